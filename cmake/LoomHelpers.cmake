@@ -1,0 +1,49 @@
+# Shared build helpers.
+
+# Warnings for the program's own code.
+function(loom_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
+# loom_add_test(NAME name SOURCES a.cpp ... LIBS lib ... [GUI] [LABELS l ...])
+# One GoogleTest executable; its cases are discovered when CTest runs, so GUI
+# tests list themselves under the same display the run has. GUI tests get a
+# main that starts a wxApp; the others a plain main that initialises wxBase.
+function(loom_add_test)
+  cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  if(T_GUI)
+    target_link_libraries(${T_NAME} PRIVATE loom_test_main_gui)
+    list(APPEND T_LABELS gui)
+  else()
+    target_link_libraries(${T_NAME} PRIVATE loom_test_main)
+  endif()
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
+  target_compile_definitions(${T_NAME} PRIVATE
+    LOOM_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
+    LOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  loom_warnings(${T_NAME})
+  set(props TIMEOUT 300)
+  if(T_LABELS)
+    list(APPEND props LABELS "${T_LABELS}")
+  endif()
+  gtest_discover_tests(${T_NAME}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ${props})
+endfunction()
+
+# Every *_test.cpp of a folder becomes its own test executable, named after the
+# folder's prefix and the file, linking only the libraries given.
+function(loom_add_tests_in_folder prefix)
+  cmake_parse_arguments(F "GUI" "" "LIBS" ${ARGN})
+  file(GLOB files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  foreach(f ${files})
+    get_filename_component(stem ${f} NAME_WE)
+    if(F_GUI)
+      loom_add_test(NAME ${prefix}_${stem} SOURCES ${f} LIBS ${F_LIBS} GUI)
+    else()
+      loom_add_test(NAME ${prefix}_${stem} SOURCES ${f} LIBS ${F_LIBS})
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,62 @@
+// The program entry. Start-up, the main frame and the document manager grow
+// here; for now the program opens its main window and names the project files
+// it was given, which it cannot open yet.
+#include "util/AppServices.h"
+
+#include <wx/app.h>
+#include <wx/cmdline.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/stdpaths.h>
+
+namespace {
+
+class CLoomApp : public wxApp, public CLoomAppServices {
+ public:
+  bool OnInit() override;
+  void OnInitCmdLine(wxCmdLineParser& parser) override;
+  bool OnCmdLineParsed(wxCmdLineParser& parser) override;
+
+ private:
+  wxArrayString m_projectFiles;
+};
+
+bool CLoomApp::OnInit() {
+  if (!wxApp::OnInit()) return false;
+  SetAppName("Loomwright");
+  SetVendorName("Brantwell");
+  SetLoomApp(this);
+  wxInitAllImageHandlers();
+
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "Loomwright", wxDefaultPosition, wxSize(1024, 700));
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  wxString text = _("Loomwright is not able to open or edit sites yet.");
+  for (const auto& file : m_projectFiles) text += "\n" + wxString::Format(_("Not opened: %s"), file);
+  sizer->Add(new wxStaticText(frame, wxID_ANY, text), wxSizerFlags().Border(wxALL, 20));
+  frame->SetSizer(sizer);
+  frame->CreateStatusBar();
+  frame->Show();
+  return true;
+}
+
+void CLoomApp::OnInitCmdLine(wxCmdLineParser& parser) {
+  wxApp::OnInitCmdLine(parser);
+  parser.AddParam("lmr file", wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE);
+}
+
+bool CLoomApp::OnCmdLineParsed(wxCmdLineParser& parser) {
+  for (size_t i = 0; i < parser.GetParamCount(); ++i) {
+    wxFileName name(parser.GetParam(i));
+    if (name.GetExt().Lower() != "lmr") continue;
+    name.MakeAbsolute();
+    if (name.FileExists()) m_projectFiles.Add(name.GetFullPath());
+  }
+  return wxApp::OnCmdLineParsed(parser);
+}
+
+}  // namespace
+
+wxIMPLEMENT_APP(CLoomApp);

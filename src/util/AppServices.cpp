@@ -1,0 +1,57 @@
+#include "util/AppServices.h"
+
+#include <wx/filename.h>
+
+#include <cmath>
+
+namespace {
+CLoomAppServices*& CurrentServices() {
+  static CLoomAppServices* current = nullptr;
+  return current;
+}
+}  // namespace
+
+CLoomAppServices& LoomApp() {
+  static CLoomAppServices fallback;
+  CLoomAppServices* current = CurrentServices();
+  return current ? *current : fallback;
+}
+
+void SetLoomApp(CLoomAppServices* services) { CurrentServices() = services; }
+
+CLoomAppServices::CLoomAppServices() : m_fileTypes(DefaultFileTypes()) {}
+
+std::map<wxString, wxString> CLoomAppServices::DefaultFileTypes() {
+  return {{"bmp", "images"}, {"jpg", "images"}, {"gif", "images"}, {"png", "images"}, {"js", "js"}};
+}
+
+int CLoomAppServices::ScaleFontSize(int size) const {
+  if (m_dpi == 96) return size;
+  // Rounded to nearest, halves away from zero.
+  return static_cast<int>(std::lround(static_cast<double>(size) * 96.0 / m_dpi));
+}
+
+wxString CLoomAppServices::GetTargetFolder(const wxString& fileNameOrAddress,
+                                           const wxString& ownerAssetFolder) const {
+  if (!ownerAssetFolder.empty()) return ownerAssetFolder;
+  wxString name = fileNameOrAddress;
+  // An address may carry a query or fragment after the file name.
+  name = name.BeforeFirst('?').BeforeFirst('#');
+  wxString ext = wxFileName(name).GetExt().Lower();
+  if (ext.empty()) return wxString();
+  auto it = m_fileTypes.find(ext);
+  return it == m_fileTypes.end() ? wxString() : it->second;
+}
+
+const CGradientColor* CLoomAppServices::FindGradient(const wxString& name) const {
+  const int mesh = name.Find(" [mesh]");
+  if (mesh != wxNOT_FOUND) {
+    const wxString base = name.Left(mesh);
+    for (const auto& g : m_meshGradients)
+      if (g.name == base) return &g;
+  }
+  for (const auto& g : m_gradients)
+    if (g.name == name) return &g;
+  if (!m_gradients.empty()) return &m_gradients.front();
+  return nullptr;
+}

@@ -1,0 +1,72 @@
+#pragma once
+// What the foundation and the data model need of the application object,
+// without depending on the GUI application class: the application and user
+// folders, the screen resolution, the publish folder of a file type and the
+// gradient catalogue. The application sets these at start-up; tests set them
+// directly. Reached through LoomApp().
+
+#include "util/GradientColor.h"
+
+#include <wx/string.h>
+
+#include <map>
+#include <vector>
+
+class CLoomAppServices {
+ public:
+  CLoomAppServices();
+  virtual ~CLoomAppServices() = default;
+
+  // The folder of the program's shipped data ("fontawesome", "materialicons",
+  // "lightbox", "dividers"), and the user's data folder ("fonts", "themes",
+  // "blocks", "templates", "iconlibraries").
+  const wxString& GetAppFolder() const { return m_appFolder; }
+  void SetAppFolder(const wxString& folder) { m_appFolder = folder; }
+  const wxString& GetUserFolder() const { return m_userFolder; }
+  void SetUserFolder(const wxString& folder) { m_userFolder = folder; }
+
+  // Screen resolution in dots per inch; fonts drawn on the canvas are scaled
+  // by 96 / dpi so they keep their size in page pixels.
+  int GetScreenDpi() const { return m_dpi; }
+  void SetScreenDpi(int dpi) { m_dpi = dpi > 0 ? dpi : 96; }
+  int ScaleFontSize(int size) const;
+
+  // Publishable file types: extension (lower case, no dot) -> sub-folder.
+  void SetFileTypes(const std::map<wxString, wxString>& types) { m_fileTypes = types; }
+  const std::map<wxString, wxString>& GetFileTypes() const { return m_fileTypes; }
+  static std::map<wxString, wxString> DefaultFileTypes();
+
+  // The folder (relative, no trailing slash) into which a file referenced by a
+  // page object is published: the owner's asset folder when set, else the
+  // folder its extension maps to, else empty.
+  wxString GetTargetFolder(const wxString& fileNameOrAddress,
+                           const wxString& ownerAssetFolder = wxString()) const;
+
+  // The gradient catalogue. FindGradient looks a name up (" [mesh]" names
+  // among the mesh gradients first); an unknown name gives the first gradient,
+  // and null comes back only when the catalogue is empty.
+  std::vector<CGradientColor>& Gradients() { return m_gradients; }
+  std::vector<CGradientColor>& MeshGradients() { return m_meshGradients; }
+  const CGradientColor* FindGradient(const wxString& name) const;
+
+  // Options read by the page objects.
+  bool IsDarkScheme() const { return m_darkScheme; }
+  void SetDarkScheme(bool on) { m_darkScheme = on; }
+  bool IsImageButtonOption() const { return m_imageButton; }
+  void SetImageButtonOption(bool on) { m_imageButton = on; }
+
+ private:
+  wxString m_appFolder;
+  wxString m_userFolder;
+  int m_dpi = 96;
+  std::map<wxString, wxString> m_fileTypes;
+  std::vector<CGradientColor> m_gradients;
+  std::vector<CGradientColor> m_meshGradients;
+  bool m_darkScheme = false;
+  bool m_imageButton = false;
+};
+
+// The one application-services object. The application installs its own
+// (derived) object at start-up; until then a default one serves.
+CLoomAppServices& LoomApp();
+void SetLoomApp(CLoomAppServices* services);  // not owned; null restores the default

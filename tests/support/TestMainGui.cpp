@@ -1,0 +1,27 @@
+// Main of the GUI tests: starts a real wxApp on the display the run provides
+// (scripts/test runs CTest under xvfb-run). Listing the tests needs no display.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/image.h>
+#include <wx/log.h>
+
+#include <cstring>
+
+namespace {
+class CTestApp : public wxApp {
+ public:
+  bool OnInit() override {
+    wxInitAllImageHandlers();
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    return true;
+  }
+  int OnRun() override { return RUN_ALL_TESTS(); }
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
+  wxApp::SetInstance(new CTestApp);
+  return wxEntry(argc, argv);
+}

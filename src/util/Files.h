@@ -1,0 +1,109 @@
+#pragma once
+// Paths, folders and files: splitting and changing file names, creating,
+// copying and deleting folder trees, MIME types, writing a block of bytes held
+// by the program, the application folder and the lightbox style folders.
+// Paths use "/" as separator. Nothing here shows a dialog; only wxCopyDir logs.
+
+#include <wx/string.h>
+
+#include <cstddef>
+
+class CLoomObject;
+
+// ---- Path texts (no file-system access) -----------------------------------
+
+// The last component of the path with its extension (/a/b/c.png -> c.png).
+wxString ExtractFileName(const wxString& path);
+
+// The extension of the last component in lower case without the dot; empty
+// when there is none (a name whose only dot is its first character has none).
+wxString GetFileExtension(const wxString& path);
+
+// The text up to and including the last "." anywhere in the path followed by
+// the new extension (given without dot); the path unchanged without a ".".
+wxString ChangeFileExtension(const wxString& path, const wxString& extension);
+
+// The path taken as a folder: its last folder component; "Folder" when it has
+// none ("/"); empty for an empty path.
+wxString GetFolderName(const wxString& path);
+
+// The text with "/" appended unless it already ends in "/" ("" gives "/").
+wxString AddTrailingSlash(const wxString& text);
+
+// ---- Safe names ------------------------------------------------------------
+
+// Joins one name taken from project or outside data to a base folder. The name
+// must be a single component: not empty, not "." or "..", and without "/",
+// NUL or control characters. On success `result` is base + "/" + name, which
+// stays under base; on refusal `result` is emptied and `reason` (when given)
+// says why.
+bool SafeJoinPath(const wxString& base, const wxString& name, wxString& result, wxString* reason = nullptr);
+
+// The same for a relative path of several components separated by "/" (an
+// archive entry, say): every component must pass the test above; an absolute
+// path is refused.
+bool SafeJoinRelativePath(const wxString& base, const wxString& relative, wxString& result,
+                          wxString* reason = nullptr);
+
+// ---- Folders and files -----------------------------------------------------
+
+// Creates the folder and every missing parent (permissions 0777 before the
+// file-creation mask); true when the folder exists afterwards.
+bool MakeDirectory(const wxString& path);
+
+// Deletes a folder tree. A path of 6 characters or fewer, a path that is not a
+// folder and a symbolic link are refused. Links inside the tree are removed as
+// links; what they point to is never touched. True when the folder is gone.
+bool DeleteDirectory(const wxString& path);
+
+// Copies a folder tree, hidden entries included. Files already present in the
+// target are left untouched; symbolic links are copied as links (their targets
+// are never read or written); anything that is neither a file, a folder nor a
+// link (a FIFO, a device) cannot be copied. Logs its errors; false when the
+// source is missing, the target cannot be created or anything could not be
+// copied (the copy may then be partial).
+bool wxCopyDir(const wxString& source, const wxString& target);
+
+// Sets `mime` from the desktop's MIME database by the file's extension
+// ("application/octet-stream" when the database knows the extension but has no
+// type for it); leaves it unchanged when the extension is unknown.
+void GetMimeType(const wxString& file, wxString& mime);
+
+// Writes a block of bytes held by the program as folder/name, replacing an
+// existing file. Reports nothing; a name that is not a plain file name, or a
+// file that cannot be written, leaves nothing behind.
+void WriteEmbeddedFile(const wxString& name, const wxString& folder, const void* data, size_t size);
+
+// ---- The application folder ------------------------------------------------
+
+// The application folder (the program's shipped data): the environment
+// variable `variableName` when it is set and not empty; else the folder of the
+// running program (/proc/self/exe); else GetInstallDataFolder(). The program
+// path, current folder and application name are accepted for the start-up call
+// but not used: the current folder and a search of PATH are never trusted.
+wxString FindAppPath(const wxString& programPath, const wxString& currentFolder, const wxString& variableName,
+                     const wxString& appName);
+
+// The installed data folder: <install prefix>/share/loomwright, the prefix
+// given at build time (LOOM_INSTALL_PREFIX), "/usr/local" by default.
+wxString GetInstallDataFolder();
+
+// ---- Lightbox styles -------------------------------------------------------
+// A style is a sub-folder of the application folder's "lightbox" folder.
+
+// Application folder / "lightbox" / style / "lightbox.ini"; empty when the
+// style is not a plain folder name.
+wxString GetLightboxIniPath(const wxString& style);
+
+// False only when the style's "lightbox.ini" sets "jquery" in its "/init"
+// group to exactly "false"; true otherwise (also when the file is missing).
+bool LightboxNeedsJQuery(const wxString& style);
+
+// True when user folder / "lightbox" / "fancybox" holds "jquery.fancybox.min.js".
+bool HasFancyboxScript();
+
+// The style-sheet and script tags that include the style's files in a page:
+// style sheets, then the first scripts, then the other scripts. Empty when the
+// style folder does not exist. The object is accepted for callers that pass
+// the object asking; it does not change the result.
+wxString BuildIncludeTags(const wxString& style, const CLoomObject* object = nullptr);

@@ -2,6 +2,7 @@
 // here; for now the program opens its main window and names the project files
 // it was given, which it cannot open yet.
 #include "util/AppServices.h"
+#include "util/Files.h"
 
 #include <wx/app.h>
 #include <wx/cmdline.h>
@@ -30,6 +31,13 @@ bool CLoomApp::OnInit() {
   SetVendorName("Brantwell");
   SetLoomApp(this);
   wxInitAllImageHandlers();
+
+  // The shipped data, then the user's own folder with the sub-folders the
+  // catalogues are copied into.
+  SetAppFolder(FindAppPath(argv[0], wxGetCwd(), "MYAPPDIR", GetAppName()));
+  const wxString userFolder = wxStandardPaths::Get().GetDocumentsDir() + "/" + GetAppName();
+  SetUserFolder(userFolder);
+  for (const char* sub : {"", "/templates", "/extensions"}) MakeDirectory(userFolder + sub);
 
   auto* frame = new wxFrame(nullptr, wxID_ANY, "Loomwright", wxDefaultPosition, wxSize(1024, 700));
   auto* sizer = new wxBoxSizer(wxVERTICAL);

@@ -21,7 +21,9 @@ const std::string& ReplyUtf8() {
       s += "{\"id\":" + n + ",\"pageURL\":\"https:\\/\\/images.example.com\\/photos\\/caf\\u00e9-" + n +
            "\\/\",\"type\":\"photo\",\"tags\":[\"coffee\",\"cup\",\"caf\xC3\xA9\"],"
            "\"previewWidth\":150,\"previewHeight\":99,\"ratio\":1.5151515,"
-           "\"user\":{\"name\":\"Ren\\u00e9e \\\"R\\\"\",\"id\":" + n + "},\"sizes\":[[640,427],[1280,853]],"
+           "\"user\":{\"name\":\"Ren\\u00e9e \\\"R\\\"\",\"id\":" +
+           n +
+           "},\"sizes\":[[640,427],[1280,853]],"
            "\"public\":true,\"license\":null}";
     }
     s += "]}";
@@ -47,7 +49,8 @@ void BM_JsonParseFromUtf8(benchmark::State& state) {
   const std::string& bytes = ReplyUtf8();
   for (auto _ : state) {
     CXmlDocument doc;
-    if (doc.ParseJSON(wxString::FromUTF8(bytes.data(), bytes.size())) != kJsonOk) state.SkipWithError("parse failed");
+    if (doc.ParseJSON(wxString::FromUTF8(bytes.data(), bytes.size())) != kJsonOk)
+      state.SkipWithError("parse failed");
     benchmark::DoNotOptimize(doc.m_root.m_children.size());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes.size());

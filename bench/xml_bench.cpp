@@ -96,9 +96,8 @@ void BM_ExpatTokenize(benchmark::State& state) {
     Counts counts;
     XML_Parser p = XML_ParserCreate("UTF-8");
     XML_SetUserData(p, &counts);
-    XML_SetStartElementHandler(p, [](void* ud, const XML_Char*, const XML_Char**) {
-      ++static_cast<Counts*>(ud)->elements;
-    });
+    XML_SetStartElementHandler(
+        p, [](void* ud, const XML_Char*, const XML_Char**) { ++static_cast<Counts*>(ud)->elements; });
     XML_SetCharacterDataHandler(p, [](void* ud, const XML_Char*, int len) {
       static_cast<Counts*>(ud)->text += static_cast<size_t>(len);
     });
@@ -138,7 +137,8 @@ void BM_ExpatBuildTree(benchmark::State& state) {
             b->cur->AddChildElement(e);
           }
           e->m_name = wxString::FromUTF8(name);
-          for (int i = 0; atts[i]; i += 2) e->SetAttribute(wxString::FromUTF8(atts[i]), wxString::FromUTF8(atts[i + 1]));
+          for (int i = 0; atts[i]; i += 2)
+            e->SetAttribute(wxString::FromUTF8(atts[i]), wxString::FromUTF8(atts[i + 1]));
           b->cur = e;
         },
         [](void* ud, const XML_Char*) {

@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)CXmlDocument::DecodeJsonString(e->m_name);
     (void)CXmlDocument::GetValue(e);
     valueChars += CXmlDocument::GetJsonValue(e).length();
-    for (CXmlElement* c = CXmlDocument::GetFirstChild(e); c; c = CXmlDocument::GetNextChild(e)) stack.push_back(c);
+    for (CXmlElement* c = CXmlDocument::GetFirstChild(e); c; c = CXmlDocument::GetNextChild(e))
+      stack.push_back(c);
   }
   // Each token is converted at most once and decoding never lengthens it, so
   // the decoded values together fit in the text.

@@ -115,7 +115,8 @@ int CXmlDocument::ParseJSON(const wxString& json) {
       case '\t':
       case '\n':
       case '\r':
-      case ' ': break;
+      case ' ':
+        break;
 
       case '{':
       case '[': {
@@ -165,7 +166,8 @@ int CXmlDocument::ParseJSON(const wxString& json) {
               case 'f':
               case 'n':
               case 'r':
-              case 't': break;
+              case 't':
+                break;
               case 'u': {
                 ++i;
                 for (int k = 0; k < 4 && i < len; ++k, ++i)
@@ -173,7 +175,8 @@ int CXmlDocument::ParseJSON(const wxString& json) {
                 --i;
                 break;
               }
-              default: return kJsonInvalid;
+              default:
+                return kJsonInvalid;
             }
           }
         }
@@ -189,9 +192,13 @@ int CXmlDocument::ParseJSON(const wxString& json) {
         if (super != -1 && !IsContainer(tokens[super])) super = tokens[super]->m_parent;
         break;
 
-      case ':': super = next - 1; break;
+      case ':':
+        super = next - 1;
+        break;
 
-      case '/': comment = true; break;
+      case '/':
+        comment = true;
+        break;
 
       default: {
         const size_t start = pos;
@@ -285,7 +292,8 @@ int ConvertTokens(CXmlDocument& doc, const wxString& json, CJsonTokenArray& toke
       return used + 1;
     }
 
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
@@ -312,14 +320,30 @@ wxString CXmlDocument::DecodeJsonString(const wxString& raw) {
     }
     const wxChar d = raw[++i];
     switch (d) {
-      case '"': out += '"'; break;
-      case '\\': out += '\\'; break;
-      case '/': out += '/'; break;
-      case 'b': out += '\b'; break;
-      case 'f': out += '\f'; break;
-      case 'n': out += '\n'; break;
-      case 'r': out += '\r'; break;
-      case 't': out += '\t'; break;
+      case '"':
+        out += '"';
+        break;
+      case '\\':
+        out += '\\';
+        break;
+      case '/':
+        out += '/';
+        break;
+      case 'b':
+        out += '\b';
+        break;
+      case 'f':
+        out += '\f';
+        break;
+      case 'n':
+        out += '\n';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      case 't':
+        out += '\t';
+        break;
       case 'u': {
         long cp = ReadHex4(raw, i + 1);
         if (cp < 0) {  // not a complete escape: keep it as written

@@ -90,12 +90,24 @@ wxString EscapeAttributeForWrite(const wxString& value) {
   for (size_t i = 0; i < n; ++i) {
     const wxChar c = value[i];
     switch (c) {
-      case '"': out += "&quot;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '\t': out += "&#9;"; break;
-      case '\n': out += "&#10;"; break;
-      case '\r': out += "&#13;"; break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '\t':
+        out += "&#9;";
+        break;
+      case '\n':
+        out += "&#10;";
+        break;
+      case '\r':
+        out += "&#13;";
+        break;
       case '&': {
         size_t len = ReferenceLength(value, i);
         if (len == 0) {
@@ -120,7 +132,9 @@ wxString EscapeAttributeForWrite(const wxString& value) {
         i += len - 1;
         break;
       }
-      default: out += c; break;
+      default:
+        out += c;
+        break;
     }
   }
   return out;
@@ -157,7 +171,9 @@ void CXmlElement::AddChildElement(CXmlElement* child) {
   m_children.push_back(child);
 }
 
-void CXmlElement::SetValue(const wxString& text) { m_value = CXmlDocument::EscapeText(text, text.length(), false); }
+void CXmlElement::SetValue(const wxString& text) {
+  m_value = CXmlDocument::EscapeText(text, text.length(), false);
+}
 
 wxString CXmlElement::GetAttribute(const wxString& name) const {
   for (size_t i = 0; i < m_attrNames.size(); ++i)
@@ -359,9 +375,15 @@ wxString CXmlDocument::EscapeText(const wxString& text, size_t lengthHint, bool 
     const wxUniChar c = *it;
     const unsigned long code = c.GetValue();
     switch (code) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
       case '"':
         if (quote)
           out += "&quot;";
@@ -388,7 +410,9 @@ wxString CXmlDocument::EscapeText(const wxString& text, size_t lengthHint, bool 
   return out;
 }
 
-wxString CXmlDocument::Escape(const wxString& text, bool quote) { return EscapeText(text, text.length(), quote); }
+wxString CXmlDocument::Escape(const wxString& text, bool quote) {
+  return EscapeText(text, text.length(), quote);
+}
 
 wxString CXmlDocument::DecodeEntities(const wxString& text) {
   if (text.find('&') == wxString::npos) return text;
@@ -500,7 +524,8 @@ void CXmlDocument::ParseText(const wxString& text) {
         size_t endData = find(body, L"]]>", 3);
         if (endData == wxString::npos) {
           cur->m_value.append(s + body, n - body);
-          problem(wxString::Format(_("The text ends inside a CDATA section that starts at character %zu."), p));
+          problem(
+              wxString::Format(_("The text ends inside a CDATA section that starts at character %zu."), p));
           m_current = cur;
           return;
         }
@@ -551,8 +576,8 @@ void CXmlDocument::ParseText(const wxString& text) {
           if (kind == 0 && !name.empty()) openCount = 1;
         } else {
           if (openCount == 0 && cur == &m_root)
-            problem(wxString::Format(_("Element <%s> at character %zu stands after the end of the root element."),
-                                     name, p));
+            problem(wxString::Format(
+                _("Element <%s> at character %zu stands after the end of the root element."), name, p));
           CXmlElement* el = new CXmlElement;
           el->m_name = name;
           if (hasBlank) {
@@ -750,7 +775,8 @@ bool CXmlDocument::SaveFile(const wxString& path) {
   int fd = -1;
   for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
     char suffix[32];
-    auto res = std::to_chars(suffix, suffix + sizeof suffix, (static_cast<unsigned long>(rd()) << 16) ^ rd(), 36);
+    auto res =
+        std::to_chars(suffix, suffix + sizeof suffix, (static_cast<unsigned long>(rd()) << 16) ^ rd(), 36);
     temp = (slash == std::string::npos ? std::string() : dir) + "." + base + ".tmp" +
            std::string(suffix, res.ptr);
     // 0666 less the process mask, as a new file would get.
@@ -764,6 +790,7 @@ bool CXmlDocument::SaveFile(const wxString& path) {
     if (::fchmod(fd, st.st_mode & 07777) != 0) ok = false;
     // Keep the owner where allowed; not being allowed is no failure.
     if (ok && ::fchown(fd, st.st_uid, st.st_gid) != 0) {
+      // fine: an ordinary user cannot give a file away
     }
   }
   const char* data = bytes.data();
@@ -795,8 +822,12 @@ bool wxXmlFile::OnExists() const { return wxFile::Exists(m_strBufferName); }
 bool wxXmlFile::OnOpen(const wxString& name, wxTextBufferOpenMode mode) {
   wxFile::OpenMode fileMode = wxFile::read_write;
   switch (mode) {
-    case ReadAccess: fileMode = wxFile::read; break;
-    case WriteAccess: fileMode = wxFile::write; break;
+    case ReadAccess:
+      fileMode = wxFile::read;
+      break;
+    case WriteAccess:
+      fileMode = wxFile::write;
+      break;
   }
   if (fileMode == wxFile::read_write) return false;
   return m_xmlFile.Open(name, fileMode);

@@ -65,16 +65,16 @@ class CXmlElement : public wxObject {
   // Deletes every child with its subtree.
   void DeleteChildren();
 
-  wxString m_name;              // tag name
-  wxString m_attributes;        // attribute text as read or set (trimmed)
-  bool m_emptyElement = false;  // write "<name/>" when there is no value and no child
+  wxString m_name;                       // tag name
+  wxString m_attributes;                 // attribute text as read or set (trimmed)
+  bool m_emptyElement = false;           // write "<name/>" when there is no value and no child
   std::vector<CXmlElement*> m_children;  // owned, in document order
-  wxArrayString m_attrNames;    // in order of first appearance
-  wxArrayString m_attrValues;   // parallel to m_attrNames; escaped form
-  CXmlElement* m_parent = nullptr;  // set by the parser only
-  int m_index = 0;              // position of the child last returned; -1 = ended
-  wxString m_findName;          // name sought by the last FindChild
-  wxString m_value;             // text content, escaped form
+  wxArrayString m_attrNames;             // in order of first appearance
+  wxArrayString m_attrValues;            // parallel to m_attrNames; escaped form
+  CXmlElement* m_parent = nullptr;       // set by the parser only
+  int m_index = 0;                       // position of the child last returned; -1 = ended
+  wxString m_findName;                   // name sought by the last FindChild
+  wxString m_value;                      // text content, escaped form
 };
 
 // Results of CXmlDocument::ParseJSON / LoadJSONFile.

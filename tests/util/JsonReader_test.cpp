@@ -82,8 +82,9 @@ std::string ShellQuote(const wxString& s) {
 
 TEST(JsonReader, WorkedExample) {
   CXmlDocument doc;
-  ASSERT_EQ(doc.ParseJSON(R"({"title":"Demo","count":2,"tags":["x","y"],"size":{"w":3},"grid":[[1],{"k":true}]})"),
-            kJsonOk);
+  ASSERT_EQ(
+      doc.ParseJSON(R"({"title":"Demo","count":2,"tags":["x","y"],"size":{"w":3},"grid":[[1],{"k":true}]})"),
+      kJsonOk);
   EXPECT_EQ(doc.m_root.m_name, "JSON");
   EXPECT_EQ(Utf8(RawTree(doc.m_root)),
             "title=Demo\ncount=2\ntags=x\ntags=y\nsize=\n  w=3\ngrid=\n  unknown=1\ngrid=\n  k=true\n");
@@ -143,7 +144,8 @@ const JsonCase kJsonCases[] = {
     {"TopNumber", L"-1.5e3", kJsonOk, L"|-1.5e3"},
     {"CloseWithoutOpen", L"]", kJsonInvalid, L""},
     {"SurplusClose", L"{\"a\":1}}", kJsonInvalid, L""},
-    {"ArrayOfArrays", L"[[1,[2]],[]]", kJsonOk, L"unknown=\n  unknown=1\n  unknown=\n    unknown=2\nunknown=\n"},
+    {"ArrayOfArrays", L"[[1,[2]],[]]", kJsonOk,
+     L"unknown=\n  unknown=1\n  unknown=\n    unknown=2\nunknown=\n"},
     {"ArrayMemberNamesItems", L"{\"p\":[{\"q\":1},[true],null]}", kJsonOk,
      L"p=\n  q=1\np=\n  unknown=true\np=null\n"},
     {"TrailingCommaTolerated", L"{\"a\":1,}", kJsonOk, L"a=1\n"},
@@ -281,7 +283,8 @@ TEST_F(JsonOracle, TrickyAndRandomDocuments) {
   CXmlDocument doc;
   ASSERT_EQ(doc.LoadJSONFile(dir.File("tricky.json")), kJsonOk);
   EXPECT_EQ(CXmlDocument::GetJsonChildValue(&doc.m_root, "url"), "https://example.com/a?b=1&c=<2>");
-  EXPECT_EQ(CXmlDocument::GetJsonChildValue(&doc.m_root, "astral"), wxString(L"smile \U0001F600 and \U0001D11E"));
+  EXPECT_EQ(CXmlDocument::GetJsonChildValue(&doc.m_root, "astral"),
+            wxString(L"smile \U0001F600 and \U0001D11E"));
 }
 
 TEST_F(JsonOracle, PackageManifests) {

@@ -77,7 +77,8 @@ const ParseCase kParseCases[] = {
     {"UnclosedCdataTakesTheRest", L"<x>a<![CDATA[<b>c", false, L"x = a<b>c\n"},
     {"TextAfterLastTagDropped", L"<x>a</x>tail", false, L"x = a\n"},
     {"TextWithoutTagsLeavesNothing", L"just text", false, L" = \n"},
-    {"DeclarationIsSkipped", L"<?xml version=\"1.0\"?><r><c k=\"v\">t</c></r>", false, L"r = \n  c k=v = t\n"},
+    {"DeclarationIsSkipped", L"<?xml version=\"1.0\"?><r><c k=\"v\">t</c></r>", false,
+     L"r = \n  c k=v = t\n"},
     {"MetaSelfCloses", L"<head><meta charset=\"utf-8\"><title>T</title></head>", false,
      L"head = \n  meta charset=utf-8 = \n  title = T\n"},
     {"StrayGreaterThanOpensNamelessElement", L"<r>a>b</r>", false, L"r = \n   = b\n"},
@@ -95,10 +96,18 @@ TEST(XmlParse, TagTypes) {
     int kind;
     const wchar_t* text;
   } cases[] = {
-      {L"", -1, L""},           {L"<?xml x?>", -1, L""},     {L"<!DOCTYPE html>", -1, L""},
-      {L"<a b=\"1\">", 0, L"a b=\"1\""}, {L"</a>", 1, L"a"}, {L"<a/>", 2, L"a"},
-      {L"<a x=\"1\" />", 2, L"a x=\"1\" "}, {L"<br>", 3, L"br"}, {L"<br />", 2, L"br "},
-      {L"</br>", 1, L"br"},     {L"<meta x=\"1\">", 2, L"meta x=\"1\""}, {L"<BR>", 0, L"BR"},
+      {L"", -1, L""},
+      {L"<?xml x?>", -1, L""},
+      {L"<!DOCTYPE html>", -1, L""},
+      {L"<a b=\"1\">", 0, L"a b=\"1\""},
+      {L"</a>", 1, L"a"},
+      {L"<a/>", 2, L"a"},
+      {L"<a x=\"1\" />", 2, L"a x=\"1\" "},
+      {L"<br>", 3, L"br"},
+      {L"<br />", 2, L"br "},
+      {L"</br>", 1, L"br"},
+      {L"<meta x=\"1\">", 2, L"meta x=\"1\""},
+      {L"<BR>", 0, L"BR"},
   };
   for (const Case& c : cases) {
     wxString text;
@@ -351,9 +360,9 @@ TEST(XmlFile, SavedFileIsWellFormedAndReadsBackEqual) {
   doc.m_root.m_name = "root";
   for (size_t i = 0; i < texts.size(); ++i) {
     CXmlElement* e = CXmlDocument::AddChild(&doc.m_root, "item");
-    e->SetAttribute("raw", texts[i]);                             // caller did not escape
+    e->SetAttribute("raw", texts[i]);                              // caller did not escape
     e->SetAttribute("esc", CXmlDocument::Escape(texts[i], true));  // caller escaped
-    e->SetValue(texts[i].BeforeFirst('\n').BeforeFirst('\t'));    // values hold no TAB/LF
+    e->SetValue(texts[i].BeforeFirst('\n').BeforeFirst('\t'));     // values hold no TAB/LF
   }
   ASSERT_TRUE(doc.SaveFile(path));
 
@@ -422,7 +431,8 @@ TEST(XmlFile, LoadFileReadsEncodingsAndStripsLineEnds) {
       {"utf8.xml", std::vector<unsigned char>(utf8.begin(), utf8.end())},
       {"utf8bom.xml", std::vector<unsigned char>(utf8bom.begin(), utf8bom.end())},
       {"utf16.xml", utf16le(u"<r>\r\n\t<v>caf\u00e9</v>\r\n</r>", true)},
-      {"latin1.xml", {'<', 'r', '>', '<', 'v', '>', 'c', 'a', 'f', 0xE9, '<', '/', 'v', '>', '<', '/', 'r', '>'}},
+      {"latin1.xml",
+       {'<', 'r', '>', '<', 'v', '>', 'c', 'a', 'f', 0xE9, '<', '/', 'v', '>', '<', '/', 'r', '>'}},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(loomtest::WriteBytes(dir.File(c.name), c.bytes));
@@ -520,7 +530,8 @@ TEST(XmlFile, FailedSaveLeavesTheOldFileIntact) {
   TempDir dir;
   CXmlDocument doc;
   doc.m_root.m_name = "big";
-  for (int i = 0; i < 2000; ++i) CXmlDocument::AddChild(&doc.m_root, "row", "some text to make the file large");
+  for (int i = 0; i < 2000; ++i)
+    CXmlDocument::AddChild(&doc.m_root, "row", "some text to make the file large");
 
   ASSERT_TRUE(loomtest::WriteText(dir.File("plain"), "x"));
   EXPECT_FALSE(doc.SaveFile(dir.File("plain") + "/under.xml"));

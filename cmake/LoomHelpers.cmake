@@ -47,3 +47,19 @@ function(loom_add_tests_in_folder prefix)
     endif()
   endforeach()
 endfunction()
+
+# loom_add_layer(NAME name DEPS lib ...): a static library of every .cpp in the
+# calling folder, linking the layers below it. A layer whose first files are
+# still to come is an interface library, so the tree builds at every step.
+function(loom_add_layer)
+  cmake_parse_arguments(L "" "NAME" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(${L_NAME} STATIC ${sources})
+    target_link_libraries(${L_NAME} PUBLIC ${L_DEPS})
+    loom_warnings(${L_NAME})
+  else()
+    add_library(${L_NAME} INTERFACE)
+    target_link_libraries(${L_NAME} INTERFACE ${L_DEPS})
+  endif()
+endfunction()

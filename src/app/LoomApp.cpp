@@ -2,13 +2,18 @@
 // here; for now the program opens its main window and names the project files
 // it was given, which it cannot open yet.
 #include "util/AppServices.h"
+#include "imaging/SvgPath.h"
+#include "imaging/WebpHandler.h"
 #include "util/Files.h"
+#include "util/GradientCatalogue.h"
 
 #include <wx/app.h>
 #include <wx/cmdline.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/stdpaths.h>
@@ -31,6 +36,11 @@ bool CLoomApp::OnInit() {
   SetVendorName("Brantwell");
   SetLoomApp(this);
   wxInitAllImageHandlers();
+  wxImage::AddHandler(new wxWEBPHandler);
+  // Path data typed by the user that does not parse is reported in a box.
+  CSvgPath::SetErrorReporter([](const wxString& message, const wxString& caption) {
+    wxMessageBox(message, caption, wxOK | wxICON_ERROR);
+  });
 
   // The shipped data, then the user's own folder with the sub-folders the
   // catalogues are copied into.
@@ -38,6 +48,16 @@ bool CLoomApp::OnInit() {
   const wxString userFolder = wxStandardPaths::Get().GetDocumentsDir() + "/" + GetAppName();
   SetUserFolder(userFolder);
   for (const char* sub : {"", "/templates", "/extensions"}) MakeDirectory(userFolder + sub);
+
+  // Catalogues. A missing file leaves the built-in default; a damaged one
+  // keeps what could be read, and the user hears of it once the window is up.
+  for (bool mesh : {false, true}) {
+    const wxString file = GradientCatalogueFileName(mesh);
+    const bool present = wxFileExists(userFolder + "/" + file) || wxFileExists(GetAppFolder() + "/" + file);
+    wxString reason;
+    if (!LoadGradients(mesh ? MeshGradients() : Gradients(), mesh, &reason) && present)
+      wxLogWarning("%s", reason);
+  }
 
   auto* frame = new wxFrame(nullptr, wxID_ANY, "Loomwright", wxDefaultPosition, wxSize(1024, 700));
   auto* sizer = new wxBoxSizer(wxVERTICAL);

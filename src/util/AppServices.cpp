@@ -1,5 +1,7 @@
 #include "util/AppServices.h"
 
+#include "util/GradientCatalogue.h"
+
 #include <wx/filename.h>
 
 #include <cmath>
@@ -48,10 +50,25 @@ const CGradientColor* CLoomAppServices::FindGradient(const wxString& name) const
   if (mesh != wxNOT_FOUND) {
     const wxString base = name.Left(mesh);
     for (const auto& g : m_meshGradients)
-      if (g.name == base) return &g;
+      if (g.m_name == base) return &g;
   }
   for (const auto& g : m_gradients)
-    if (g.name == name) return &g;
+    if (g.m_name == name) return &g;
   if (!m_gradients.empty()) return &m_gradients.front();
   return nullptr;
+}
+
+bool CLoomAppServices::LoadGradients(std::vector<CGradientColor>& list, bool mesh, wxString* reason) {
+  const wxString name = GradientCatalogueFileName(mesh);
+  // The user's copy wins whenever it exists, even when damaged: the shipped
+  // copy never silently replaces the user's edits.
+  wxString path;
+  if (!m_userFolder.empty()) {
+    const wxString user = wxFileName(m_userFolder, name).GetFullPath();
+    if (wxFileName::FileExists(user)) path = user;
+  }
+  if (path.empty()) path = wxFileName(m_appFolder, name).GetFullPath();
+  const bool clean = ReadGradientCatalogueFile(path, mesh, list, reason);
+  if (list.empty()) list.push_back(DefaultCatalogueGradient(mesh));
+  return clean;
 }

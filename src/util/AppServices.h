@@ -48,6 +48,13 @@ class CLoomAppServices {
   std::vector<CGradientColor>& Gradients() { return m_gradients; }
   std::vector<CGradientColor>& MeshGradients() { return m_meshGradients; }
   const CGradientColor* FindGradient(const wxString& name) const;
+  // Replaces the list with the catalogue file of its kind ("gradients.dat" or,
+  // with mesh set, "gradients-mesh.dat"): the user folder's copy when it
+  // exists, else the application folder's. A file that is missing or holds no
+  // gradient gives the one default record, so the list is never empty. False
+  // with the reason when the chosen file was missing or damaged (what could be
+  // read is kept all the same).
+  bool LoadGradients(std::vector<CGradientColor>& list, bool mesh, wxString* reason = nullptr);
 
   // Options read by the page objects.
   bool IsDarkScheme() const { return m_darkScheme; }

@@ -297,15 +297,16 @@ wxString ShinyGlass(const wxString& id, const wxColour& a, bool userSpace) {
 
 wxString CatalogueStops(int style, const CGradientColor* gradient, wxColour& a, wxColour& b) {
   if (!gradient) return wxString();
-  const int n = std::clamp(gradient->stopCount, 0, CGradientColor::kMaxStops);
+  const int n = gradient->StopCount();
   if (n > 1) {
-    a = gradient->stops[0].colour;
-    b = gradient->stops[n - 1].colour;
+    a = gradient->m_colors[0];
+    b = gradient->m_colors[n - 1];
   }
   auto stop = [&](int i, double offset) {
-    return SvgGradientStop(Html(gradient->stops[i].colour), static_cast<float>(offset));
+    const wxColour& colour = gradient->m_colors[i];
+    return SvgGradientStop(Html(colour.IsOk() ? colour : wxColour(0, 0, 0)), static_cast<float>(offset));
   };
-  auto p = [&](int i) { return gradient->stops[i].position; };
+  auto p = [&](int i) { return gradient->m_positions[i]; };
   wxString text;
   if (style == 8 || style == 10) {
     for (int i = n - 1; i >= 0; --i) text += stop(i, (1.0 - p(i)) / 2.0);

@@ -26,14 +26,14 @@ TEST(AppServices, FindGradientFallsBackToFirstAndPrefersMesh) {
   CLoomAppServices app;
   EXPECT_EQ(app.FindGradient("anything"), nullptr);
   CGradientColor a, b, m;
-  a.name = "Sunset";
-  b.name = "Ocean";
-  m.name = "Ocean";
-  m.mesh = true;
+  a.m_name = "Sunset";
+  b.m_name = "Ocean";
+  m.m_name = "Ocean";
+  m.m_mesh = true;
   app.Gradients() = {a, b};
   app.MeshGradients() = {m};
-  EXPECT_EQ(app.FindGradient("Ocean")->mesh, false);
-  EXPECT_EQ(app.FindGradient("Ocean [mesh]")->mesh, true);
-  EXPECT_EQ(app.FindGradient("Unknown")->name, "Sunset");
-  EXPECT_EQ(app.FindGradient("Sunset [mesh]")->name, "Sunset");
+  EXPECT_EQ(app.FindGradient("Ocean")->m_mesh, false);
+  EXPECT_EQ(app.FindGradient("Ocean [mesh]")->m_mesh, true);
+  EXPECT_EQ(app.FindGradient("Unknown")->m_name, "Sunset");
+  EXPECT_EQ(app.FindGradient("Sunset [mesh]")->m_name, "Sunset");
 }

@@ -88,7 +88,7 @@ class GradientsTest : public ::testing::Test {
 
   CGradientColor& AddCatalogueGradient(const wxString& name) {
     CGradientColor g;
-    g.name = name;
+    g.m_name = name;
     m_app.Gradients().push_back(g);
     return m_app.Gradients().back();
   }
@@ -314,9 +314,9 @@ TEST(Gradients, ShinyGlassExactText) {
 
 TEST_F(GradientsTest, CatalogueStops) {
   CGradientColor& three = AddCatalogueGradient("Three");
-  three.AddStop(wxColour(10, 20, 30), 0.0);
-  three.AddStop(wxColour(40, 50, 60), 0.3);
-  three.AddStop(wxColour(70, 80, 90), 1.0);
+  three.AddColor(wxColour(10, 20, 30), 255, 0, 0.0, 0);
+  three.AddColor(wxColour(40, 50, 60), 255, 0, 0.3, 0);
+  three.AddColor(wxColour(70, 80, 90), 255, 0, 1.0, 0);
   const wxString first = "#0A141E", middle = "#28323C", last = "#46505A";
 
   const std::pair<int, Stops> cases[] = {
@@ -359,7 +359,7 @@ TEST_F(GradientsTest, CatalogueEdgeCases) {
   }
   AddCatalogueGradient("Empty");  // a gradient with 0 stops
   CGradientColor& one = AddCatalogueGradient("One");
-  one.AddStop(wxColour(1, 2, 3), 0.25);
+  one.AddColor(wxColour(1, 2, 3), 255, 0, 0.25, 0);
   {
     wxColour a = kRed, b = kBlue;
     EXPECT_EQ(BuildNamed("Empty", 0, a, b), emptyElement);
@@ -384,8 +384,8 @@ TEST_F(GradientsTest, CatalogueEdgeCases) {
   {
     // A record whose stop count exceeds the table is read only up to the table.
     CGradientColor& bad = AddCatalogueGradient("Bad");
-    for (int i = 0; i < CGradientColor::kMaxStops; ++i) bad.AddStop(wxColour(i, i, i), i / 15.0);
-    bad.stopCount = 1000;
+    for (int i = 0; i < CGradientColor::kMaxStops; ++i) bad.AddColor(wxColour(i, i, i), 255, 0, i / 15.0, 0);
+    bad.m_count = 1000;
     wxColour a = kRed, b = kBlue;
     ParsedDefs parsed(BuildNamed("Bad", 0, a, b));
     ASSERT_TRUE(parsed.IsOk());

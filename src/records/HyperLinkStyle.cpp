@@ -1,0 +1,150 @@
+#include "records/HyperLinkStyle.h"
+
+#include "util/Serialize.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CHyperLinkStyle, wxObject);
+
+namespace {
+
+const char* const kEffectNames[kHyperLinkEffectCount] = {
+    "Default",         "Slide from Bottom", "Slide from Center",
+    "Slide from Left", "Slide from Right",  "Fade from Bottom",
+    "Fade from Top",   "Double Line",       "Dots",
+};
+
+const char* const kTimingNames[kHyperLinkTimingCount] = {"linear", "ease", "ease-in", "ease-out",
+                                                         "ease-in-out"};
+
+// Reads or writes one item. On reading the target changes only when the whole
+// item was read, so after an error every later field keeps its value.
+void Item(wxSerialize& ar, wxString& value) {
+  if (ar.IsStoring())
+    ar.WriteString(value);
+  else
+    ar.ReadString(value);
+}
+
+void Item(wxSerialize& ar, bool& value) {
+  if (ar.IsStoring())
+    ar.WriteBool(value);
+  else
+    ar.ReadBool(value);
+}
+
+void Item(wxSerialize& ar, int& value) {
+  if (ar.IsStoring())
+    ar.WriteInt(value);
+  else
+    ar.ReadInt(value);
+}
+
+void Item(wxSerialize& ar, wxArrayString& value) {
+  if (ar.IsStoring())
+    ar.WriteArrayString(value);
+  else
+    ar.ReadArrayString(value);
+}
+
+// The archive's colour record. SerializeColour turns a colour it fails to
+// read into the null colour; here a failed read keeps the field's value, as
+// every other item does.
+void Colour(wxSerialize& ar, wxColour& colour) {
+  if (ar.IsStoring()) {
+    SerializeColour(ar, colour);
+    return;
+  }
+  wxColour read = colour;
+  if (SerializeColour(ar, read)) colour = read;
+}
+
+}  // namespace
+
+wxString HyperLinkEffectName(int effect) {
+  if (effect < 0 || effect >= kHyperLinkEffectCount) return wxString();
+  return kEffectNames[effect];
+}
+
+wxString HyperLinkTimingName(int timing) {
+  if (timing < 0 || timing >= kHyperLinkTimingCount) return wxString();
+  return kTimingNames[timing];
+}
+
+CHyperLinkStyle::CHyperLinkStyle() {
+  m_color[static_cast<int>(HyperLinkState::Link)] = wxColour(0, 0, 255);
+  m_color[static_cast<int>(HyperLinkState::Visited)] = wxColour(128, 0, 128);
+  m_color[static_cast<int>(HyperLinkState::Active)] = wxColour(255, 0, 0);
+  m_color[static_cast<int>(HyperLinkState::Hover)] = wxColour(0, 0, 255);
+  for (int s = 0; s < kHyperLinkStateCount; ++s) {
+    m_backgroundColor[s] = wxNullColour;
+    m_bold[s] = false;
+    m_italic[s] = false;
+    m_underline[s] = true;
+    m_shadowColor[s] = wxColour(0, 0, 0);
+    m_shadowOpacity[s] = 255;
+    m_shadowOffsetX[s] = 0;
+    m_shadowOffsetY[s] = 0;
+    m_blur[s] = 0;
+  }
+}
+
+CHyperLinkStyle::CHyperLinkStyle(const CHyperLinkStyle& other) : wxObject() { *this = other; }
+
+CHyperLinkStyle& CHyperLinkStyle::operator=(const CHyperLinkStyle& other) {
+  if (this == &other) return *this;
+  m_name = other.m_name;
+  for (int s = 0; s < kHyperLinkStateCount; ++s) {
+    m_color[s] = other.m_color[s];
+    m_backgroundColor[s] = other.m_backgroundColor[s];
+    m_bold[s] = other.m_bold[s];
+    m_italic[s] = other.m_italic[s];
+    m_underline[s] = other.m_underline[s];
+    m_shadowColor[s] = other.m_shadowColor[s];
+    m_shadowOpacity[s] = other.m_shadowOpacity[s];
+    m_shadowOffsetX[s] = other.m_shadowOffsetX[s];
+    m_shadowOffsetY[s] = other.m_shadowOffsetY[s];
+    m_blur[s] = other.m_blur[s];
+  }
+  m_customCss = other.m_customCss;
+  m_transition = other.m_transition;
+  m_duration = other.m_duration;
+  m_timing = other.m_timing;
+  m_lineWidth = other.m_lineWidth;
+  m_reverseTransition = other.m_reverseTransition;
+  return *this;
+}
+
+CHyperLinkStyle::~CHyperLinkStyle() = default;
+
+bool CHyperLinkStyle::Serialize(wxSerialize& archive) {
+  // The project's format version reaches records through the document the
+  // archive carries; until an archive carries one, the newest layout is read.
+  return Serialize(archive, kVerNewest);
+}
+
+bool CHyperLinkStyle::Serialize(wxSerialize& ar, int formatVersion) {
+  const bool storing = ar.IsStoring();
+  Item(ar, m_name);
+  for (wxColour& c : m_color) Colour(ar, c);
+  for (wxColour& c : m_backgroundColor) Colour(ar, c);
+  for (bool& b : m_bold) Item(ar, b);
+  for (bool& b : m_italic) Item(ar, b);
+  for (bool& b : m_underline) Item(ar, b);
+  Item(ar, m_customCss);
+  if (!storing && formatVersion < kVerShadowAndEffect) return ar.IsOk();
+
+  for (int s = 0; s < kHyperLinkStateCount; ++s) {
+    Colour(ar, m_shadowColor[s]);
+    Item(ar, m_shadowOpacity[s]);
+    Item(ar, m_shadowOffsetX[s]);
+    Item(ar, m_shadowOffsetY[s]);
+    Item(ar, m_blur[s]);
+  }
+  Item(ar, m_duration);
+  Item(ar, m_timing);
+  Item(ar, m_transition);
+  Item(ar, m_lineWidth);
+  if (!storing && formatVersion < kVerReverseTransition) return ar.IsOk();
+
+  Item(ar, m_reverseTransition);
+  return ar.IsOk();
+}

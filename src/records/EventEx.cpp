@@ -179,7 +179,7 @@ bool CEventEx::operator==(const CEventEx& o) const {
          m_duration == o.m_duration && m_reserved == o.m_reserved && m_angle == o.m_angle;
 }
 
-bool CEventEx::Serialize(wxSerialize& ar) { return Serialize(ar, INT_MAX); }
+bool CEventEx::Serialize(wxSerialize& ar) { return Serialize(ar, ar.GetFormatVersion()); }
 
 bool CEventEx::Serialize(wxSerialize& ar, int formatVersion) {
   // Writing always lays down the newest layout.
@@ -232,7 +232,7 @@ wxString CEventEx::GetEasingName() const {
 }
 
 bool SerializeEventList(wxSerialize& ar, CEventExList& events) {
-  return SerializeEventList(ar, events, INT_MAX);
+  return SerializeEventList(ar, events, ar.GetFormatVersion());
 }
 
 bool SerializeEventList(wxSerialize& ar, CEventExList& events, int formatVersion) {

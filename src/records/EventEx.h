@@ -9,6 +9,8 @@
 // record layout, with the format versions that added fields, is in
 // docs/file-format.md ("Event record").
 
+#include "util/FormatVersions.h"
+
 #include <wx/object.h>
 #include <wx/string.h>
 
@@ -17,8 +19,6 @@
 class wxSerialize;
 
 // Project format versions at which the event record grew.
-constexpr int kVerEventEasing = 105;  // m_easing follows m_length
-constexpr int kVerEventAngle = 290;   // m_angle follows m_easing
 
 // Action kinds of m_action.
 enum {

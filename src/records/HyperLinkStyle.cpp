@@ -116,9 +116,7 @@ CHyperLinkStyle& CHyperLinkStyle::operator=(const CHyperLinkStyle& other) {
 CHyperLinkStyle::~CHyperLinkStyle() = default;
 
 bool CHyperLinkStyle::Serialize(wxSerialize& archive) {
-  // The project's format version reaches records through the document the
-  // archive carries; until an archive carries one, the newest layout is read.
-  return Serialize(archive, kVerNewest);
+  return Serialize(archive, archive.GetFormatVersion());
 }
 
 bool CHyperLinkStyle::Serialize(wxSerialize& ar, int formatVersion) {

@@ -8,6 +8,8 @@
 //
 // The record layout is in docs/file-format.md ("Hyperlink style record").
 
+#include "util/FormatVersions.h"
+
 #include <wx/arrstr.h>
 #include <wx/colour.h>
 #include <wx/object.h>
@@ -43,11 +45,9 @@ inline constexpr int kHyperLinkTimingCount = 5;
 class CHyperLinkStyle : public wxObject {
  public:
   // Project format versions at which fields joined the record.
-  static constexpr int kVerShadowAndEffect = 400;    // rows 5 to 7: shadows, transition, line width
-  static constexpr int kVerReverseTransition = 480;  // row 8: reversed effect
-  // The version a record is read with when the archive tells none: the
-  // newest layout, the one that is always written.
-  static constexpr int kVerNewest = 1310;
+  static constexpr int kVerShadowAndEffect = kVerLinkStyleShadowAndEffect;      // rows 5 to 7
+  static constexpr int kVerReverseTransition = kVerLinkStyleReverseTransition;  // row 8
+  static constexpr int kVerNewest = kFormatVersionCurrent;
 
   CHyperLinkStyle();
   CHyperLinkStyle(const CHyperLinkStyle& other);

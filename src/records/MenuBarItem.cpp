@@ -148,7 +148,7 @@ bool CMenuBarItem::operator==(const CMenuBarItem& other) const {
   return true;
 }
 
-bool CMenuBarItem::Serialize(wxSerialize& ar) { return Serialize(ar, kVerMenuItemCurrent, true); }
+bool CMenuBarItem::Serialize(wxSerialize& ar) { return Serialize(ar, ar.GetFormatVersion(), true); }
 
 bool CMenuBarItem::Serialize(wxSerialize& ar, int formatVersion, bool withDocument) {
   if (ar.IsStoring()) {

@@ -11,6 +11,7 @@
 // docs/file-format.md ("Menu item record").
 
 #include "records/EventEx.h"
+#include "util/FormatVersions.h"
 #include "util/Links.h"
 
 #include <wx/object.h>
@@ -22,13 +23,9 @@ class wxSerialize;
 class wxPGChoices;
 class CMenuBarItem;
 
-// Project format versions at which the menu item record grew. A field is read
-// when the document's format version is at least the threshold.
-constexpr int kVerMenuItemEvents = 480;  // event count and events follow the children
-constexpr int kVerMenuItemRel = 580;     // relFlags
-constexpr int kVerMenuItemAccess = 980;  // roles, then accessMode
-// The format version the program writes, and reads by default.
-constexpr int kVerMenuItemCurrent = 1310;
+// The format versions at which the menu item record grew are in
+// util/FormatVersions.h (kVerMenuItem...).
+constexpr int kVerMenuItemCurrent = kFormatVersionCurrent;
 
 // Items nested deeper than this (the top-level item is depth 1) are read
 // through and dropped with a logged warning: the format bounds nothing, and

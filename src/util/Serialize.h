@@ -23,7 +23,11 @@
 #include <wx/string.h>
 
 #include <cstddef>
+
+#include "util/FormatVersions.h"
 #include <vector>
+
+class CLoomDoc;
 
 class wxSerialize {
  public:
@@ -110,6 +114,15 @@ class wxSerialize {
   virtual wxSerialize& operator>>(wxPoint& value);
 
   bool IsStoring() const { return m_writing; }
+
+  // The context records read against: the project format version (the file's
+  // version while a project, template, block or snapshot is read; the current
+  // version otherwise) and the document the records belong to (may be null).
+  // Whoever opens the archive for a document sets both.
+  int GetFormatVersion() const { return m_formatVersion; }
+  void SetFormatVersion(int version) { m_formatVersion = version; }
+  CLoomDoc* GetDocument() const { return m_document; }
+  void SetDocument(CLoomDoc* document) { m_document = document; }
   // No error recorded and the stream of this direction usable.
   bool IsOk() const;
 
@@ -208,6 +221,8 @@ class wxSerialize {
   void LogError(int status, int code, const wxString& s1 = wxEmptyString, const wxString& s2 = wxEmptyString);
 
  private:
+  int m_formatVersion = kFormatVersionCurrent;
+  CLoomDoc* m_document = nullptr;
   void InitState();
   bool ReadyToStore() const;  // no error recorded and the input usable
   void PutBytes(const void* data, size_t size);

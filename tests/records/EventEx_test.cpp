@@ -419,3 +419,21 @@ TEST(ShopSettings, SeparatorInsideAFieldDoesNotShiftTheOthers) {
 }
 
 }  // namespace
+
+TEST(EventEx, TheArchiveCarriesTheFormatVersionToTheRecords) {
+  // A project reader sets the file's version on the archive once; the records
+  // then read the older layout without being told.
+  const Bytes fixture = Fixture("event_v104_list.bin");
+  wxMemoryInputStream in(fixture.data(), fixture.size());
+  wxSerialize ar(in);
+  EXPECT_EQ(ar.GetFormatVersion(), kFormatVersionCurrent);
+  ar.SetFormatVersion(104);
+  CEventExList events;
+  ASSERT_TRUE(SerializeEventList(ar, events));
+  CEventExList expected = ExpectedEvents();
+  for (CEventEx& e : expected) {
+    e.m_angle.clear();
+    e.m_easing = 0;
+  }
+  EXPECT_EQ(events, expected);
+}

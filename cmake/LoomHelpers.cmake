@@ -6,6 +6,9 @@ function(loom_warnings target)
 endfunction()
 
 # loom_add_test(NAME name SOURCES a.cpp ... LIBS lib ... [GUI] [LABELS l ...])
+# Tests that move the real pointer or type real keys (wxUIActionSimulator,
+# xdotool) would share one X display with every other GUI test, whose windows
+# may lie where the click lands: each of their cases gets an X server of its own.
 # One GoogleTest executable; its cases are discovered when CTest runs, so GUI
 # tests list themselves under the same display the run has. GUI tests get a
 # main that starts a wxApp; the others a plain main that initialises wxBase.
@@ -24,6 +27,14 @@ function(loom_add_test)
     LOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   loom_warnings(${T_NAME})
   set(props TIMEOUT 300)
+  foreach(src ${T_SOURCES})
+    file(READ ${src} text)
+    if(text MATCHES "wxUIActionSimulator|xdotool")
+      set_target_properties(${T_NAME} PROPERTIES
+        CROSSCOMPILING_EMULATOR "xvfb-run;-a;-s;-screen 0 1280x1024x24")
+      break()
+    endif()
+  endforeach()
   if(T_LABELS)
     list(APPEND props LABELS "${T_LABELS}")
   endif()
@@ -61,5 +72,18 @@ function(loom_add_layer)
   else()
     add_library(${L_NAME} INTERFACE)
     target_link_libraries(${L_NAME} INTERFACE ${L_DEPS})
+  endif()
+endfunction()
+
+# loom_link_objects(target): links the page-object library whole. Its classes
+# register themselves by class name in static initialisers and nothing
+# references most of them directly, so a plain static link would drop their
+# object files and loading a project could not recreate those objects.
+function(loom_link_objects target)
+  get_target_property(objects_type objects TYPE)
+  if(objects_type STREQUAL "INTERFACE_LIBRARY")
+    target_link_libraries(${target} PRIVATE objects)
+  else()
+    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,objects>")
   endif()
 endfunction()

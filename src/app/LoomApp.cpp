@@ -3,6 +3,8 @@
 // it was given, which it cannot open yet.
 #include "util/AppServices.h"
 #include "imaging/SvgPath.h"
+#include "records/AnimationCatalogue.h"
+#include "records/ThemeLibrary.h"
 #include "imaging/WebpHandler.h"
 #include "util/Files.h"
 #include "util/GradientCatalogue.h"
@@ -58,6 +60,10 @@ bool CLoomApp::OnInit() {
     if (!LoadGradients(mesh ? MeshGradients() : Gradients(), mesh, &reason) && present)
       wxLogWarning("%s", reason);
   }
+  // Key-frame sets of the animations and the site themes; both keep what they
+  // can read and stay quiet about missing files.
+  LoomKeyFrameSets().Load(userFolder, GetAppFolder());
+  LoomThemes().LoadThemes(userFolder, GetAppFolder());
 
   auto* frame = new wxFrame(nullptr, wxID_ANY, "Loomwright", wxDefaultPosition, wxSize(1024, 700));
   auto* sizer = new wxBoxSizer(wxVERTICAL);

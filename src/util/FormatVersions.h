@@ -24,3 +24,41 @@ constexpr int kVerLinkStyleReverseTransition = 480;
 constexpr int kVerMenuItemEvents = 480;
 constexpr int kVerMenuItemRel = 580;
 constexpr int kVerMenuItemAccess = 980;
+
+// Object style record (CLoomStyle): padding and margin from 480, though the
+// margin is only kept from 580, where the flex-item fields, the border alphas
+// and the shadow type follow; divider heights from 810, divider offsets from
+// 880; shadow spread, shadow gradient and the extra pair from 1280.
+constexpr int kVerStylePadding = 480;
+constexpr int kVerStyleMarginFlex = 580;
+constexpr int kVerStyleDividerHeight = 810;
+constexpr int kVerStyleDividerOffset = 880;
+constexpr int kVerStyleShadowGradient = 1280;
+
+// Background style record (CBackgroundStyle): extraValue from 580, extraText
+// from 980.
+constexpr int kVerBackgroundExtraValue = 580;
+constexpr int kVerBackgroundExtraText = 980;
+
+// Page objects and card items store their transition and animation lists
+// (after the other fields of their record) from 290.
+constexpr int kVerObjectAnimations = 290;
+
+// Page-object record (CLoomObject): custom tag code and custom style from 200;
+// the graphic drop shadow from 380; size mode and maximum width from 400;
+// conditions from 480; easy breakpoint, option bytes and use-theme from 580;
+// synchronisation and host object from 680; section dividers from 810 and
+// their offsets from 880; login visibility from 980; publish flags from 1100;
+// mouse-track and tilt effects from 1200; the asset folder from 1300.
+constexpr int kVerObjectCustomCode = 200;
+constexpr int kVerObjectGraphicShadow = 380;
+constexpr int kVerObjectSizeMode = 400;
+constexpr int kVerObjectConditions = 480;
+constexpr int kVerObjectBreakpointEasy = 580;
+constexpr int kVerObjectSynchronisation = 680;
+constexpr int kVerObjectDividers = 810;
+constexpr int kVerObjectDividerOffset = 880;
+constexpr int kVerObjectLoginVisibility = 980;
+constexpr int kVerObjectPublishFlags = 1100;
+constexpr int kVerObjectPointerEffects = 1200;
+constexpr int kVerObjectAssetFolder = 1300;

@@ -8,9 +8,18 @@
 #include <cstring>
 
 namespace {
+// A failed wx assertion is a test failure, never a modal dialog that would
+// hang the run.
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                  const wxString& msg) {
+  ADD_FAILURE_AT(file.utf8_str(), line) << "wx assertion failed in " << func.utf8_str() << ": "
+                                        << cond.utf8_str() << " " << msg.utf8_str();
+}
+
 class CTestApp : public wxApp {
  public:
   bool OnInit() override {
+    wxSetAssertHandler(FailOnAssert);
     wxInitAllImageHandlers();
     delete wxLog::SetActiveTarget(new wxLogStderr);
     return true;

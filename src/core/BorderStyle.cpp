@@ -1,0 +1,121 @@
+#include "core/BorderStyle.h"
+
+#include "core/LoomStyle.h"
+#include "util/FormatVersions.h"
+#include "util/Serialize.h"
+
+// ---- CBackgroundStyle -------------------------------------------------------
+
+CBackgroundStyle::CBackgroundStyle()
+    : mode(CLoomStyle::kBackgroundTransparent),
+      colour(255, 255, 255, wxALPHA_OPAQUE),
+      gradientColour(255, 255, 255, wxALPHA_OPAQUE),
+      alpha(255),
+      level(255),
+      gradientStyle(0),
+      patternStyle(0),
+      repeat(0),
+      hAlign(0),
+      vAlign(0),
+      extraValue(0) {}
+
+CBackgroundStyle::CBackgroundStyle(const CBackgroundStyle& other) : CBackgroundStyle() { *this = other; }
+
+CBackgroundStyle& CBackgroundStyle::operator=(const CBackgroundStyle& o) {
+  if (this == &o) return *this;
+  mode = o.mode;
+  colour = o.colour;
+  gradientColour = o.gradientColour;
+  alpha = o.alpha;
+  level = o.level;
+  gradientStyle = o.gradientStyle;
+  patternStyle = o.patternStyle;
+  gradientName = o.gradientName;
+  text = o.text;
+  image = o.image;
+  repeat = o.repeat;
+  hAlign = o.hAlign;
+  vAlign = o.vAlign;
+  size = o.size;
+  extraValue = o.extraValue;
+  extraText = o.extraText;
+  return *this;
+}
+
+CBackgroundStyle::~CBackgroundStyle() = default;
+
+void CBackgroundStyle::SetFromStyle(const CLoomStyle& style, int slot) {
+  if (slot < 0 || slot >= CLoomStyle::kStates) return;
+  colour = style.backgroundColour[slot];
+  image = style.backgroundImage[slot];
+  mode = style.backgroundMode[slot];
+  repeat = style.backgroundRepeat[slot];
+  hAlign = style.backgroundHAlign[slot];
+  vAlign = style.backgroundVAlign[slot];
+  alpha = style.backgroundAlpha[slot];
+  size = style.backgroundSize[slot];
+  gradientColour = style.gradientColour[slot];
+  level = style.backgroundLevel[slot];
+  gradientStyle = style.gradientStyle[slot];
+  text = style.backgroundText[slot];
+  gradientName = style.gradientName[slot];
+  patternStyle = style.patternStyle[slot];
+}
+
+bool CBackgroundStyle::Serialize(wxSerialize& archive) {
+  CStyleRecordIO io(archive);
+  io.Colour(colour).Link(image).Int(mode).Int(repeat).Int(hAlign).Int(vAlign);
+  io.Alpha(colour, alpha);
+  io.String(size).Colour(gradientColour).Int(level).Int(gradientStyle);
+  io.String(text).String(gradientName).Int(patternStyle);
+
+  // The version-gated tail exists only in a project's records; a record
+  // written without a document ends here, and is read back the same way, so
+  // whatever follows it in the stream stays in step.
+  if (!archive.GetDocument()) return io.Ok();
+  const bool reading = !io.IsStoring();
+  const int version = archive.GetFormatVersion();
+  if (reading && version < kVerBackgroundExtraValue) return io.Ok();
+  io.Int(extraValue);
+  if (reading && version < kVerBackgroundExtraText) return io.Ok();
+  io.String(extraText);
+  return io.Ok();
+}
+
+// ---- CBorderStyle -----------------------------------------------------------
+
+CBorderStyle::CBorderStyle() : alpha(255), width(0), style(3), radius(0) {
+  sideWidth.fill(0);
+  sideColour.fill(wxColour(0, 0, 0, wxALPHA_OPAQUE));
+  sideAlpha.fill(255);
+  sideStyle.fill(3);
+  cornerRadius.fill(0);
+}
+
+CBorderStyle::CBorderStyle(const CBorderStyle& other) : CBorderStyle() { *this = other; }
+
+CBorderStyle& CBorderStyle::operator=(const CBorderStyle& o) {
+  if (this == &o) return *this;
+  colour = o.colour;
+  alpha = o.alpha;
+  width = o.width;
+  style = o.style;
+  radius = o.radius;
+  sideWidth = o.sideWidth;
+  sideColour = o.sideColour;
+  sideAlpha = o.sideAlpha;
+  sideStyle = o.sideStyle;
+  cornerRadius = o.cornerRadius;
+  return *this;
+}
+
+CBorderStyle::~CBorderStyle() = default;
+
+bool CBorderStyle::Serialize(wxSerialize& archive) {
+  CStyleRecordIO io(archive);
+  io.Int(width).Int(style).Int(radius).Colour(colour).Int(alpha);
+  for (int e = 0; e < kSides; ++e) {
+    io.Int(sideWidth[e]).Colour(sideColour[e]).Int(sideAlpha[e]).Int(sideStyle[e]).Int(cornerRadius[e]);
+  }
+  return io.Ok();
+}

@@ -1,0 +1,3 @@
+#include "core/LoomView.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CLoomView, wxView);

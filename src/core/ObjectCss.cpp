@@ -1,0 +1,688 @@
+// CLoomObject: the CSS and attribute output every object kind shares: the
+// easy breakpoint values and the media block they write, margin, border,
+// animation and transition declarations, and the scroll-animation, mouse-track
+// and tilt attributes of the wrapper tag.
+
+#include "core/LoomDoc.h"
+#include "core/LoomObject.h"
+#include "core/LoomPage.h"
+#include "records/AnimationCatalogue.h"
+#include "records/AnimationKeyFrames.h"
+#include "util/CssWriters.h"
+#include "util/Escaping.h"
+#include "util/TextHelpers.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The leading decimal integer of a text, 0 when it holds none.
+int LeadingInt(const wxString& text) { return CAnimationKeyFrame::ReadWholeNumber(text); }
+
+// Field i of a comma list; missing fields are empty.
+wxString Field(const wxString& list, int i) { return GetDelimitedField(list, i, ','); }
+
+wxString PxUnlessUnit(const wxString& size) { return HasCssUnit(size) ? size : size + "px"; }
+
+// A plain decimal number ("12", "-3.5", ".5"), blanks around it allowed.
+bool IsPlainNumber(const wxString& value) {
+  wxString text = value;
+  text.Trim(true).Trim(false);
+  if (text.empty()) return false;
+  size_t i = 0;
+  if (text[0] == '-' || text[0] == '+') i = 1;
+  bool digits = false, point = false;
+  for (; i < text.length(); ++i) {
+    const wxUniChar ch = text[i];
+    if (ch >= '0' && ch <= '9') {
+      digits = true;
+    } else if (ch == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digits;
+}
+
+// ---- Scroll-animation attributes ----------------------------------------
+
+const wxChar* const kScrollAnchors[] = {wxT("top"),        wxT("top-bottom"), wxT("bottom"),
+                                        wxT("bottom-top"), wxT("center"),     wxT("center-bottom"),
+                                        wxT("center-top"), wxT("start"),      wxT("end")};
+
+wxString ScrollAnchorWord(int anchor) {
+  return (anchor >= 0 && anchor <= 8) ? wxString(kScrollAnchors[anchor]) : wxString();
+}
+
+// The key-frame expansion uses a table of its own: frames are placed
+// relative to the top, centre or start of the viewport.
+wxString KeyFrameAnchorWord(int anchor) {
+  switch (anchor) {
+    case 0:
+    case 2:
+      return "top";
+    case 1:
+    case 3:
+      return "top-bottom";
+    case 4:
+      return "center";
+    case 5:
+      return "center-bottom";
+    case 6:
+      return "center-top";
+    case 7:
+    case 8:
+      return "start";
+    default:
+      return wxString();
+  }
+}
+
+wxString ScrollEasing(int timing) {
+  switch (timing) {
+    case 1:
+      return "[quadratic]";
+    case 2:
+      return "[swing]";
+    case 3:
+      return "[sqrt]";
+    case 4:
+      return "[bounce]";
+    default:
+      return wxString();
+  }
+}
+
+bool IsColourProperty(const wxString& property) {
+  return property == "background-color" || property == "border-top-color" ||
+         property == "border-right-color" || property == "border-bottom-color" ||
+         property == "border-left-color" || property == "border-color" || property == "color";
+}
+
+// The declaration of a colour property: "rgba(" texts unchanged, other texts
+// through the colour parser. A text the parser cannot read is written as it
+// is (the scroll library may still understand "transparent" or "hsl(...)").
+wxString ScrollColourDeclaration(const wxString& property, const wxString& easing, const wxString& value,
+                                 bool keyFrame) {
+  if (value.Contains("rgba(")) return property + easing + ":" + value + ";";
+  wxColour colour;
+  if (!colour.Set(value)) return property + easing + ":" + value + ";";
+  if (keyFrame)
+    return wxString::Format("%s%s:rgba(%d,%d,%d,1.0);", property, easing, colour.Red(), colour.Green(),
+                            colour.Blue());
+  return wxString::Format("%s%s:rgb(%d,%d,%d);", property, easing, colour.Red(), colour.Green(),
+                          colour.Blue());
+}
+
+// An ordered attribute map: insertion order is the written order.
+class CAttributeMap {
+ public:
+  void Add(const wxString& name, const wxString& declaration) {
+    for (auto& entry : m_entries) {
+      if (entry.first == name) {
+        entry.second += declaration;
+        return;
+      }
+    }
+    m_entries.emplace_back(name, declaration);
+  }
+  void Clear() { m_entries.clear(); }
+  wxString Write() const {
+    wxString text;
+    for (const auto& entry : m_entries) text += " " + entry.first + "=\"" + HtmlEscape(entry.second) + "\"";
+    return text;
+  }
+
+ private:
+  std::vector<std::pair<wxString, wxString>> m_entries;
+};
+
+// Which transform functions appear in every key frame of the object.
+struct TransformFunctions {
+  bool translate = false, scale = false, skewX = false, skewY = false, rotate = false;
+  bool rotateX = false, rotateY = false, rotateZ = false;
+};
+
+TransformFunctions ScanTransforms(const CTransitionList& transitions) {
+  TransformFunctions f;
+  for (const CTransition& t : transitions) {
+    if (t.m_trigger != 9) continue;
+    const wxString& v = t.m_value;
+    if (t.m_property == "transform") {
+      if (Field(v, 5) != "0" || Field(v, 6) != "0") f.translate = true;
+      if (Field(v, 1) != "1.0" || Field(v, 2) != "1.0") f.scale = true;
+      if (LeadingInt(Field(v, 3)) != 0) f.skewX = true;
+      if (LeadingInt(Field(v, 4)) != 0) f.skewY = true;
+      if (LeadingInt(Field(v, 0)) != 0) f.rotate = true;
+    } else if (t.m_property == "transform-3d") {
+      if (LeadingInt(Field(v, 0)) != 0) f.rotateX = true;
+      if (LeadingInt(Field(v, 1)) != 0) f.rotateY = true;
+      if (LeadingInt(Field(v, 2)) != 0) f.rotateZ = true;
+    }
+  }
+  return f;
+}
+
+// 3D scale and translate are decided separately (they share the flags'
+// names with the 2D ones).
+void ScanTransforms3d(const CTransitionList& transitions, bool& scale3d, bool& translate3d) {
+  scale3d = translate3d = false;
+  for (const CTransition& t : transitions) {
+    if (t.m_trigger != 9 || t.m_property != "transform-3d") continue;
+    const wxString& v = t.m_value;
+    if (Field(v, 3) != "1.0" || Field(v, 4) != "1.0" || Field(v, 5) != "1.0") scale3d = true;
+    if (Field(v, 6) != "0" || Field(v, 7) != "0" || Field(v, 8) != "0") translate3d = true;
+  }
+}
+
+wxString ScrollTransform2d(const wxString& v, const wxString& easing, const TransformFunctions& f) {
+  wxString text = "transform" + easing + ":";
+  if (f.translate) text += "translate(" + PxUnlessUnit(Field(v, 5)) + "," + PxUnlessUnit(Field(v, 6)) + ")";
+  if (f.scale) text += " scale(" + Field(v, 1) + "," + Field(v, 2) + ")";
+  if (f.skewX) text += " skewX(" + IntToString(LeadingInt(Field(v, 3))) + "deg)";
+  if (f.skewY) text += " skewY(" + IntToString(LeadingInt(Field(v, 4))) + "deg)";
+  if (f.rotate) text += " rotate(" + IntToString(LeadingInt(Field(v, 0))) + "deg)";
+  return text + ";";
+}
+
+wxString ScrollTransform3d(const wxString& v, const wxString& easing, const TransformFunctions& f,
+                           bool scale3d, bool translate3d) {
+  wxString text = "transform" + easing + ":";
+  const wxString perspective = Field(v, 9);
+  if (!perspective.empty()) text += "perspective(" + PxUnlessUnit(perspective) + ") ";
+  if (f.rotateX) text += "rotateX(" + IntToString(LeadingInt(Field(v, 0))) + "deg)";
+  if (f.rotateY) text += " rotateY(" + IntToString(LeadingInt(Field(v, 1))) + "deg)";
+  if (f.rotateZ) text += " rotateZ(" + IntToString(LeadingInt(Field(v, 2))) + "deg)";
+  if (scale3d) text += " scale3d(" + Field(v, 3) + "," + Field(v, 4) + "," + Field(v, 5) + ")";
+  if (translate3d)
+    text += " translate3d(" + PxUnlessUnit(Field(v, 6)) + "," + PxUnlessUnit(Field(v, 7)) + "," +
+            PxUnlessUnit(Field(v, 8)) + ")";
+  return text + ";";
+}
+
+// A key frame's declaration: transforms always name every function.
+wxString KeyFrameDeclaration(const CAnimationKeyFrame& frame, const wxString& easing) {
+  const wxString& p = frame.m_property;
+  const wxString& v = frame.m_value;
+  if (p == "transform") {
+    return "transform" + easing + ":translate(" + PxUnlessUnit(Field(v, 5)) + "," +
+           PxUnlessUnit(Field(v, 6)) + ") scale(" + Field(v, 1) + "," + Field(v, 2) + ") skewX(" +
+           IntToString(LeadingInt(Field(v, 3))) + "deg) skewY(" + IntToString(LeadingInt(Field(v, 4))) +
+           "deg) rotate(" + IntToString(LeadingInt(Field(v, 0))) + "deg);";
+  }
+  if (p == "transform-3d") {
+    return "transform" + easing + ":rotateX(" + IntToString(LeadingInt(Field(v, 0))) + "deg) rotateY(" +
+           IntToString(LeadingInt(Field(v, 1))) + "deg) rotateZ(" + IntToString(LeadingInt(Field(v, 2))) +
+           "deg) scale3d(" + Field(v, 3) + "," + Field(v, 4) + "," + Field(v, 5) + ") translate3d(" +
+           PxUnlessUnit(Field(v, 6)) + "," + PxUnlessUnit(Field(v, 7)) + "," + PxUnlessUnit(Field(v, 8)) +
+           ");";
+  }
+  if (IsColourProperty(p)) return ScrollColourDeclaration(p, easing, v, true);
+  return wxString::Format("%s%s:%s;", p, easing, v);
+}
+
+// ---- Transition rules ---------------------------------------------------
+
+wxString Transform2dText(const wxString& v) {
+  wxString text;
+  const wxString tx = Field(v, 5), ty = Field(v, 6);
+  if (tx != "0" || ty != "0") text += "translate(" + PxUnlessUnit(tx) + "," + PxUnlessUnit(ty) + ") ";
+  text += "rotate(" + IntToString(LeadingInt(Field(v, 0))) + "deg) ";
+  const wxString sx = Field(v, 1), sy = Field(v, 2);
+  if (sx != "1.0" || sy != "1.0") text += "scale(" + sx + "," + sy + ") ";
+  const int skewX = LeadingInt(Field(v, 3)), skewY = LeadingInt(Field(v, 4));
+  if (skewX != 0) text += "skewX(" + IntToString(skewX) + "deg) ";
+  if (skewY != 0) text += "skewY(" + IntToString(skewY) + "deg)";
+  return text;
+}
+
+wxString Transform3dText(const wxString& v) {
+  wxString text;
+  const wxString perspective = Field(v, 9);
+  if (!perspective.empty()) text += "perspective(" + PxUnlessUnit(perspective) + ") ";
+  const wxString x = Field(v, 6), y = Field(v, 7), z = Field(v, 8);
+  if (x != "0" || y != "0" || z != "0")
+    text += " translate3d(" + PxUnlessUnit(x) + "," + PxUnlessUnit(y) + "," + PxUnlessUnit(z) + ") ";
+  text += "rotateX(" + IntToString(LeadingInt(Field(v, 0))) + "deg) ";
+  const int ry = LeadingInt(Field(v, 1)), rz = LeadingInt(Field(v, 2));
+  if (ry != 0) text += "rotateY(" + IntToString(ry) + "deg) ";
+  if (rz != 0) text += "rotateZ(" + IntToString(rz) + "deg) ";
+  const wxString sx = Field(v, 3), sy = Field(v, 4), sz = Field(v, 5);
+  if (sx != "1.0" || sy != "1.0" || sz != "1.0") text += "scale3d(" + sx + "," + sy + "," + sz + ")";
+  return text;
+}
+
+bool NeedsPixels(const wxString& property, const wxString& value) {
+  static const wxChar* const kLengthWords[] = {wxT("width"), wxT("height"), wxT("bottom"),  wxT("left"),
+                                               wxT("right"), wxT("top"),    wxT("spacing"), wxT("size")};
+  if (property.Contains("color") || HasCssUnit(value)) return false;
+  // Only a bare number takes the unit: "auto" or "calc(...)" must stay valid.
+  if (!IsPlainNumber(value)) return false;
+  for (const wxChar* word : kLengthWords)
+    if (property.Contains(word)) return true;
+  return false;
+}
+
+wxString TransitionRules(const CTransitionList& transitions, const wxString& name, bool wrapperId) {
+  wxString css;
+  std::vector<int> done;
+  for (const CTransition& first : transitions) {
+    const int trigger = first.m_trigger;
+    if (trigger == 9) continue;
+    bool seen = false;
+    for (int d : done) seen = seen || d == trigger;
+    if (seen) continue;
+    done.push_back(trigger);
+
+    css += "#";
+    if (wrapperId) css += "lw_";
+    css += name;
+    if (trigger != 0) css += ":" + first.GetTriggerName();
+    css += "\r\n{\r\n";
+    wxString entries;
+    for (const CTransition& t : transitions) {
+      if (t.m_trigger != trigger) continue;
+      const wxString& p = t.m_property;
+      if (p == "all") {
+        // the property list names everything; no value of its own
+      } else if (p == "transform") {
+        css += CssDeclaration("transform: " + Transform2dText(t.m_value));
+      } else if (p == "transform-3d") {
+        css += CssDeclaration("transform: " + Transform3dText(t.m_value));
+      } else {
+        css += "   " + p + ": " + t.m_value;
+        if (NeedsPixels(p, t.m_value)) css += "px";
+        css += ";\r\n";
+      }
+      if (!entries.empty()) entries += ", ";
+      entries += (p == "transform-3d" ? wxString("transform") : p) + " " + IntToString(t.m_duration) + "ms " +
+                 t.GetTimingFunction() + " " + IntToString(t.m_delay) + "ms";
+    }
+    css += CssDeclaration("transition: " + entries);
+    css += "}\r\n";
+  }
+  return css;
+}
+
+// Area names of a grid-areas text, each once, in reading order.
+wxArrayString GridAreaNames(const wxString& areas) {
+  wxArrayString names;
+  wxArrayString rows = wxSplit(areas, '\n', '\0');
+  for (wxString row : rows) {
+    row.Trim(true).Trim(false);
+    wxString cell;
+    auto take = [&]() {
+      if (!cell.empty() && cell != ".") AddUniqueString(names, cell);
+      cell.clear();
+    };
+    for (wxUniChar ch : row) {
+      if (ch == ' ' || ch == '\t' || ch == '\r')
+        take();
+      else
+        cell += ch;
+    }
+    take();
+  }
+  return names;
+}
+
+wxString AlignItems(int alignment) {
+  switch (alignment) {
+    case 1:
+      return "   align-items: flex-start;\r\n";
+    case 2:
+      return "   align-items: center;\r\n";
+    case 3:
+      return "   align-items: flex-end;\r\n";
+    default:
+      return wxString();
+  }
+}
+
+// "%.1f" of a float, locale-independent.
+wxString OneDecimal(float value) {
+  char buffer[64];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::fixed, 1);
+  if (result.ec != std::errc()) return wxString();
+  return wxString::FromAscii(std::string(buffer, result.ptr).c_str());
+}
+
+// The number between "font-size:" and "px" when that text is nothing but a
+// decimal number after optional blanks.
+bool ReadPixelNumber(const wxString& text, float& value) {
+  const std::string s = text.ToStdString(wxConvUTF8);
+  size_t i = s.find_first_not_of(" \t\r\n");
+  if (i == std::string::npos) return false;
+  if (s[i] == '+') ++i;
+  if (i >= s.size()) return false;
+  const char c = s[i];
+  if (!(c == '-' || c == '.' || (c >= '0' && c <= '9'))) return false;
+  double number = 0;
+  const auto result = std::from_chars(s.data() + i, s.data() + s.size(), number, std::chars_format::fixed);
+  if (result.ec != std::errc() || result.ptr != s.data() + s.size()) return false;
+  value = static_cast<float>(number);
+  return true;
+}
+
+}  // namespace
+
+// ---- Breakpoint values -----------------------------------------------------
+
+namespace {
+
+bool LayoutRuleApplies(const CLoomObject& object) {
+  if (!object.SupportsBreakpoints()) return false;
+  const CBreakPointEasy& easy = object.m_breakpointEasy;
+  if (easy.breakpoint.empty()) return false;
+  const CLoomPage* page = object.GetPage();
+  const CLoomPageItem* item = page != nullptr ? page->GetPageItem() : nullptr;
+  if (item == nullptr) return false;
+  return easy.GetBreakpointWidth() >= item->GetPageWidth();
+}
+
+int LayoutMargin(const CLoomObject& object, int field, int own) {
+  const wxString& margins = object.m_breakpointEasy.margins;
+  if (!LayoutRuleApplies(object) || margins.empty()) return own;
+  return LeadingInt(GetDelimitedField(margins, field));
+}
+
+}  // namespace
+
+int CLoomObject::GetFontSizeForBreakpoint() const {
+  if (LayoutRuleApplies(*this) && m_breakpointEasy.fontSize != -1) return m_breakpointEasy.fontSize;
+  return m_style.fontSize;
+}
+
+int CLoomObject::GetMarginForBreakpoint() const { return LayoutMargin(*this, 3, m_style.margin[3]); }
+int CLoomObject::GetMarginForBreakpoint2() const { return LayoutMargin(*this, 0, m_style.margin[0]); }
+int CLoomObject::GetMarginForBreakpoint3() const { return LayoutMargin(*this, 1, m_style.margin[1]); }
+int CLoomObject::GetMarginForBreakpoint4() const { return LayoutMargin(*this, 2, m_style.margin[2]); }
+
+wxString CLoomObject::GetMarginCss() const {
+  return CssMargin(m_style.margin[0], m_style.margin[1], m_style.margin[2], m_style.margin[3]);
+}
+
+bool CLoomObject::IsOfClass(const wxString& className) const {
+  const wxClassInfo* info = wxClassInfo::FindClass(className);
+  return info != nullptr && IsKindOf(info);
+}
+
+// ---- Scroll and mouse effect attributes --------------------------------------
+
+wxString CLoomObject::GetStyleAttributes() const {
+  CAttributeMap attributes;
+  const TransformFunctions functions = ScanTransforms(m_transitions);
+  bool scale3d = false, translate3d = false;
+  ScanTransforms3d(m_transitions, scale3d, translate3d);
+
+  for (const CTransition& t : m_transitions) {
+    if (t.m_trigger != 9) continue;
+    const int anchor = t.m_delay;
+    const int offset = t.m_duration;
+    const wxString easing = ScrollEasing(t.m_timing);
+    const wxString& p = t.m_property;
+    const wxString& v = t.m_value;
+
+    if (p == "animation-name") {
+      // A key-frame set spreads over the scroll range: it replaces whatever
+      // the earlier transitions gathered and ends the visit.
+      attributes.Clear();
+      const CAnimationKeyFrames* set = LoomKeyFrameSets().Find(v);
+      if (set != nullptr) {
+        for (auto frame = set->m_frames.rbegin(); frame != set->m_frames.rend(); ++frame) {
+          const int u = 100 - frame->m_position;
+          wxString name = "data-";
+          int n = 0;
+          switch (anchor) {
+            case 4:
+              n = offset + u / 2 - 25;
+              break;
+            case 5:
+              n = u / 2 + offset;
+              break;
+            case 6:
+              name += "-";
+              n = u / 2 + offset;
+              break;
+            default:
+              n = offset + u;
+              break;
+          }
+          name += IntToString(n) + "p-" + KeyFrameAnchorWord(anchor);
+          attributes.Add(name, KeyFrameDeclaration(*frame, easing));
+        }
+      }
+      break;
+    }
+
+    wxString name = "data-";
+    if (offset != 0) name += IntToString(offset) + "-";
+    name += ScrollAnchorWord(anchor);
+
+    wxString declaration;
+    if (p == "transform-3d")
+      declaration = ScrollTransform3d(v, easing, functions, scale3d, translate3d);
+    else if (p == "transform")
+      declaration = ScrollTransform2d(v, easing, functions);
+    else if (IsColourProperty(p))
+      declaration = ScrollColourDeclaration(p, easing, v, false);
+    else
+      declaration = wxString::Format("%s%s:%s;", p, easing, v);
+    attributes.Add(name, declaration);
+  }
+
+  wxString text = attributes.Write();
+  if (m_mouseTrackSpeed != 0) text += " data-mousetrack=\"" + IntToString(m_mouseTrackSpeed) + "\"";
+  if (m_tiltAngle != 0) {
+    const long long angle = std::llabs(static_cast<long long>(m_tiltAngle));
+    text += " data-3dtilt data-tilt-max=\"" + wxString::Format("%lld", angle) + "\"";
+    if (m_tiltAngle < 0) text += " data-tilt-reverse=\"true\"";
+  }
+  return text;
+}
+
+// ---- Animation, transition and border CSS -----------------------------------
+
+wxString CLoomObject::GetAnimationCss() const {
+  if (m_animations.empty()) return wxString();
+  return GetAnimationDeclarations(m_animations);
+}
+
+wxString CLoomObject::GetTransitionRules(bool wrapperId) const {
+  if (m_transitions.empty()) return wxString();
+  return TransitionRules(m_transitions, m_name, wrapperId);
+}
+
+wxString CLoomObject::GetTransitionRulesFor(const wxString& property, bool wrapperId) const {
+  CTransitionList selected;
+  for (const CTransition& t : m_transitions)
+    if (t.m_property == property) selected.push_back(t);
+  if (selected.empty()) return wxString();
+  return TransitionRules(selected, m_name, wrapperId);
+}
+
+wxString CLoomObject::GetBorderCss() const {
+  const wxColour& colour = m_style.borderColour[0];
+  if (!colour.IsOk()) return wxString();
+  return wxString::Format("   border: %dpx %s #%02X%02X%02X;\r\n", m_borderWidth,
+                          BorderStyleToCss(m_borderStyle), colour.Red(), colour.Green(), colour.Blue());
+}
+
+wxString CLoomObject::GetBorderRadiusCss() const {
+  if (m_borderRadius == 0) return wxString();
+  return CssBorderRadius(m_borderRadius);
+}
+
+void CLoomObject::ShiftCssFontSizes(wxString& css, float amount) {
+  static const wxString kKey = "font-size:";
+  if (!css.Contains(kKey)) return;
+  wxString result;
+  size_t position = 0;
+  for (;;) {
+    const size_t key = css.find(kKey, position);
+    if (key == wxString::npos) break;
+    const size_t numberStart = key + kKey.length();
+    result += css.substr(position, numberStart - position);
+    position = numberStart;
+    const size_t px = css.find("px", numberStart);
+    if (px == wxString::npos) break;
+    float value = 0;
+    // Only a pixel size is shifted: "1.2em; width: 10" is no number, and
+    // that declaration stays as written.
+    if (!ReadPixelNumber(css.substr(numberStart, px - numberStart), value)) continue;
+    result += OneDecimal(value + amount);
+    position = px;
+  }
+  result += css.substr(position);
+  css = result;
+}
+
+// ---- Responsive layout CSS ---------------------------------------------------
+
+wxString CLoomObject::GetLayoutCSS() {
+  const CBreakPointEasy& easy = m_breakpointEasy;
+  if (!SupportsBreakpoints() || easy.breakpoint.empty()) return wxString();
+
+  const wxString& n = m_name;
+  const wxString id = NamedObjectNeedsOuterWrapper(n) ? "lw_" + n : n;
+  wxString t, a;
+  GetThemeSelectors(t, a);
+  const bool fullWidth = IsInFlowContainer() && m_sizeMode == 1;
+  const int alignment = easy.alignment;
+
+  wxString css = "@media all and (max-width:" + easy.breakpoint + "px) \r\n{\r\n#" + id + "\r\n{\r\n";
+
+  switch (easy.visibility) {
+    case 1:
+      css += "   display: none !important;\r\n";
+      break;
+    case 2:
+    case 3:
+      css += "   display: " + GetDisplayStyle() + " !important;\r\n";
+      if (easy.visibility == 3) css += "   position: relative !important;\r\n";
+      break;
+    default:
+      break;
+  }
+
+  if (!easy.margins.empty()) {
+    int m[4];
+    for (int i = 0; i < 4; ++i) m[i] = LeadingInt(GetDelimitedField(easy.margins, i));
+    css += CssMargin(m[0], m[1], m[2], m[3]);
+    if (IsOfClass("CWebText") && fullWidth) css += CssWidth(m[1] + m[3]);
+  }
+
+  if (alignment != 0 && a == id) css += CssTextAlign(alignment - 1);
+  if (t != id) css += "}\r\n#" + t + "\r\n{\r\n";
+
+  if (easy.fontSize != -1) {
+    css += CssFontSize(easy.fontSize);
+    if (AutoSizesWithFont()) {
+      css += "   height: auto !important;\r\n";
+      if (!fullWidth) css += "   width: auto !important;\r\n";
+    }
+  }
+
+  if (!easy.paddings.empty()) {
+    int p[4];
+    for (int i = 0; i < 4; ++i) p[i] = LeadingInt(GetDelimitedField(easy.paddings, i));
+    css += CssPadding(p[0], p[1], p[2], p[3]);
+  }
+
+  if (alignment != 0 && t != id && t == a) css += CssTextAlign(alignment - 1);
+  css += "}\r\n";
+
+  if (alignment != 0 && a != id && a != t) {
+    css += "#" + a + "\r\n{\r\n";
+    if (IsOfClass("CWebjQueryMenu")) {
+      if (alignment == 2)
+        css +=
+            "   float: none;\r\n   display: flex;\r\n   flex-direction: row;\r\n   justify-content: "
+            "center;\r\n";
+      else if (alignment == 3)
+        css += "   float: right;\r\n";
+      else if (alignment == 1)
+        css += "   float: left;\r\n";
+    } else if (IsOfClass("CWebLayoutGridPro") || IsOfClass("CWebFlexGrid") ||
+               IsOfClass("CWebFlexBoxContainer")) {
+      if (alignment == 2)
+        css += "   justify-content: center;\r\n";
+      else if (alignment == 3)
+        css += "   justify-content: flex-end;\r\n";
+      else if (alignment == 1)
+        css += "   justify-content: flex-start;\r\n";
+      css += CssTextAlign(alignment - 1);
+    } else {
+      css += CssTextAlign(alignment - 1);
+    }
+    css += "}\r\n";
+  }
+
+  LayoutCssFields fields;
+  if (const auto* source = dynamic_cast<const LayoutCssSource*>(this)) source->GetLayoutCssFields(fields);
+
+  if (easy.fontSize != -1 && (IsOfClass("CWebProtectChangePassword") || IsOfClass("CWebProtectLogin") ||
+                              IsOfClass("CWebProtectPasswordRecovery") || IsOfClass("CWebProtectSignup"))) {
+    float extra = 0.0f;
+    if (fields.formLayout != 0)
+      extra = static_cast<float>(m_style.padding[0] + m_style.padding[2] + 2 * fields.formBorderWidth);
+    const int height = static_cast<int>(PointsToPixels(static_cast<float>(easy.fontSize)) + extra);
+    css += "#" + n + " .input\r\n{\r\n   height: " + IntToString(height) + "px;\r\n}\r\n";
+  }
+
+  const int c = easy.columns;
+  if (c != 0) {
+    const wxString cText = IntToString(c);
+    if (IsOfClass("CWebPhotoGallery")) {
+      css += "#" + n + " .thumbnails\r\n{\r\n   grid-template-columns: repeat(" + cText +
+             ", minmax(0, 1fr));\r\n}\r\n";
+    } else if (IsOfClass("CWebFlexGrid")) {
+      const wxString g = fields.gridInnerElement ? n + "-grid" : n;
+      wxString areas;
+      for (const wxString& area : GridAreaNames(fields.gridAreas)) {
+        if (!areas.empty()) areas += "\r\n";
+        areas += "      \"" + area + "\"";
+      }
+      css += "#" + g + "\r\n{\r\n   grid-template-columns: 1fr;\r\n   grid-template-rows: auto;\r\n" +
+             "   grid-template-areas: " + areas +
+             ";\r\n   grid-column-gap: 0;\r\n   grid-row-gap: " + IntToString(fields.gridRowGap) +
+             "px;\r\n}\r\n#" + g + " > div\r\n{\r\n   box-sizing: border-box;\r\n   width: 100%;\r\n}\r\n";
+    } else if (IsOfClass("CWebBootstrapCardContainer")) {
+      const ContainerRelations* relations = RelationsOf(this);
+      const int mode =
+          relations != nullptr ? relations->GetRelationSetting(ContainerRelations::kCardMode) : 0;
+      css += "#" + n + "\r\n{\r\n";
+      if (mode == 1)
+        css += "   grid-template-columns: repeat(" + cText + ", 1fr);\r\n";
+      else if (mode != 0 && mode != 3 && mode != 4 && mode != 5)
+        css += "   flex-direction: column;\r\n";
+      css += AlignItems(alignment);
+      css += "}\r\n";
+      if (mode == 4 || mode == 5) {
+        const wxString f = FloatToString(2, 100.0f / static_cast<float>(c));
+        const long half = std::lround(static_cast<double>(fields.cardColumnGap) / 2.0);
+        const wxString maxWidth =
+            half < 1 ? f + "%" : "calc(" + f + "% - " + wxString::Format("%ld", 2 * half) + "px)";
+        css +=
+            "#" + n + " .card\r\n{\r\n   flex-basis: " + f + "%;\r\n   max-width: " + maxWidth + ";\r\n}\r\n";
+      } else if (mode == 3) {
+        const wxString w = c == 1 ? wxString("0") : IntToString((c - 1) * fields.cardGutter + 2);
+        const wxString width = "   width: calc((100% - " + w + "px) / " + cText + ");\r\n";
+        css += "#" + n + " .grid-item\r\n{\r\n" + width + "}\r\n#" + n + " .grid-sizer\r\n{\r\n" + width +
+               "}\r\n";
+      }
+    } else if (IsOfClass("CWebFlexBoxContainer")) {
+      css += "#" + n + "\r\n{\r\n   flex-direction: column;\r\n" + AlignItems(alignment) + "}\r\n";
+    }
+  }
+
+  css += "}\r\n";
+  return css;
+}

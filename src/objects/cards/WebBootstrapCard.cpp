@@ -1,0 +1,46 @@
+#include "objects/cards/WebBootstrapCard.h"
+
+#include "objects/ObjectRecord.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebBootstrapCard, CLoomObject);
+
+CWebBootstrapCard::CWebBootstrapCard() = default;
+CWebBootstrapCard::CWebBootstrapCard(const wxRect& rect) : CLoomObject(rect) {}
+
+wxString CWebBootstrapCard::GetTypeName() const { return wxT("Card"); }
+int CWebBootstrapCard::GetType() const { return 95; }
+
+bool CWebBootstrapCard::IsInCardContainer() const {
+  const CLoomObject* parent = GetParent();
+  return parent != nullptr && parent->IsKindOfClassName(wxT("CWebBootstrapCardContainer"));
+}
+
+bool CWebBootstrapCard::IsSectionLike() const { return true; }
+bool CWebBootstrapCard::HasBreakpointStyle() const { return true; }
+
+// The modal mode is the trigger: 1 to 4 show the card as a popover.
+int CWebBootstrapCard::GetRelationSetting(CLoomObject::ContainerRelations::Setting setting) const {
+  return setting == CLoomObject::ContainerRelations::kCardModalMode ? m_trigger : 0;
+}
+
+wxString CWebBootstrapCard::GetEventTargetText(CLoomObject::EventTargetSettings::Setting setting) const {
+  return setting == CLoomObject::EventTargetSettings::kCardPopoverElement ? m_container : wxString();
+}
+
+CLoomObject* CWebBootstrapCard::Clone(CLoomDoc* doc, CLoomPage* page) const {
+  CLoomObject* copy = CLoomObject::Clone(doc, page);
+  if (auto* same = wxDynamicCast(copy, CWebBootstrapCard)) {
+    same->m_trigger = m_trigger;
+    same->m_container = m_container;
+  }
+  return copy;
+}
+
+bool CWebBootstrapCard::Serialize(wxSerialize& ar) {
+  if (!CLoomObject::Serialize(ar)) return false;
+  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+    io.Int(m_trigger);
+    io.String(m_container);
+  });
+  return ok;
+}

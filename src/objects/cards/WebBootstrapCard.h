@@ -1,0 +1,33 @@
+#pragma once
+// CWebBootstrapCard: the card: an ordered list of typed items; with a trigger it serves as a
+// popover or speech bubble of another object. The base of the section.
+//
+// The class holds what the object base already relies on; its own issue fills
+// in the rest of its settings, record and output.
+
+#include "core/LoomObject.h"
+
+class CWebBootstrapCard : public CLoomObject,
+                          public CLoomObject::ContainerRelations,
+                          public CLoomObject::EventTargetSettings {
+ public:
+  CWebBootstrapCard();
+  explicit CWebBootstrapCard(const wxRect& rect);
+
+  wxString GetTypeName() const override;
+  int GetType() const override;
+  bool IsInCardContainer() const override;
+  bool IsSectionLike() const override;
+  bool HasBreakpointStyle() const override;
+  int GetRelationSetting(CLoomObject::ContainerRelations::Setting setting) const override;
+  wxString GetEventTargetText(CLoomObject::EventTargetSettings::Setting setting) const override;
+  CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;
+  bool Serialize(wxSerialize& ar) override;
+
+  // 0 none (an ordinary card), 1 hover, 2 click, 3 focus, 4 manual (popovers), 5 speech bubble.
+  int m_trigger = 0;
+  wxString m_container;  // name of the element that shows the card's popover
+
+ private:
+  wxDECLARE_DYNAMIC_CLASS(CWebBootstrapCard);
+};

@@ -1,0 +1,56 @@
+#include "objects/cards/WebBootstrapCardContainer.h"
+
+#include "objects/ObjectRecord.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebBootstrapCardContainer, CWebFlexBoxContainer);
+
+CWebBootstrapCardContainer::CWebBootstrapCardContainer() = default;
+CWebBootstrapCardContainer::CWebBootstrapCardContainer(const wxRect& rect) : CWebFlexBoxContainer(rect) {}
+
+wxString CWebBootstrapCardContainer::GetTypeName() const { return wxT("CardContainer"); }
+int CWebBootstrapCardContainer::GetType() const { return 101; }
+
+int CWebBootstrapCardContainer::GetRelationSetting(CLoomObject::ContainerRelations::Setting setting) const {
+  switch (setting) {
+    case CLoomObject::ContainerRelations::kCardMode:
+      return m_layoutType;
+    case CLoomObject::ContainerRelations::kCardPage:
+      return m_previewPage;
+    case CLoomObject::ContainerRelations::kCardsPerPage:
+      return m_columnCount;
+    default:
+      return CWebFlexBoxContainer::GetRelationSetting(setting);
+  }
+}
+
+int CWebBootstrapCardContainer::GetEventTargetSetting(
+    CLoomObject::EventTargetSettings::Setting setting) const {
+  return setting == CLoomObject::EventTargetSettings::kCardContainerLayout ? m_layoutType : 0;
+}
+
+void CWebBootstrapCardContainer::GetLayoutCssFields(CLoomObject::LayoutCssFields& fields) const {
+  fields.cardGutter = m_columnGap;
+  fields.cardColumnGap = m_cardSpacing;
+}
+
+CLoomObject* CWebBootstrapCardContainer::Clone(CLoomDoc* doc, CLoomPage* page) const {
+  CLoomObject* copy = CWebFlexBoxContainer::Clone(doc, page);
+  if (auto* same = wxDynamicCast(copy, CWebBootstrapCardContainer)) {
+    same->m_layoutType = m_layoutType;
+    same->m_columnCount = m_columnCount;
+    same->m_columnGap = m_columnGap;
+    same->m_cardSpacing = m_cardSpacing;
+  }
+  return copy;
+}
+
+bool CWebBootstrapCardContainer::Serialize(wxSerialize& ar) {
+  if (!CWebFlexBoxContainer::Serialize(ar)) return false;
+  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+    io.Int(m_layoutType);
+    io.Int(m_columnCount);
+    io.Int(m_columnGap);
+    io.Int(m_cardSpacing);
+  });
+  return ok;
+}

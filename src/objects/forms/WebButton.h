@@ -1,0 +1,28 @@
+#pragma once
+// CWebButton: the check box, the radio button and the push button, which share one
+// class: the kind, fixed when the object is inserted, decides the type id
+// and type name. The base of the icon button.
+//
+// The class holds what the object base already relies on; its own issue fills
+// in the rest of its settings, record and output.
+
+#include "core/LoomObject.h"
+
+class CWebButton : public CLoomObject, public CLoomObject::EventTargetSettings {
+ public:
+  CWebButton();
+  explicit CWebButton(const wxRect& rect);
+  CWebButton(const wxRect& rect, unsigned int kind);
+
+  wxString GetTypeName() const override;
+  int GetType() const override;
+  int GetThemePart() const override;
+  int GetEventTargetSetting(CLoomObject::EventTargetSettings::Setting setting) const override;
+  CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;
+  bool Serialize(wxSerialize& ar) override;
+
+  unsigned int m_kind = 2;  // 0 check box, 1 radio button, 2 and more push button
+
+ private:
+  wxDECLARE_DYNAMIC_CLASS(CWebButton);
+};

@@ -1,0 +1,20 @@
+#pragma once
+// CWebCombobox: the form field that offers a list of choices; the base of the
+// multi-select.
+//
+// The class holds what the object base already relies on; its own issue fills
+// in the rest of its settings, record and output.
+
+#include "core/LoomObject.h"
+
+class CWebCombobox : public CLoomObject {
+ public:
+  CWebCombobox();
+  explicit CWebCombobox(const wxRect& rect);
+
+  wxString GetTypeName() const override;
+  int GetType() const override;
+
+ private:
+  wxDECLARE_DYNAMIC_CLASS(CWebCombobox);
+};

@@ -1,0 +1,21 @@
+#pragma once
+// CWebEditbox: the single-line form input; the base of the search box, the label, the
+// input group, the autocomplete input and the date picker.
+//
+// The class holds what the object base already relies on; its own issue fills
+// in the rest of its settings, record and output.
+
+#include "core/LoomObject.h"
+
+class CWebEditbox : public CLoomObject {
+ public:
+  CWebEditbox();
+  explicit CWebEditbox(const wxRect& rect);
+
+  wxString GetTypeName() const override;
+  int GetType() const override;
+  bool AutoSizesWithFont() const override;
+
+ private:
+  wxDECLARE_DYNAMIC_CLASS(CWebEditbox);
+};

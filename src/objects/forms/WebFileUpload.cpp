@@ -1,0 +1,31 @@
+#include "objects/forms/WebFileUpload.h"
+
+#include "objects/ObjectRecord.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebFileUpload, CLoomObject);
+
+CWebFileUpload::CWebFileUpload() = default;
+CWebFileUpload::CWebFileUpload(const wxRect& rect) : CLoomObject(rect) {}
+
+wxString CWebFileUpload::GetTypeName() const { return wxT("FileUpload"); }
+int CWebFileUpload::GetType() const { return 14; }
+
+bool CWebFileUpload::AutoSizesWithFont() const { return true; }
+
+int CWebFileUpload::GetEventTargetSetting(CLoomObject::EventTargetSettings::Setting setting) const {
+  return setting == kFileUploadButton && m_fileButton ? 1 : 0;
+}
+
+CLoomObject* CWebFileUpload::Clone(CLoomDoc* doc, CLoomPage* page) const {
+  CLoomObject* copy = CLoomObject::Clone(doc, page);
+  if (auto* same = wxDynamicCast(copy, CWebFileUpload)) {
+    same->m_fileButton = m_fileButton;
+  }
+  return copy;
+}
+
+bool CWebFileUpload::Serialize(wxSerialize& ar) {
+  if (!CLoomObject::Serialize(ar)) return false;
+  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) { io.Bool(m_fileButton); });
+  return ok;
+}

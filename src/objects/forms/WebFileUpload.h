@@ -1,0 +1,25 @@
+#pragma once
+// CWebFileUpload: the form field with which a visitor picks files to send.
+//
+// The class holds what the object base already relies on; its own issue fills
+// in the rest of its settings, record and output.
+
+#include "core/LoomObject.h"
+
+class CWebFileUpload : public CLoomObject, public CLoomObject::EventTargetSettings {
+ public:
+  CWebFileUpload();
+  explicit CWebFileUpload(const wxRect& rect);
+
+  wxString GetTypeName() const override;
+  int GetType() const override;
+  bool AutoSizesWithFont() const override;
+  int GetEventTargetSetting(CLoomObject::EventTargetSettings::Setting setting) const override;
+  CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;
+  bool Serialize(wxSerialize& ar) override;
+
+  bool m_fileButton = false;  // published with its own button: the file input's id is the name + "-file"
+
+ private:
+  wxDECLARE_DYNAMIC_CLASS(CWebFileUpload);
+};

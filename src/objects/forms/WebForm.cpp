@@ -1,0 +1,46 @@
+#include "objects/forms/WebForm.h"
+
+#include <algorithm>
+
+#include "objects/ObjectRecord.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebForm, CLoomObject);
+
+CWebForm::CWebForm() = default;
+CWebForm::CWebForm(const wxRect& rect) : CLoomObject(rect) {}
+
+wxString CWebForm::GetTypeName() const { return wxT("Form"); }
+int CWebForm::GetType() const { return 7; }
+
+bool CWebForm::IsAnchorTarget() const { return true; }
+bool CWebForm::SupportsPositioning() const { return false; }
+
+std::vector<int> CWebForm::GetRelationChildIds(int panel) const {
+  if (panel != -1) return {};
+  return m_childIds;
+}
+
+bool CWebForm::RemoveChild(int childId) {
+  const auto at = std::find(m_childIds.begin(), m_childIds.end(), childId);
+  if (at == m_childIds.end()) return false;
+  m_childIds.erase(at);
+  return true;
+}
+
+CLoomObject* CWebForm::Clone(CLoomDoc* doc, CLoomPage* page) const {
+  CLoomObject* copy = CLoomObject::Clone(doc, page);
+  if (auto* same = wxDynamicCast(copy, CWebForm)) {
+    same->m_childIds = m_childIds;
+    same->m_positionChildren = m_positionChildren;
+  }
+  return copy;
+}
+
+bool CWebForm::Serialize(wxSerialize& ar) {
+  if (!CLoomObject::Serialize(ar)) return false;
+  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+    io.IdList(m_childIds);
+    io.Int(m_positionChildren);
+  });
+  return ok;
+}

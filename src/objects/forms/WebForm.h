@@ -1,0 +1,33 @@
+#pragma once
+// CWebForm: the form container, and the base of every container object (through
+// CWebLayer). Containers keep the ids of their children in the order they
+// were added; every child keeps its container's id as its parent id.
+//
+// The class holds what the object base already relies on; its own issue fills
+// in the rest of its settings, record and output.
+
+#include "core/LoomObject.h"
+
+#include <vector>
+
+class CWebForm : public CLoomObject, public CLoomObject::ContainerRelations {
+ public:
+  CWebForm();
+  explicit CWebForm(const wxRect& rect);
+
+  wxString GetTypeName() const override;
+  int GetType() const override;
+  bool IsAnchorTarget() const override;
+  bool SupportsPositioning() const override;
+  std::vector<int> GetRelationChildIds(int panel) const override;
+  bool RemoveChild(int childId) override;
+  CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;
+  bool Serialize(wxSerialize& ar) override;
+
+  std::vector<int> m_childIds;  // ids of the children, in the order they were added
+  // "Position Children": 0 absolute, 1 floating (flow), 2 wrapping (wrapping text).
+  int m_positionChildren = 0;
+
+ private:
+  wxDECLARE_DYNAMIC_CLASS(CWebForm);
+};

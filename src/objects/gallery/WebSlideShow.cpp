@@ -1,0 +1,33 @@
+#include "objects/gallery/WebSlideShow.h"
+
+#include "objects/ObjectRecord.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebSlideShow, CLoomObject);
+
+CWebSlideShow::CWebSlideShow() = default;
+CWebSlideShow::CWebSlideShow(const wxRect& rect) : CLoomObject(rect) {}
+
+wxString CWebSlideShow::GetTypeName() const { return wxT("SlideShow"); }
+int CWebSlideShow::GetType() const { return 31; }
+
+int CWebSlideShow::GetRelationSetting(CLoomObject::ContainerRelations::Setting setting) const {
+  return setting == CLoomObject::ContainerRelations::kSlideShowMode ? m_type : 0;
+}
+
+int CWebSlideShow::GetEventTargetSetting(CLoomObject::EventTargetSettings::Setting setting) const {
+  return setting == CLoomObject::EventTargetSettings::kSlideShowEngine ? m_type : 0;
+}
+
+CLoomObject* CWebSlideShow::Clone(CLoomDoc* doc, CLoomPage* page) const {
+  CLoomObject* copy = CLoomObject::Clone(doc, page);
+  if (auto* same = wxDynamicCast(copy, CWebSlideShow)) {
+    same->m_type = m_type;
+  }
+  return copy;
+}
+
+bool CWebSlideShow::Serialize(wxSerialize& ar) {
+  if (!CLoomObject::Serialize(ar)) return false;
+  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) { io.Int(m_type); });
+  return ok;
+}

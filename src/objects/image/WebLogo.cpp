@@ -1,0 +1,30 @@
+#include "objects/image/WebLogo.h"
+
+#include "objects/ObjectRecord.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebLogo, CLoomObject);
+
+CWebLogo::CWebLogo() = default;
+CWebLogo::CWebLogo(const wxRect& rect) : CLoomObject(rect) {}
+
+wxString CWebLogo::GetTypeName() const { return wxT("Logo"); }
+int CWebLogo::GetType() const { return 22; }
+
+int CWebLogo::GetEventTargetSetting(CLoomObject::EventTargetSettings::Setting setting) const {
+  return setting == kLogoAnimatedText && m_animatedText ? 1 : 0;
+}
+
+CLoomObject* CWebLogo::Clone(CLoomDoc* doc, CLoomPage* page) const {
+  CLoomObject* copy = CLoomObject::Clone(doc, page);
+  if (auto* same = wxDynamicCast(copy, CWebLogo)) {
+    same->m_animatedText = m_animatedText;
+  }
+  return copy;
+}
+
+bool CWebLogo::Serialize(wxSerialize& ar) {
+  if (!CLoomObject::Serialize(ar)) return false;
+  const bool ok =
+      loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) { io.Bool(m_animatedText); });
+  return ok;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// CWebLogo: the text logo, published as a picture of the drawn logo or as inline SVG.
+//
+// The class holds what the object base already relies on; its own issue fills
+// in the rest of its settings, record and output.
+
+#include "core/LoomObject.h"
+
+class CWebLogo : public CLoomObject, public CLoomObject::EventTargetSettings {
+ public:
+  CWebLogo();
+  explicit CWebLogo(const wxRect& rect);
+
+  wxString GetTypeName() const override;
+  int GetType() const override;
+  int GetEventTargetSetting(CLoomObject::EventTargetSettings::Setting setting) const override;
+  CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;
+  bool Serialize(wxSerialize& ar) override;
+
+  bool m_animatedText = false;  // animated as text ("animatetext"); else its "svg" element is animated
+
+ private:
+  wxDECLARE_DYNAMIC_CLASS(CWebLogo);
+};

@@ -1,0 +1,29 @@
+#pragma once
+// CWebCarousel: the carousel: each slide is a panel of the tabs container.
+//
+// The class holds what the object base already relies on; its own issue fills
+// in the rest of its settings, record and output.
+
+#include "objects/widgets/WebjQueryTabs.h"
+
+class CWebCarousel : public CWebjQueryTabs, public CLoomObject::EventTargetSettings {
+ public:
+  CWebCarousel();
+  explicit CWebCarousel(const wxRect& rect);
+
+  wxString GetTypeName() const override;
+  int GetType() const override;
+  bool HasOuterWrapper() const override;
+  int GetRelationSetting(CLoomObject::ContainerRelations::Setting setting) const override;
+  int GetEventTargetSetting(CLoomObject::EventTargetSettings::Setting setting) const override;
+  CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;
+  bool Serialize(wxSerialize& ar) override;
+
+  bool m_fullPage = false;   // published as full-page sections (fullPage)
+  bool m_flexible = false;   // the flexible layout type
+  bool m_bootstrap = false;  // published as a Bootstrap carousel
+  int m_animation = 0;       // slide effect: 0-4 the "carousel" plug-in, 5 and more "carouseleffects"
+
+ private:
+  wxDECLARE_DYNAMIC_CLASS(CWebCarousel);
+};

@@ -1,0 +1,50 @@
+#include "objects/layout/WebFlexBoxContainer.h"
+
+#include "objects/ObjectRecord.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebFlexBoxContainer, CWebLayer);
+
+CWebFlexBoxContainer::CWebFlexBoxContainer() = default;
+CWebFlexBoxContainer::CWebFlexBoxContainer(const wxRect& rect) : CWebLayer(rect) {}
+
+wxString CWebFlexBoxContainer::GetTypeName() const { return wxT("FlexBoxContainer"); }
+int CWebFlexBoxContainer::GetType() const { return 94; }
+
+bool CWebFlexBoxContainer::IsLayoutContainer() const { return true; }
+bool CWebFlexBoxContainer::IsSectionLike() const { return true; }
+// The container writes its own wrapper when it needs one.
+bool CWebFlexBoxContainer::HasOuterWrapper() const { return false; }
+
+int CWebFlexBoxContainer::GetRelationSetting(CLoomObject::ContainerRelations::Setting setting) const {
+  switch (setting) {
+    case kFlexDirection:
+      return m_flexDirection;
+    case kAlignItems:
+      return m_alignItems;
+    case kWrapperOption:
+      return m_maximumWidth.empty() ? 0 : 1;
+    default:
+      return CWebLayer::GetRelationSetting(setting);
+  }
+}
+
+CLoomObject* CWebFlexBoxContainer::Clone(CLoomDoc* doc, CLoomPage* page) const {
+  CLoomObject* copy = CWebLayer::Clone(doc, page);
+  if (auto* same = wxDynamicCast(copy, CWebFlexBoxContainer)) {
+    same->m_flexDirection = m_flexDirection;
+    same->m_alignItems = m_alignItems;
+    same->m_maximumWidth = m_maximumWidth;
+    same->m_layoutType = m_layoutType;
+  }
+  return copy;
+}
+
+bool CWebFlexBoxContainer::Serialize(wxSerialize& ar) {
+  if (!CWebLayer::Serialize(ar)) return false;
+  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+    io.Int(m_flexDirection);
+    io.Int(m_alignItems);
+    io.String(m_maximumWidth);
+  });
+  return ok;
+}

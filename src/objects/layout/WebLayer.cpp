@@ -1,0 +1,42 @@
+#include "objects/layout/WebLayer.h"
+
+#include "objects/ObjectRecord.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebLayer, CWebForm);
+
+CWebLayer::CWebLayer() = default;
+CWebLayer::CWebLayer(const wxRect& rect) : CWebForm(rect) {}
+
+wxString CWebLayer::GetTypeName() const { return wxT("Layer"); }
+int CWebLayer::GetType() const { return 28; }
+
+int CWebLayer::GetRelationSetting(CLoomObject::ContainerRelations::Setting setting) const {
+  switch (setting) {
+    case kLayerLayout:
+      return m_positionChildren;
+    case kLayerMode:
+      return m_mode;
+    case kModal:
+      return m_modalMode;
+    default:
+      return CWebForm::GetRelationSetting(setting);
+  }
+}
+
+CLoomObject* CWebLayer::Clone(CLoomDoc* doc, CLoomPage* page) const {
+  CLoomObject* copy = CWebForm::Clone(doc, page);
+  if (auto* same = wxDynamicCast(copy, CWebLayer)) {
+    same->m_mode = m_mode;
+    same->m_modalMode = m_modalMode;
+  }
+  return copy;
+}
+
+bool CWebLayer::Serialize(wxSerialize& ar) {
+  if (!CWebForm::Serialize(ar)) return false;
+  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+    io.Int(m_mode);
+    io.Int(m_modalMode);
+  });
+  return ok;
+}

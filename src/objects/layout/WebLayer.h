@@ -1,0 +1,27 @@
+#pragma once
+// CWebLayer: the layer, the general container of child objects, and the base of
+// every container derived from the form.
+//
+// The class holds what the object base already relies on; its own issue fills
+// in the rest of its settings, record and output.
+
+#include "objects/forms/WebForm.h"
+
+class CWebLayer : public CWebForm {
+ public:
+  CWebLayer();
+  explicit CWebLayer(const wxRect& rect);
+
+  wxString GetTypeName() const override;
+  int GetType() const override;
+  int GetRelationSetting(CLoomObject::ContainerRelations::Setting setting) const override;
+  CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;
+  bool Serialize(wxSerialize& ar) override;
+
+  // 0 default, 1 sticky, 2 header/footer, 3 docking, 4 anchored, 5 floating, 6 modal, 7 panel, 8 lightbox.
+  int m_mode = 0;
+  int m_modalMode = 0;  // modal layer (and dialog): 0 jQuery UI dialog, 1 Bootstrap modal
+
+ private:
+  wxDECLARE_DYNAMIC_CLASS(CWebLayer);
+};

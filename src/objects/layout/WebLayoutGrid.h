@@ -1,0 +1,26 @@
+#pragma once
+// CWebLayoutGrid: the layout grid: a container that lays its children out in the cells
+// of a grid; the base of the extended layout grid.
+//
+// The class holds what the object base already relies on; its own issue fills
+// in the rest of its settings, record and output.
+
+#include "objects/layout/WebLayer.h"
+
+#include <vector>
+
+class CWebLayoutGrid : public CWebLayer {
+ public:
+  CWebLayoutGrid();
+  explicit CWebLayoutGrid(const wxRect& rect);
+
+  wxString GetTypeName() const override;
+  int GetType() const override;
+  bool ShowsChild(int childId) const override;
+
+  // Children the current layout does not show; worked out by the layout, not stored.
+  std::vector<int> m_hiddenChildIds;
+
+ private:
+  wxDECLARE_DYNAMIC_CLASS(CWebLayoutGrid);
+};

@@ -1,0 +1,21 @@
+#pragma once
+// CWebLayerMenu: a row of menu buttons, each opening a drop-down layer of objects (a
+// panel of the tabs container).
+//
+// The class holds what the object base already relies on; its own issue fills
+// in the rest of its settings, record and output.
+
+#include "objects/widgets/WebjQueryTabs.h"
+
+class CWebLayerMenu : public CWebjQueryTabs {
+ public:
+  CWebLayerMenu();
+  explicit CWebLayerMenu(const wxRect& rect);
+
+  wxString GetTypeName() const override;
+  int GetType() const override;
+  int GetThemePart() const override;
+
+ private:
+  wxDECLARE_DYNAMIC_CLASS(CWebLayerMenu);
+};

@@ -1,0 +1,59 @@
+#include "objects/misc/WebBadge.h"
+
+#include "objects/ObjectRecord.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebBadge, CLoomObject);
+
+CWebBadge::CWebBadge() = default;
+CWebBadge::CWebBadge(const wxRect& rect) : CLoomObject(rect) {}
+
+wxString CWebBadge::GetTypeName() const { return wxT("Badge"); }
+int CWebBadge::GetType() const { return 129; }
+
+wxString CWebBadge::GetBadgeTargetName() const { return m_targetName; }
+void CWebBadge::SetBadgeTargetName(const wxString& name) { m_targetName = name; }
+
+wxString CWebBadge::GetMarkup(bool bare) {
+  wxString html;
+  if (!bare) html += m_beforeTagCode;
+  html += wxT("<div id=\"") + m_name + wxT("\"");
+  if (m_useTheme)
+    html += wxT(" class=\"lw-theme-static\"");
+  else if (!m_className.empty())
+    html += wxT(" class=\"") + m_className + wxT("\"");
+  if (!bare) {
+    if (!m_customStyle.empty()) html += wxT(" style=\"") + m_customStyle + wxT("\"");
+    if (!m_insideTagCode.empty()) html += wxT(" ") + m_insideTagCode;
+  }
+  html += wxT("><div id=\"") + m_name + wxT("-text\">");
+  html += wxT("</div></div>");
+  if (!bare) html += m_afterTagCode;
+  return html;
+}
+
+namespace {
+// The object base asks the badge for its markup through this writer.
+wxString WriteBadgeMarkup(CLoomObject& badge) {
+  auto* self = wxDynamicCast(&badge, CWebBadge);
+  return self != nullptr ? self->GetMarkup(false) : wxString();
+}
+const bool g_badgeWriterInstalled = [] {
+  CLoomObject::SetBadgeMarkupWriter(&WriteBadgeMarkup);
+  return true;
+}();
+}  // namespace
+
+CLoomObject* CWebBadge::Clone(CLoomDoc* doc, CLoomPage* page) const {
+  CLoomObject* copy = CLoomObject::Clone(doc, page);
+  if (auto* same = wxDynamicCast(copy, CWebBadge)) {
+    same->m_targetName = m_targetName;
+  }
+  return copy;
+}
+
+bool CWebBadge::Serialize(wxSerialize& ar) {
+  if (!CLoomObject::Serialize(ar)) return false;
+  const bool ok =
+      loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) { io.String(m_targetName); });
+  return ok;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// CWebBadge: a badge shown on another object of the page (its target) or on its
+// own. The target writes the badge's markup into its wrapper.
+//
+// The class holds what the object base already relies on; its own issue fills
+// in the rest of its settings, record and output.
+
+#include "core/LoomObject.h"
+
+class CWebBadge : public CLoomObject, public CLoomObject::BadgeTarget {
+ public:
+  CWebBadge();
+  explicit CWebBadge(const wxRect& rect);
+
+  wxString GetTypeName() const override;
+  int GetType() const override;
+  wxString GetBadgeTargetName() const override;
+  void SetBadgeTargetName(const wxString& name) override;
+  // The badge's markup; unless bare, with its custom code around and inside
+  // its element.
+  wxString GetMarkup(bool bare);
+  CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;
+  bool Serialize(wxSerialize& ar) override;
+
+  wxString m_targetName;  // name of the target object on the same page; empty for none
+
+ private:
+  wxDECLARE_DYNAMIC_CLASS(CWebBadge);
+};

@@ -1,0 +1,34 @@
+#include "objects/protect/WebProtectChangePassword.h"
+
+#include "objects/ObjectRecord.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebProtectChangePassword, CLoomObject);
+
+CWebProtectChangePassword::CWebProtectChangePassword() = default;
+CWebProtectChangePassword::CWebProtectChangePassword(const wxRect& rect) : CLoomObject(rect) {}
+
+wxString CWebProtectChangePassword::GetTypeName() const { return wxT("ChangePassword"); }
+int CWebProtectChangePassword::GetType() const { return 66; }
+
+void CWebProtectChangePassword::GetLayoutCssFields(CLoomObject::LayoutCssFields& fields) const {
+  fields.formLayout = m_layout ? 1 : 0;
+  fields.formBorderWidth = m_borderWidth;
+}
+
+CLoomObject* CWebProtectChangePassword::Clone(CLoomDoc* doc, CLoomPage* page) const {
+  CLoomObject* copy = CLoomObject::Clone(doc, page);
+  if (auto* same = wxDynamicCast(copy, CWebProtectChangePassword)) {
+    same->m_layout = m_layout;
+    same->m_borderWidth = m_borderWidth;
+  }
+  return copy;
+}
+
+bool CWebProtectChangePassword::Serialize(wxSerialize& ar) {
+  if (!CLoomObject::Serialize(ar)) return false;
+  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+    io.Bool(m_layout);
+    io.Int(m_borderWidth);
+  });
+  return ok;
+}

@@ -1,0 +1,34 @@
+#include "objects/protect/WebProtectPasswordRecovery.h"
+
+#include "objects/ObjectRecord.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebProtectPasswordRecovery, CLoomObject);
+
+CWebProtectPasswordRecovery::CWebProtectPasswordRecovery() = default;
+CWebProtectPasswordRecovery::CWebProtectPasswordRecovery(const wxRect& rect) : CLoomObject(rect) {}
+
+wxString CWebProtectPasswordRecovery::GetTypeName() const { return wxT("PasswordRecovery"); }
+int CWebProtectPasswordRecovery::GetType() const { return 71; }
+
+void CWebProtectPasswordRecovery::GetLayoutCssFields(CLoomObject::LayoutCssFields& fields) const {
+  fields.formLayout = m_layout;
+  fields.formBorderWidth = m_borderWidth;
+}
+
+CLoomObject* CWebProtectPasswordRecovery::Clone(CLoomDoc* doc, CLoomPage* page) const {
+  CLoomObject* copy = CLoomObject::Clone(doc, page);
+  if (auto* same = wxDynamicCast(copy, CWebProtectPasswordRecovery)) {
+    same->m_layout = m_layout;
+    same->m_borderWidth = m_borderWidth;
+  }
+  return copy;
+}
+
+bool CWebProtectPasswordRecovery::Serialize(wxSerialize& ar) {
+  if (!CLoomObject::Serialize(ar)) return false;
+  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+    io.Int(m_layout);
+    io.Int(m_borderWidth);
+  });
+  return ok;
+}

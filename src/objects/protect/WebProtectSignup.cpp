@@ -1,0 +1,34 @@
+#include "objects/protect/WebProtectSignup.h"
+
+#include "objects/ObjectRecord.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebProtectSignup, CLoomObject);
+
+CWebProtectSignup::CWebProtectSignup() = default;
+CWebProtectSignup::CWebProtectSignup(const wxRect& rect) : CLoomObject(rect) {}
+
+wxString CWebProtectSignup::GetTypeName() const { return wxT("Signup"); }
+int CWebProtectSignup::GetType() const { return 73; }
+
+void CWebProtectSignup::GetLayoutCssFields(CLoomObject::LayoutCssFields& fields) const {
+  fields.formLayout = m_layout;
+  fields.formBorderWidth = m_borderWidth;
+}
+
+CLoomObject* CWebProtectSignup::Clone(CLoomDoc* doc, CLoomPage* page) const {
+  CLoomObject* copy = CLoomObject::Clone(doc, page);
+  if (auto* same = wxDynamicCast(copy, CWebProtectSignup)) {
+    same->m_layout = m_layout;
+    same->m_borderWidth = m_borderWidth;
+  }
+  return copy;
+}
+
+bool CWebProtectSignup::Serialize(wxSerialize& ar) {
+  if (!CLoomObject::Serialize(ar)) return false;
+  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+    io.Int(m_layout);
+    io.Int(m_borderWidth);
+  });
+  return ok;
+}

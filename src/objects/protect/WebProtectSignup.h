@@ -1,0 +1,25 @@
+#pragma once
+// CWebProtectSignup: the sign-up form; the base of the edit-profile object.
+//
+// The class holds what the object base already relies on; its own issue fills
+// in the rest of its settings, record and output.
+
+#include "core/LoomObject.h"
+
+class CWebProtectSignup : public CLoomObject, public CLoomObject::LayoutCssSource {
+ public:
+  CWebProtectSignup();
+  explicit CWebProtectSignup(const wxRect& rect);
+
+  wxString GetTypeName() const override;
+  int GetType() const override;
+  void GetLayoutCssFields(CLoomObject::LayoutCssFields& fields) const override;
+  CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;
+  bool Serialize(wxSerialize& ar) override;
+
+  int m_layout = 1;       // "Layout": 0 fixed, 1 responsive
+  int m_borderWidth = 1;  // "Border Width" of the form box, pixels
+
+ private:
+  wxDECLARE_DYNAMIC_CLASS(CWebProtectSignup);
+};

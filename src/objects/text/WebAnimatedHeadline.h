@@ -1,0 +1,24 @@
+#pragma once
+// CWebAnimatedHeadline: a heading whose text is animated.
+//
+// The class holds what the object base already relies on; its own issue fills
+// in the rest of its settings, record and output.
+
+#include "objects/text/WebHeading.h"
+
+class CWebAnimatedHeadline : public CWebHeading, public CLoomObject::EventTargetSettings {
+ public:
+  CWebAnimatedHeadline();
+  explicit CWebAnimatedHeadline(const wxRect& rect);
+
+  wxString GetTypeName() const override;
+  int GetType() const override;
+  int GetEventTargetSetting(CLoomObject::EventTargetSettings::Setting setting) const override;
+  CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;
+  bool Serialize(wxSerialize& ar) override;
+
+  int m_svgAnimation = 0;  // non-zero: animated as SVG (event scripts address its inner "svg" element)
+
+ private:
+  wxDECLARE_DYNAMIC_CLASS(CWebAnimatedHeadline);
+};

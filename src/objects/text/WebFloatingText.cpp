@@ -1,0 +1,21 @@
+#include "objects/text/WebFloatingText.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebFloatingText, CWebLayer);
+
+CWebFloatingText::CWebFloatingText() = default;
+CWebFloatingText::CWebFloatingText(const wxRect& rect) : CWebLayer(rect) {}
+
+wxString CWebFloatingText::GetTypeName() const { return wxT("WrappingText"); }
+int CWebFloatingText::GetType() const { return 81; }
+
+// The wrap mode is the layer's layout value (2 wraps the text around shapes).
+int CWebFloatingText::GetRelationSetting(CLoomObject::ContainerRelations::Setting setting) const {
+  if (setting == kWrapMode) return m_positionChildren;
+  return CWebLayer::GetRelationSetting(setting);
+}
+
+void CWebFloatingText::ResetTextPieces() {
+  m_textPieces.clear();
+  m_pieceCount = 0;
+  m_currentPiece = -1;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// CWebText: the rich-text page object. The base of the table cell, the marquee, the
+// content text block and the toast.
+//
+// The class holds what the object base already relies on; its own issue fills
+// in the rest of its settings, record and output.
+
+#include "core/LoomObject.h"
+
+class CWebText : public CLoomObject {
+ public:
+  CWebText();
+  explicit CWebText(const wxRect& rect);
+
+  wxString GetTypeName() const override;
+  int GetType() const override;
+  bool IsBlockElement() const override;
+
+ private:
+  wxDECLARE_DYNAMIC_CLASS(CWebText);
+};

@@ -1,0 +1,30 @@
+#include "objects/widgets/WebjQueryButton.h"
+
+#include "objects/ObjectRecord.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebjQueryButton, CWebButton);
+
+CWebjQueryButton::CWebjQueryButton() = default;
+CWebjQueryButton::CWebjQueryButton(const wxRect& rect) : CWebButton(rect) {}
+
+wxString CWebjQueryButton::GetTypeName() const { return wxT("IconButton"); }
+int CWebjQueryButton::GetType() const { return 51; }
+
+bool CWebjQueryButton::IsPlainButton() const {
+  const bool plainType = (m_buttonType >= 0 && m_buttonType <= 3) || m_buttonType == 7;
+  return plainType && !m_useTheme;
+}
+
+CLoomObject* CWebjQueryButton::Clone(CLoomDoc* doc, CLoomPage* page) const {
+  CLoomObject* copy = CWebButton::Clone(doc, page);
+  if (auto* same = wxDynamicCast(copy, CWebjQueryButton)) {
+    same->m_buttonType = m_buttonType;
+  }
+  return copy;
+}
+
+bool CWebjQueryButton::Serialize(wxSerialize& ar) {
+  if (!CWebButton::Serialize(ar)) return false;
+  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) { io.Int(m_buttonType); });
+  return ok;
+}

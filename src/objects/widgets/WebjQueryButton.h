@@ -1,0 +1,25 @@
+#pragma once
+// CWebjQueryButton: the icon button: a button with an optional icon, published as a plain
+// HTML button or as a jQuery UI button widget.
+//
+// The class holds what the object base already relies on; its own issue fills
+// in the rest of its settings, record and output.
+
+#include "objects/forms/WebButton.h"
+
+class CWebjQueryButton : public CWebButton, public CLoomObject::ContainerRelations {
+ public:
+  CWebjQueryButton();
+  explicit CWebjQueryButton(const wxRect& rect);
+
+  wxString GetTypeName() const override;
+  int GetType() const override;
+  bool IsPlainButton() const override;
+  CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;
+  bool Serialize(wxSerialize& ar) override;
+
+  int m_buttonType = 2;  // "Button Type": 0-3 and 7 are published as plain buttons (without the theme)
+
+ private:
+  wxDECLARE_DYNAMIC_CLASS(CWebjQueryButton);
+};

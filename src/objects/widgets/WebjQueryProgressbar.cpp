@@ -1,0 +1,29 @@
+#include "objects/widgets/WebjQueryProgressbar.h"
+
+#include "objects/ObjectRecord.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebjQueryProgressbar, CLoomObject);
+
+CWebjQueryProgressbar::CWebjQueryProgressbar() = default;
+CWebjQueryProgressbar::CWebjQueryProgressbar(const wxRect& rect) : CLoomObject(rect) {}
+
+wxString CWebjQueryProgressbar::GetTypeName() const { return wxT("Progressbar"); }
+int CWebjQueryProgressbar::GetType() const { return 54; }
+
+int CWebjQueryProgressbar::GetEventTargetSetting(CLoomObject::EventTargetSettings::Setting setting) const {
+  return setting == kProgressbarStyle ? m_displayStyle : 0;
+}
+
+CLoomObject* CWebjQueryProgressbar::Clone(CLoomDoc* doc, CLoomPage* page) const {
+  CLoomObject* copy = CLoomObject::Clone(doc, page);
+  if (auto* same = wxDynamicCast(copy, CWebjQueryProgressbar)) {
+    same->m_displayStyle = m_displayStyle;
+  }
+  return copy;
+}
+
+bool CWebjQueryProgressbar::Serialize(wxSerialize& ar) {
+  if (!CLoomObject::Serialize(ar)) return false;
+  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) { io.Int(m_displayStyle); });
+  return ok;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// CWebjQueryProgressbar: the progress bar or ring.
+//
+// The class holds what the object base already relies on; its own issue fills
+// in the rest of its settings, record and output.
+
+#include "core/LoomObject.h"
+
+class CWebjQueryProgressbar : public CLoomObject, public CLoomObject::EventTargetSettings {
+ public:
+  CWebjQueryProgressbar();
+  explicit CWebjQueryProgressbar(const wxRect& rect);
+
+  wxString GetTypeName() const override;
+  int GetType() const override;
+  int GetEventTargetSetting(CLoomObject::EventTargetSettings::Setting setting) const override;
+  CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;
+  bool Serialize(wxSerialize& ar) override;
+
+  // 0 jQuery UI, 1 Bootstrap (inner "progress-bar"), other: drawn from "--percentage".
+  int m_displayStyle = 0;
+
+ private:
+  wxDECLARE_DYNAMIC_CLASS(CWebjQueryProgressbar);
+};

@@ -1,0 +1,19 @@
+#pragma once
+// CWebjQuerySpinner: the number input with up and down buttons.
+//
+// The class holds what the object base already relies on; its own issue fills
+// in the rest of its settings, record and output.
+
+#include "core/LoomObject.h"
+
+class CWebjQuerySpinner : public CLoomObject {
+ public:
+  CWebjQuerySpinner();
+  explicit CWebjQuerySpinner(const wxRect& rect);
+
+  wxString GetTypeName() const override;
+  int GetType() const override;
+
+ private:
+  wxDECLARE_DYNAMIC_CLASS(CWebjQuerySpinner);
+};

@@ -1,0 +1,61 @@
+#include "objects/widgets/WebjQueryTabs.h"
+
+#include <algorithm>
+
+#include "objects/ObjectRecord.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebjQueryTabs, CWebLayer);
+
+CWebjQueryTabs::CWebjQueryTabs() = default;
+CWebjQueryTabs::CWebjQueryTabs(const wxRect& rect) : CWebLayer(rect) {}
+
+wxString CWebjQueryTabs::GetTypeName() const { return wxT("Tabs"); }
+int CWebjQueryTabs::GetType() const { return 56; }
+
+int CWebjQueryTabs::GetRelationSetting(CLoomObject::ContainerRelations::Setting setting) const {
+  switch (setting) {
+    case kTabLayout:
+      return m_positionChildren;
+    case kActivePanel:
+      return m_currentPanel;
+    default:
+      return CWebLayer::GetRelationSetting(setting);
+  }
+}
+
+std::vector<int> CWebjQueryTabs::GetRelationChildIds(int panel) const {
+  if (panel == -1) return CWebLayer::GetRelationChildIds(panel);
+  if (panel < 0 || panel >= kMaxPanels) return {};
+  return m_panelIds[panel];
+}
+
+// The child leaves the container and whichever panel held it.
+bool CWebjQueryTabs::RemoveChild(int childId) {
+  const bool removed = CWebLayer::RemoveChild(childId);
+  for (auto& ids : m_panelIds) ids.erase(std::remove(ids.begin(), ids.end(), childId), ids.end());
+  return removed;
+}
+
+CLoomObject* CWebjQueryTabs::Clone(CLoomDoc* doc, CLoomPage* page) const {
+  CLoomObject* copy = CWebLayer::Clone(doc, page);
+  if (auto* same = wxDynamicCast(copy, CWebjQueryTabs)) {
+    same->m_currentPanel = m_currentPanel;
+    same->m_panelCount = m_panelCount;
+    for (int i = 0; i < kMaxPanels; ++i) same->m_panelIds[i] = m_panelIds[i];
+  }
+  return copy;
+}
+
+bool CWebjQueryTabs::Serialize(wxSerialize& ar) {
+  if (!CWebLayer::Serialize(ar)) return false;
+  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+    io.Int(m_currentPanel);
+    io.Int(m_panelCount);
+    for (std::vector<int>& ids : m_panelIds) io.IdList(ids);
+  });
+  // A damaged count must not reach the panel arrays.
+  if (m_panelCount < 1) m_panelCount = 1;
+  if (m_panelCount > kMaxPanels) m_panelCount = kMaxPanels;
+  if (m_currentPanel < -1 || m_currentPanel >= m_panelCount) m_currentPanel = 0;
+  return ok;
+}

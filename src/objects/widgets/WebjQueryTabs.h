@@ -1,0 +1,35 @@
+#pragma once
+// CWebjQueryTabs: the tabs container: up to 25 panels, each with its own list of child
+// ids. The base of the accordion, the dialog (and the wizard), the carousel,
+// the layer menu and the roll-over layer.
+//
+// The class holds what the object base already relies on; its own issue fills
+// in the rest of its settings, record and output.
+
+#include "objects/layout/WebLayer.h"
+
+#include <vector>
+
+class CWebjQueryTabs : public CWebLayer {
+ public:
+  CWebjQueryTabs();
+  explicit CWebjQueryTabs(const wxRect& rect);
+
+  wxString GetTypeName() const override;
+  int GetType() const override;
+
+  static constexpr int kMaxPanels = 25;
+
+  int GetRelationSetting(CLoomObject::ContainerRelations::Setting setting) const override;
+  std::vector<int> GetRelationChildIds(int panel) const override;
+  bool RemoveChild(int childId) override;
+  CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;
+  bool Serialize(wxSerialize& ar) override;
+
+  int m_currentPanel = 0;                   // the panel shown on the canvas (-1 none)
+  int m_panelCount = 2;                     // panels in use, 1 to kMaxPanels
+  std::vector<int> m_panelIds[kMaxPanels];  // the child ids of each panel
+
+ private:
+  wxDECLARE_DYNAMIC_CLASS(CWebjQueryTabs);
+};

@@ -1,0 +1,37 @@
+#include "objects/widgets/WebjQueryToolTip.h"
+
+#include "objects/ObjectRecord.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebjQueryToolTip, CLoomObject);
+
+CWebjQueryToolTip::CWebjQueryToolTip() = default;
+CWebjQueryToolTip::CWebjQueryToolTip(const wxRect& rect) : CLoomObject(rect) {}
+
+wxString CWebjQueryToolTip::GetTypeName() const { return wxT("jQueryToolTip"); }
+int CWebjQueryToolTip::GetType() const { return 60; }
+
+int CWebjQueryToolTip::GetEventTargetSetting(CLoomObject::EventTargetSettings::Setting setting) const {
+  return setting == kTooltipStyle ? m_type : 0;
+}
+
+wxString CWebjQueryToolTip::GetEventTargetText(CLoomObject::EventTargetSettings::Setting setting) const {
+  return setting == kTooltipTarget ? m_targetObject : wxString();
+}
+
+CLoomObject* CWebjQueryToolTip::Clone(CLoomDoc* doc, CLoomPage* page) const {
+  CLoomObject* copy = CLoomObject::Clone(doc, page);
+  if (auto* same = wxDynamicCast(copy, CWebjQueryToolTip)) {
+    same->m_type = m_type;
+    same->m_targetObject = m_targetObject;
+  }
+  return copy;
+}
+
+bool CWebjQueryToolTip::Serialize(wxSerialize& ar) {
+  if (!CLoomObject::Serialize(ar)) return false;
+  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+    io.Int(m_type);
+    io.String(m_targetObject);
+  });
+  return ok;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// CWebjQueryToolTip: the tooltip attached to another object of the page.
+//
+// The class holds what the object base already relies on; its own issue fills
+// in the rest of its settings, record and output.
+
+#include "core/LoomObject.h"
+
+class CWebjQueryToolTip : public CLoomObject, public CLoomObject::EventTargetSettings {
+ public:
+  CWebjQueryToolTip();
+  explicit CWebjQueryToolTip(const wxRect& rect);
+
+  wxString GetTypeName() const override;
+  int GetType() const override;
+  int GetEventTargetSetting(CLoomObject::EventTargetSettings::Setting setting) const override;
+  wxString GetEventTargetText(CLoomObject::EventTargetSettings::Setting setting) const override;
+  CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;
+  bool Serialize(wxSerialize& ar) override;
+
+  int m_type = 0;           // 0 jQuery UI tooltip, 1 Bootstrap tooltip
+  wxString m_targetObject;  // name of the object the tooltip belongs to
+
+ private:
+  wxDECLARE_DYNAMIC_CLASS(CWebjQueryToolTip);
+};

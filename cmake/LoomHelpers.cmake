@@ -7,8 +7,8 @@ endfunction()
 
 # loom_add_test(NAME name SOURCES a.cpp ... LIBS lib ... [GUI] [LABELS l ...])
 # Tests that move the real pointer or type real keys (wxUIActionSimulator,
-# xdotool) would share one X display with every other GUI test, whose windows
-# may lie where the click lands: each of their cases gets an X server of its own.
+# xdotool) share the one X display with every other GUI test, whose windows
+# may lie where the click lands: they run alone (RUN_SERIAL).
 # One GoogleTest executable; its cases are discovered when CTest runs, so GUI
 # tests list themselves under the same display the run has. GUI tests get a
 # main that starts a wxApp; the others a plain main that initialises wxBase.
@@ -30,8 +30,7 @@ function(loom_add_test)
   foreach(src ${T_SOURCES})
     file(READ ${src} text)
     if(text MATCHES "wxUIActionSimulator|xdotool")
-      set_target_properties(${T_NAME} PROPERTIES
-        CROSSCOMPILING_EMULATOR "xvfb-run;-a;-s;-screen 0 1280x1024x24")
+      list(APPEND props RUN_SERIAL TRUE)
       break()
     endif()
   endforeach()

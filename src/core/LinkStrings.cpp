@@ -39,9 +39,9 @@ wxString CutBefore(const wxString& text, wxUniChar c) {
 }
 
 bool ServesAsAnchor(const CLoomObject& object) {
-  if (object.IsKindOfClassName("CWebjQueryTabs")) return false;
-  return object.IsKindOfClassName("CWebBookmark") || object.IsKindOfClassName("CWebLayer") ||
-         object.IsKindOfClassName("CWebLayoutGridPro");
+  if (object.IsOfClass("CWebjQueryTabs")) return false;
+  return object.IsOfClass("CWebBookmark") || object.IsOfClass("CWebLayer") ||
+         object.IsOfClass("CWebLayoutGridPro");
 }
 
 void AddPageAnchors(CLoomPage* page, wxArrayString& names) {

@@ -761,9 +761,6 @@ class CLoomObject : public wxObject {
   };
   // The object's EventTargetSettings, or null when its class has none.
   static const EventTargetSettings* EventSettingsOf(const CLoomObject* object);
-  // True when the object is of the registered class of that name or derived
-  // from it; false when no class of that name is registered.
-  bool IsKindOfClassName(const wxString& className) const;
   // @@events-end
   // @@css-begin (ObjectCss.cpp)
   // -- Values of the easy breakpoint settings that apply to the page in hand:
@@ -808,8 +805,11 @@ class CLoomObject : public wxObject {
     virtual void GetLayoutCssFields(LayoutCssFields& fields) const = 0;
   };
   // Whether the object is of the class registered under that name or of a
-  // class derived from it (false when no such class is registered).
+  // class derived from it (false when no such class is registered). The
+  // literal form remembers each name's class information: the page writers
+  // ask this for every object of a page, many times over.
   bool IsOfClass(const wxString& className) const;
+  bool IsOfClass(const char* className) const;
   // @@css-end
   // @@base-begin (LoomObject.cpp, ObjectProperties.cpp)
   // Every field at its default (the constructors call it).

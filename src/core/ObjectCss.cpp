@@ -12,6 +12,7 @@
 #include "util/Escaping.h"
 #include "util/TextHelpers.h"
 
+#include <unordered_map>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -412,6 +413,15 @@ wxString CLoomObject::GetMarginCss() const {
 bool CLoomObject::IsOfClass(const wxString& className) const {
   const wxClassInfo* info = wxClassInfo::FindClass(className);
   return info != nullptr && IsKindOf(info);
+}
+
+bool CLoomObject::IsOfClass(const char* className) const {
+  // Keyed by the literal's address: classes register before main, so an
+  // answer never changes. One cache per thread, so no lock is needed.
+  thread_local std::unordered_map<const char*, const wxClassInfo*> cache;
+  auto it = cache.find(className);
+  if (it == cache.end()) it = cache.emplace(className, wxClassInfo::FindClass(className)).first;
+  return it->second != nullptr && IsKindOf(it->second);
 }
 
 // ---- Scroll and mouse effect attributes --------------------------------------

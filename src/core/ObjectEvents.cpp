@@ -221,11 +221,6 @@ wxString Attribute(const wxString& name, const wxString& value) {
 
 // ---- Kinds and kind settings ------------------------------------------------
 
-bool CLoomObject::IsKindOfClassName(const wxString& className) const {
-  const wxClassInfo* info = wxClassInfo::FindClass(className);
-  return info != nullptr && IsKindOf(info);
-}
-
 const CLoomObject::EventTargetSettings* CLoomObject::EventSettingsOf(const CLoomObject* object) {
   return dynamic_cast<const EventTargetSettings*>(object);
 }
@@ -264,9 +259,9 @@ struct TargetCategories {
 
 bool IsTextInput(const CLoomObject* object) {
   return object != nullptr &&
-         (object->IsKindOfClassName("CWebEditbox") || object->IsKindOfClassName("CWebCombobox") ||
-          object->IsKindOfClassName("CWebTextArea") || object->IsKindOfClassName("CWebjQuerySpinner") ||
-          object->IsKindOfClassName("CWebInputRange"));
+         (object->IsOfClass("CWebEditbox") || object->IsOfClass("CWebCombobox") ||
+          object->IsOfClass("CWebTextArea") || object->IsOfClass("CWebjQuerySpinner") ||
+          object->IsOfClass("CWebInputRange"));
 }
 
 }  // namespace
@@ -294,7 +289,7 @@ wxString CLoomObject::GetActionScript(const CEventEx& event) {
   };
   auto is = [&](const char* className) {
     CLoomObject* o = object();
-    return o != nullptr && o->IsKindOfClassName(className);
+    return o != nullptr && o->IsOfClass(className);
   };
   // The element through which a popover or tooltip target is shown.
   auto popupId = [&]() -> wxString {
@@ -708,8 +703,8 @@ wxString CLoomObject::GetEventAttributes() {
 
   // Only clicks are cancelled: changes, input, keys, submits and the clicks
   // of check boxes and radio buttons keep their default action.
-  const bool checkable = IsKindOfClassName("CWebFlipSwitch") ||
-                         (IsKindOfClassName("CWebButton") &&
+  const bool checkable = IsOfClass("CWebFlipSwitch") ||
+                         (IsOfClass("CWebButton") &&
                           static_cast<unsigned>(SettingOf(this, Settings::kButtonKind)) <= 1u);
 
   wxString result;
@@ -747,7 +742,7 @@ bool CLoomObject::UsesAction(int actionKind) const {
       // A Bootstrap carousel plays and pauses through Bootstrap's own script.
       const wxString target = event.m_target == kSelf ? m_name : event.m_target;
       CLoomObject* o = FindNamedObject(target);
-      if (o != nullptr && o->IsKindOfClassName("CWebCarousel") &&
+      if (o != nullptr && o->IsOfClass("CWebCarousel") &&
           SettingOf(o, Settings::kCarouselBootstrap) != 0 && SettingOf(o, Settings::kCarouselFullPage) == 0) {
         continue;
       }
@@ -908,7 +903,7 @@ wxString CLoomObject::GetListenerScript() {
     listeners += "   el.addEventListener('" + trigger.Mid(2).Lower() + "', " + trigger + ident + ");\r\n";
   }
   if (functions.empty()) return wxString();
-  const bool wrapped = IsKindOfClassName("CWebText") || IsKindOfClassName("CWebBootstrapCard");
+  const bool wrapped = IsOfClass("CWebText") || IsOfClass("CWebBootstrapCard");
   return "var el = document.getElementById(" + Quote((wrapped ? "lw_" : "") + m_name) + ");\r\n" +
          "if (el.addEventListener)\r\n{\r\n" + listeners + "}\r\n" + functions;
 }

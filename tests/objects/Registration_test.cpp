@@ -161,7 +161,7 @@ TEST_P(EveryClass, CreatedByNameAnswersItsIdentityAndKinds) {
     const wxClassInfo* info = wxClassInfo::FindClass(wxString(ancestor));
     ASSERT_NE(info, nullptr) << ancestor;
     EXPECT_TRUE(object->IsKindOf(info)) << ancestor;
-    EXPECT_TRUE(object->IsKindOfClassName(wxString(ancestor))) << ancestor;
+    EXPECT_TRUE(object->IsOfClass(wxString(ancestor))) << ancestor;
   }
   static const char* const kFamilyBases[] = {"CWebText",          "CWebEditbox",      "CWebForm",
                                              "CWebLayer",         "CWebjQueryTabs",   "CWebNavigationBar",
@@ -169,7 +169,7 @@ TEST_P(EveryClass, CreatedByNameAnswersItsIdentityAndKinds) {
                                              "CWebBootstrapCard", "CWebButton",       "CWebEmbeddedPage"};
   for (const char* family : kFamilyBases) {
     const bool inChain = std::find(chain.begin(), chain.end(), family) != chain.end();
-    EXPECT_EQ(object->IsKindOfClassName(family), inChain) << family;
+    EXPECT_EQ(object->IsOfClass(family), inChain) << family;
   }
 }
 

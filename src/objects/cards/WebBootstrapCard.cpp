@@ -12,7 +12,7 @@ int CWebBootstrapCard::GetType() const { return 95; }
 
 bool CWebBootstrapCard::IsInCardContainer() const {
   const CLoomObject* parent = GetParent();
-  return parent != nullptr && parent->IsKindOfClassName(wxT("CWebBootstrapCardContainer"));
+  return parent != nullptr && parent->IsOfClass(wxT("CWebBootstrapCardContainer"));
 }
 
 bool CWebBootstrapCard::IsSectionLike() const { return true; }

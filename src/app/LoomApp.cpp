@@ -2,6 +2,7 @@
 // here; for now the program opens its main window and names the project files
 // it was given, which it cannot open yet.
 #include "util/AppServices.h"
+#include "dialogs/ObjectHtmlDlg.h"
 #include "imaging/SvgPath.h"
 #include "records/AnimationCatalogue.h"
 #include "records/ThemeLibrary.h"
@@ -39,6 +40,7 @@ bool CLoomApp::OnInit() {
   SetLoomApp(this);
   wxInitAllImageHandlers();
   wxImage::AddHandler(new wxWEBPHandler);
+  InstallObjectHtmlEditor();
   // Path data typed by the user that does not parse is reported in a box.
   CSvgPath::SetErrorReporter([](const wxString& message, const wxString& caption) {
     wxMessageBox(message, caption, wxOK | wxICON_ERROR);

@@ -6,9 +6,10 @@ function(loom_warnings target)
 endfunction()
 
 # loom_add_test(NAME name SOURCES a.cpp ... LIBS lib ... [GUI] [LABELS l ...])
-# Tests that move the real pointer or type real keys (wxUIActionSimulator,
-# xdotool) share the one X display with every other GUI test, whose windows
-# may lie where the click lands: they run alone (RUN_SERIAL).
+# Tests that move the real pointer, type real keys or look at the keyboard
+# focus (wxUIActionSimulator, xdotool, FindFocus) share the one X display with
+# every other GUI test, whose windows may lie where the click lands or take the
+# focus: they run alone (RUN_SERIAL).
 # One GoogleTest executable; its cases are discovered when CTest runs, so GUI
 # tests list themselves under the same display the run has. GUI tests get a
 # main that starts a wxApp; the others a plain main that initialises wxBase.
@@ -29,7 +30,7 @@ function(loom_add_test)
   set(props TIMEOUT 300)
   foreach(src ${T_SOURCES})
     file(READ ${src} text)
-    if(text MATCHES "wxUIActionSimulator|xdotool")
+    if(text MATCHES "wxUIActionSimulator|xdotool|FindFocus")
       list(APPEND props RUN_SERIAL TRUE)
       break()
     endif()

@@ -1,129 +1,390 @@
 #pragma once
 // CLoomDoc: the open site, and CLoomPageItem, one node of its site tree (a
-// page, a folder or an external file). This is the part of the document that
-// the page-object base reads: the site tree with its look-ups and relative
-// paths, the theme style of a class name, site options and the site address.
-// Loading and saving project files grows here with the project document.
+// page, a folder or an external file).
+//
+// The document owns the site tree (top-level items; every item owns its
+// children, there is no parent pointer), the site-wide style lists and every
+// site setting. Pages refer to each other by page id ("smartlink://page" +
+// five digits), never by file name; files are referred to by path and stored
+// relative to the project file (StoredPaths.cpp).
+//
+// What the document asks of the main window (the Site Manager pane, the
+// view, the timers) goes through CDocumentHost, which the application
+// installs; without one the document works on its own (tests, short-lived
+// documents that read templates and blocks).
 
+#include "core/LoomPage.h"
+#include "util/FormatVersions.h"
+
+#include <wx/arrstr.h>
+#include <wx/colour.h>
 #include <wx/docview.h>
 #include <wx/string.h>
+#include <wx/treebase.h>
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
+class CHyperLinkStyle;
 class CLoomObject;
-class CLoomPage;
 class CLoomStyle;
 class CStyle;
+class wxSerialize;
+class wxTreeCtrl;
 
-class CLoomPageItem {
+// ---- Site tree node ----------------------------------------------------------
+
+class CLoomPageItem : public wxObject {
  public:
   enum Kind { kPage, kFolder, kExternalFile };
+  using Children = std::vector<std::unique_ptr<CLoomPageItem>>;
 
+  // An empty node: a page with no name; the page id is left for the creator
+  // to set (-1 until then).
+  CLoomPageItem();
   CLoomPageItem(Kind kind, const wxString& name, int pageId);
-  ~CLoomPageItem();
+  ~CLoomPageItem() override;
   CLoomPageItem(const CLoomPageItem&) = delete;
   CLoomPageItem& operator=(const CLoomPageItem&) = delete;
 
-  Kind GetKind() const { return m_kind; }
-  bool IsExternalFile() const { return m_kind == kExternalFile; }
-  bool IsFolder() const { return m_kind == kFolder; }
+  // An external file wins over a folder should a damaged file set both flags.
+  Kind GetKind() const { return m_externalFile ? kExternalFile : m_folder ? kFolder : kPage; }
+  bool IsExternalFile() const { return m_externalFile != 0; }
+  bool IsFolder() const { return m_folder != 0 && m_externalFile == 0; }
+  bool IsPage() const { return GetKind() == kPage; }
+  void SetFolder(bool folder) { m_folder = folder ? 1 : 0; }
+  void SetExternalFile(bool external) { m_externalFile = external ? 1 : 0; }
+
   int GetPageId() const { return m_pageId; }
-  // The file name without extension (an external file: the whole file name).
-  const wxString& GetName() const { return m_name; }
+  void SetPageId(int pageId) { m_pageId = pageId; }
+  // The file name without extension, the folder's name, or an external
+  // file's name with its extension.
+  wxString GetName() const { return m_name; }
+  void SetName(const wxString& name) { m_name = name; }
+  // Full path of an external file on disk; empty for pages and folders.
+  const wxString& GetExternalFilePath() const { return m_externalFilePath; }
+  void SetExternalFilePath(const wxString& path) { m_externalFilePath = path; }
   // The extension of the item's page file ("html", "htm" or "php").
   wxString GetExtension() const;
 
+  // Every node embeds a page; folders use its flags and settings, the page of
+  // an external file stays empty.
   CLoomPage* GetPage() const { return m_page.get(); }
-  // The width of the item's page, from its master page when it uses one.
+  // The width at which the page is laid out: the site's mobile view width
+  // when the page's "Mobile View" flag is on and it belongs to a document,
+  // else the width of its master page when it uses one, else its own width.
   int GetPageWidth() const;
 
-  const std::vector<std::unique_ptr<CLoomPageItem>>& GetChildren() const { return m_children; }
+  const Children& GetChildren() const { return m_children; }
+  Children& GetChildren() { return m_children; }
+  // Appends a child; its pages join this node's document.
   CLoomPageItem* AddChild(std::unique_ptr<CLoomPageItem> child);
 
  private:
-  Kind m_kind;
+  friend class CLoomDoc;
+
+  Children m_children;
+  std::unique_ptr<CLoomPage> m_page;  // always present
   wxString m_name;
-  int m_pageId;
-  std::unique_ptr<CLoomPage> m_page;  // pages only
-  std::vector<std::unique_ptr<CLoomPageItem>> m_children;
+  int m_pageId = -1;
+  wxByte m_folder = 0;
+  wxByte m_externalFile = 0;
+  wxString m_externalFilePath;
+
+  wxDECLARE_DYNAMIC_CLASS(CLoomPageItem);
 };
+
+// What a Site Manager tree-control item points at (not owned). The root item
+// carries no data.
+class CLoomTreeItemData : public wxTreeItemData {
+ public:
+  explicit CLoomTreeItemData(CLoomPageItem* item) : m_pageItem(item) {}
+  CLoomPageItem* GetPageItem() const { return m_pageItem; }
+
+ private:
+  CLoomPageItem* m_pageItem;
+};
+
+// Icons of the Site Manager's image list, by index.
+enum SiteTreeImage {
+  kSiteImageRoot = 0,
+  kSiteImagePage = 1,
+  kSiteImageFolder = 2,
+  kSiteImagePageNotPublished = 3,
+  kSiteImageExternalFile = 4,
+  kSiteImageFolderNotPublished = 5,
+};
+
+// ---- The main window, as the document sees it ---------------------------------
+
+class CDocumentHost {
+ public:
+  virtual ~CDocumentHost() = default;
+
+  // The Site Manager pane: its tree control (null when there is none), its
+  // search text, and its document pointer.
+  virtual wxTreeCtrl* GetSiteTreeCtrl() { return nullptr; }
+  virtual wxString GetSiteSearchText() { return wxString(); }
+  virtual void SetSiteManagerDocument(CLoomDoc* doc) { (void)doc; }
+  // The Object Manager pane: its document pointer; emptied when a site closes.
+  virtual void SetObjectManagerDocument(CLoomDoc* doc) { (void)doc; }
+  virtual void ClearObjectManager() {}
+  // The main frame.
+  virtual void StartAutoBackupTimer() {}
+  virtual void StartAutoSaveTimer() {}
+  // Forgets the object shown in the property grid and refills the grid.
+  virtual void RefreshPropertyGrid() {}
+  // The view of the document: show the start page, end in-place text
+  // editing, carry the loading flag while a file is read.
+  virtual void ShowStartPage(CLoomDoc* doc) { (void)doc; }
+  virtual void EndInPlaceEdit() {}
+  virtual void SetViewLoading(CLoomDoc* doc, bool loading) {
+    (void)doc;
+    (void)loading;
+  }
+  // Shown once after an open when images were missing.
+  virtual void WarnMissingImages() {}
+  // Preference "EnableAssetManagement".
+  virtual bool IsAssetManagementEnabled() { return false; }
+  // The address of the publish location of that name; empty when none.
+  virtual wxString GetPublishLocationUrl(const wxString& name) {
+    (void)name;
+    return wxString();
+  }
+
+  // Image objects raise it while their records are read and an image file
+  // cannot be loaded; an open sets it to 0 first, and to -1 after warning.
+  int m_missingImages = 0;
+};
+
+// The installed host; a default one (every service a no-op) until then.
+CDocumentHost& DocumentHost();
+void SetDocumentHost(CDocumentHost* host);  // not owned; null restores the default
+
+// ---- The document ---------------------------------------------------------------
 
 class CLoomDoc : public wxDocument {
  public:
+  using Items = CLoomPageItem::Children;
+
   CLoomDoc();
   ~CLoomDoc() override;
   CLoomDoc(const CLoomDoc&) = delete;
   CLoomDoc& operator=(const CLoomDoc&) = delete;
 
-  // The top-level items of the site tree, in order.
-  const std::vector<std::unique_ptr<CLoomPageItem>>& GetItems() const { return m_items; }
-  CLoomPageItem* AddItem(std::unique_ptr<CLoomPageItem> item);
+  // ---- Framework operations
+  bool OnNewDocument() override;
+  bool OnOpenDocument(const wxString& path) override;
+  bool OnSaveDocument(const wxString& path) override;
+  bool OnCloseDocument() override;
+  bool DeleteContents() override;
 
-  // The object with that id on the page; null without a page.
-  CLoomObject* FindObjectById(CLoomPage* page, int id) const;
-  // The page item whose page id is the five digits after "smartlink://page".
+  // ---- The site tree
+  // The top-level items, in site order.
+  const Items& GetItems() const { return m_items; }
+  Items& GetItems() { return m_items; }
+  // Appends a top-level item; every page below it joins this document.
+  CLoomPageItem* AddItem(std::unique_ptr<CLoomPageItem> item);
+  // Deletes every node.
+  void ClearItems();
+
+  // Searches are depth-first in pre-order (a node before its children). With
+  // a start node only the nodes below it are searched, never the start node.
+  CLoomPageItem* FindPageItemById(int pageId, const CLoomPageItem* start = nullptr) const;
+  // Names compare ignoring letter case.
+  CLoomPageItem* FindPageItemByName(const wxString& name, const CLoomPageItem* start = nullptr) const;
+  // The node named by the first "smartlink://page" in the text: the up to
+  // five characters after it read as a decimal id (no number reads as 0).
+  CLoomPageItem* FindPageItemByLink(const wxString& text) const;
+  // The same, strict: exactly five digits must follow the prefix. (The link
+  // resolver of the page objects.)
   CLoomPageItem* FindPageBySmartLink(const wxString& text) const;
-  // The item with that page id, depth first; null when none.
-  CLoomPageItem* FindPageItemById(int pageId) const;
-  // The first item, depth first, whose name equals the name ignoring case;
-  // null when none. (Link editors.)
-  CLoomPageItem* FindPageItemByName(const wxString& name) const {
-    // An explicit stack, as the other look-ups: no recursion on deep trees.
-    std::vector<std::pair<const std::vector<std::unique_ptr<CLoomPageItem>>*, size_t>> stack{{&m_items, 0}};
-    while (!stack.empty()) {
-      auto& [list, index] = stack.back();
-      if (index >= list->size()) {
-        stack.pop_back();
-        continue;
-      }
-      CLoomPageItem* item = (*list)[index++].get();
-      if (item->GetName().IsSameAs(name, false)) return item;
-      if (!item->GetChildren().empty()) stack.push_back({&item->GetChildren(), 0});
-    }
-    return nullptr;
-  }
-  // A page link ("smartlink://page" + the id of a page of the document) as
-  // the page's address relative to the folder of `from`'s page (folder path,
-  // name, ".", extension; what followed the id is dropped); any other link,
-  // or no document, gives the link unchanged. (Link editors.)
-  static wxString ResolveSmartLink(const wxString& link, const CLoomDoc* doc, const CLoomPageItem* from) {
-    const CLoomPageItem* target = doc ? doc->FindPageBySmartLink(link) : nullptr;
-    if (!target) return link;
-    return doc->GetRelativePath(target, from) + target->GetName() + "." + target->GetExtension();
-  }
-  // The item whose children hold the item; the item itself at the top; null
-  // when the item is not in the tree.
-  CLoomPageItem* FindParentItem(const CLoomPageItem* item) const;
-  // The relative folder path from the folder of `from` to the folder of
-  // `target`, "/"-separated and ending in "/"; empty for the same item. With
-  // no `from`, the folder path of the target within the site.
-  wxString GetRelativePath(const CLoomPageItem* target, const CLoomPageItem* from) const;
+  // The node whose children hold the node. Without a start node a top-level
+  // node answers itself; with one only the start node's subtree is searched.
+  // Null when the node is not found.
+  CLoomPageItem* FindParentItem(const CLoomPageItem* item, const CLoomPageItem* start = nullptr) const;
   // The item that holds the page, or null.
   CLoomPageItem* FindItemOfPage(const CLoomPage* page) const;
+  // The smallest id from 0 up that no node has.
+  int GetFreePageId() const;
+  // Adds an external-file node (parent -1: top level) and answers its id.
+  int AddExternalFile(const wxString& path, int parentId);
+  // True when the node or one below it has alternate-language links.
+  bool HasAlternateLanguageLinks(const CLoomPageItem* item) const;
+  // Takes the node with that id out of the tree (below `parent`, or the whole
+  // site); deleted with its subtree when `deleteItem` is set, otherwise
+  // handed to the caller through `removed` (when given). True when found.
+  bool RemovePageItem(int pageId, CLoomPageItem* parent, bool deleteItem,
+                      std::unique_ptr<CLoomPageItem>* removed = nullptr);
 
+  // The Site Manager pane's tree control, filled from the tree, and the tree
+  // rebuilt from the control after the user rearranged it. Without a
+  // control both do nothing. The rebuild keeps every node: one the control
+  // does not show stays below its former parent.
+  void FillSiteTree();
+  bool RebuildSiteTreeFromControl();
+
+  // ---- Objects and navigation
+  // The object with that id on the page; null without a page.
+  CLoomObject* FindObjectById(CLoomPage* page, int id) const;
   // Marks the document and the page modified.
   void SetPageModified(CLoomPageItem* item);
-
+  // Tells the navigation objects below the item that the site changed.
+  void UpdateSiteNavigation(CLoomPageItem* item, int reason);
   // The style a class name stands for: with the use-theme flag and a page,
   // the theme's style; otherwise the named style of that name, or null.
-  // (Named styles and themes join with the style records.)
   virtual CStyle* GetTheme(const wxString& className, CLoomPage* page, int stateIndex, bool useTheme);
 
-  // Site settings read by the page objects.
+  // "http://" or "https://": the scheme of the publish location last chosen.
+  wxString GetPublishScheme() const;
+
+  // ---- Links and stored paths (StoredPaths.cpp)
+  // The relative folder path from B's folder to A's folder, "/"-separated and
+  // ending in "/" ("./" for the same folder); empty when A is B; with no B,
+  // A's folder path within the site.
+  wxString GetRelativePath(const CLoomPageItem* a, const CLoomPageItem* b) const;
+  // A page link replaced by the target page's address as seen from the
+  // from-item ("./" + folders + name + "." + extension; with no from-item "/"
+  // + folder path + name ...); what followed the five digits is dropped. Any
+  // other text, an unknown page, or no document: the link unchanged.
+  static wxString ResolveSmartLink(const wxString& link, const CLoomDoc* doc, const CLoomPageItem* from);
+  // A file path in the form written to the project file (relative to the
+  // project file's folder) and back (with fallbacks when the file moved).
+  wxString LinkToStored(const wxString& path) const;
+  wxString LinkFromStored(const wxString& stored) const;
+  // One file reference as a string item; the values that are not file paths
+  // (empty, "<", ">", "{", "}", no ".", web addresses) pass unchanged.
+  bool SerializeLink(wxSerialize& archive, wxString& link);
+  // An embedded file: its name, its size and its bytes. Each file is
+  // embedded once between two ClearEmbeddedFiles(); two different files of
+  // the same name are written under distinct names. Files larger than the
+  // embedded-file limit are written with size 0.
+  bool WriteEmbeddedFile(wxSerialize& archive, const wxString& path);
+  // Reads what WriteEmbeddedFile wrote, stores the bytes in the document's
+  // template-data folder and answers the new path (the marker or bare name
+  // for values that are not files; empty for a name that is refused).
+  wxString ReadEmbeddedFile(wxSerialize& archive);
+  // Forgets the files embedded so far (before each block and each page of a
+  // template is written).
+  void ClearEmbeddedFiles();
+  // Where ReadEmbeddedFile puts files: documents folder/"Loomwright"/
+  // "templatedata"/title without extension; overridable for tests.
+  wxString GetTemplateDataFolder() const;
+  void SetTemplateDataFolder(const wxString& folder) { m_templateDataFolder = folder; }
+  // Copies a file into the folder (its extension lower-cased); the path
+  // becomes the copy's. False for a web address or a file already there.
+  static bool CopyFileToFolder(const wxString& folder, wxString& path);
+  // The document's file name moved into the folder, with extension "lmr".
+  void SetFileNameInFolder(const wxString& folder);
+
+  // ---- Site content
+  std::vector<std::unique_ptr<CHyperLinkStyle>> m_hyperLinkStyles;
+  std::vector<std::unique_ptr<CStyle>> m_styles;  // the named styles
+  std::array<wxColour, 16> m_customColours;
+  wxArrayString m_userRoles;
+  wxArrayString m_siteVariables;  // "name|value"
+  wxArrayString m_fileTypes;      // "extension|folder"
+  wxArrayString m_webFonts;       // "name|file1|...|file5"
+
+  // ---- Versions
+  int m_formatVersion = kFormatVersionCurrent;
+  int m_loadedFileVersion = kFormatVersionCurrent;
+
+  // ---- Publishing, sitemap, robots.txt and search index
+  int m_publishScope = 0;
+  wxString m_publishLocation;
+  wxString m_siteAddress;
+  bool m_createSitemap = false;
+  bool m_createRobotsTxt = false;
+  int m_robotsTxtRule = 0;  // 0 "Allow: /", else "Disallow: /"
+  bool m_generateSearchIndex = false;
+  wxString m_searchIndexFileName = "searchindex.js";
+  int m_searchIndexSource = 1;  // 0 page content, 1 text only
+  bool m_searchIndexUniqueWords = false;
+  bool m_searchIndexAllText = false;
+  bool m_searchIndexAbsoluteLinks = false;
+  wxString m_baseUrl;
+  // "|"-separated: 0 Ecwid store id, 1 Paddle vendor id, 2 PayPal e-mail,
+  // 3 Snipcart API key, 4 Stripe publishable key, 5 Vibracart Pro path,
+  // 6 PayPal client id.
+  wxString m_ecommerceAccounts;
+  wxString m_mruPage;  // the page the view showed last
+
+  // ---- Output options
+  bool m_includePageNameInIds = false;
+  bool m_semanticTags = false;
+  bool m_cacheBusting = false;
+  bool m_imageSizeAttributes = false;
+  bool m_microdata = false;  // structured data in navigation objects
+  bool m_customHtmlComments = true;
+  int m_htmlFormatting = 0;  // 0 default, 1 beautify, 2 minify
+  bool m_externalPageCss = false;
+  bool m_singleGlobalCss = false;
+  bool m_optimizeInlineStyles = false;
+  bool m_cssToEnd = false;
+  bool m_css3Gradients = true;
+  int m_cssFormatting = 0;  // 0 default, 1 beautify, 2 minify
+  bool m_hideWithDisplay = false;
+  int m_darkColourScheme = 0;  // 0 manual, 1 prefers-color-scheme
+  bool m_externalPageScripts = false;
+  bool m_scriptsToEnd = false;
+  bool m_asyncScripts = false;
+  int m_jsFormatting = 0;            // 0 default, 1 minify
+  int m_webFontMode = 0;             // 0 none, 1 manual @font-face, 2 Google Fonts
+  int m_fontAwesomeVersion = 1;      // 0 version 4, 1 version 7
+  bool m_iconFontsDisabled = false;  // icon glyphs published as inline SVG
+  bool m_keepInlineStyles = false;
+  bool m_includeVisibility = true;
+  int m_mobileViewWidth = 600;
+  bool m_syncMySqlSettings = true;
+
+  // ---- Reserved: carried by the file and by nothing else
+  wxString m_reservedString1, m_reservedString2, m_reservedString3;
+  bool m_reservedFlag1 = false;
+  bool m_reservedFlag2 = false;
+  int m_reservedNumber1 = 5;
+  int m_reservedNumber2 = 4;
+  int m_reservedNumber3 = 1;
+
+  // ---- Working members (not in the file)
+  // The project file being opened or saved; stored relative paths resolve
+  // against its folder.
+  wxString m_projectPath;
+  // Paths already embedded, and the names they were written under.
+  wxArrayString m_embeddedPaths;
+  wxArrayString m_embeddedNames;
+  // Files ReadEmbeddedFile wrote while this document lived, and where the
+  // last file of each stored name went.
+  wxArrayString m_unpackedPaths;
+  wxArrayString m_unpackedNames;
+  wxArrayString m_unpackedTargets;
+  // Embedded files above this size are not embedded or unpacked.
+  size_t m_maxEmbeddedFileSize = kMaxEmbeddedFileSize;
+  int m_nextImageNumber = 0;
+  // Short-lived documents of other parts (template and block readers):
+  // they never touch the main window.
+  bool m_detached = false;
+
+  // Read by the page objects while they lay out.
   CLoomPage* m_masterPage = nullptr;  // the current master page, not owned
   int m_defaultPageWidth = -1;
-  bool m_hideWithDisplay = false;
-  bool m_imageSizeAttributes = false;
-  bool m_microdata = false;
-  bool m_semanticTags = false;
-  bool m_iconFontsDisabled = false;
   bool m_layoutChanged = false;
-  wxString m_siteAddress;
-  wxString m_ecommerceAccounts;  // "|"-separated: [1] Paddle vendor id, [2] PayPal account
+
+  static constexpr size_t kMaxEmbeddedFileSize = size_t(256) << 20;
+  // The address a new site carries until the user gives its own.
+  static const wxString kPlaceholderAddress;
 
  private:
-  std::vector<std::unique_ptr<CLoomPageItem>> m_items;
+  void SetDefaults();
+
+ protected:
+  bool DoSaveDocument(const wxString& file) override;
+
+ private:
+  Items m_items;
+  wxString m_templateDataFolder;
 
   wxDECLARE_DYNAMIC_CLASS(CLoomDoc);
 };

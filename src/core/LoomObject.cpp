@@ -570,8 +570,7 @@ bool CLoomObject::Serialize(wxSerialize& ar) {
     if (reading && io.Ok()) m_conditions.clear();
     io.Record([this](wxSerialize& a) { return SerializeConditionList(a, m_conditions); });
   }
-  if (io.Has(kVerObjectBreakpointEasy)) {
-    io.Record([this](wxSerialize& a) { return m_breakpointEasy.Serialize(a); });
+  if (io.Has(kVerObjectOptions)) {
     for (unsigned char& b : m_options) io.Byte(b);
     io.Bool(m_useTheme);
   }
@@ -594,10 +593,18 @@ bool CLoomObject::Serialize(wxSerialize& ar) {
   }
   if (io.Has(kVerObjectPointerEffects)) io.Int(m_mouseTrackSpeed).Int(m_tiltAngle);
   if (io.Has(kVerObjectAssetFolder)) io.String(m_assetFolder);
-  // Last: the transitions and animations (the list function knows its own
+  // Then the transitions and animations (the list function knows its own
   // version gate).
   io.Record(
       [this](wxSerialize& a) { return SerializeTransitionsAndAnimations(a, m_transitions, m_animations); });
+  // The easy responsive settings close the base part. Older files have none:
+  // no breakpoint and the object's own font size, the rest unchanged.
+  if (io.Has(kVerObjectBreakpointEasy)) {
+    io.Record([this](wxSerialize& a) { return m_breakpointEasy.Serialize(a); });
+  } else if (reading) {
+    m_breakpointEasy.breakpoint.clear();
+    m_breakpointEasy.fontSize = -1;
+  }
 
   if (!io.Ok()) return false;
   if (!ar.LeaveObject()) return false;

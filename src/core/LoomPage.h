@@ -4,6 +4,8 @@
 // that the page-object base reads; the page record, its properties, guides,
 // breakpoints and undo history grow here with the page model.
 
+#include "core/BreakPoint.h"
+
 #include <wx/colour.h>
 #include <wx/string.h>
 
@@ -47,8 +49,12 @@ class CLoomPage {
   // Fields read by the page objects.
   int m_documentType = 3;  // 2 XHTML, 3 HTML5
   wxString m_charset = "utf-8";
-  int m_breakpointCount = 0;
-  int m_activeBreakpoint = -1;  // -1 none
+  // The page's breakpoints in order, the index of the one shown (-1: the
+  // default layout) and the record of the default layout.
+  size_t GetBreakpointCount() const { return m_breakpoints.size(); }
+  CBreakPointList m_breakpoints;
+  int m_activeBreakpoint = -1;
+  CBreakPoint m_defaultLayout;
   int m_pageLayout = 0;
   wxString m_themeName;
   wxString m_masterPageLink;
@@ -57,6 +63,12 @@ class CLoomPage {
   wxString m_name = "index";
   wxString m_extension = "html";
   int m_width = 970;
+  // Site-tree state of the page (the Site Manager and the view toggle them).
+  wxByte m_modified = 0;
+  void SetModified(bool modified) { m_modified = modified ? 1 : 0; }
+  wxByte m_dontPublish = 0;
+  wxByte m_mobileView = 0;
+  wxString m_alternateLinks;  // alternate-language links; empty when none
   wxColour m_backgroundColour{255, 255, 255};
   // Scroll events switched off on small screens or some browsers.
   bool m_disableScrollOnSmallScreens = false;

@@ -371,7 +371,7 @@ bool CLoomObject::LinksToOwnPage(const wxString& link) const {
 bool CLoomObject::IsHtml5Page() const { return m_page != nullptr && m_page->m_documentType == 3; }
 bool CLoomObject::IsXhtmlPage() const { return m_page != nullptr && m_page->m_documentType == 2; }
 bool CLoomObject::IsPageUtf8() const { return m_page != nullptr && m_page->m_charset == "UTF-8"; }
-bool CLoomObject::PageHasBreakpoints() const { return m_page != nullptr && m_page->m_breakpointCount > 0; }
+bool CLoomObject::PageHasBreakpoints() const { return m_page != nullptr && m_page->GetBreakpointCount() > 0; }
 bool CLoomObject::IsPageLayoutOption() const { return m_page != nullptr && m_page->m_pageLayout == 1; }
 
 bool CLoomObject::HasTransitionFor(const wxString& property) const {

@@ -370,11 +370,10 @@ wxString CLoomObject::ResolveSmartLink(const CLoomObject* object, const wxString
   if (target) {
     wxString path = "./" + doc->GetRelativePath(target, item);
     path.Replace("././", "./");
-    path += target->GetName();
-    if (target->IsFolder())
-      path += "/";  // a folder: its own address (the server's index of it)
-    else if (!target->IsExternalFile())
-      path += "." + target->GetExtension();
+    // A folder's relative path already ends in the folder itself: its own
+    // address (the server's index of it).
+    if (!target->IsFolder()) path += target->GetName();
+    if (target->IsPage()) path += "." + target->GetExtension();
     replacement = path;
 
     // An anchor on the object's own page that names a text object published

@@ -46,15 +46,17 @@ constexpr int kVerObjectAnimations = 290;
 
 // Page-object record (CLoomObject): custom tag code and custom style from 200;
 // the graphic drop shadow from 380; size mode and maximum width from 400;
-// conditions from 480; easy breakpoint, option bytes and use-theme from 580;
+// conditions from 480; option bytes and use-theme from 580;
 // synchronisation and host object from 680; section dividers from 810 and
 // their offsets from 880; login visibility from 980; publish flags from 1100;
-// mouse-track and tilt effects from 1200; the asset folder from 1300.
+// mouse-track and tilt effects from 1200; the asset folder from 1300; the
+// easy breakpoint record, the last item of the base part, from 1280.
 constexpr int kVerObjectCustomCode = 200;
 constexpr int kVerObjectGraphicShadow = 380;
 constexpr int kVerObjectSizeMode = 400;
 constexpr int kVerObjectConditions = 480;
-constexpr int kVerObjectBreakpointEasy = 580;
+constexpr int kVerObjectOptions = 580;
+constexpr int kVerObjectBreakpointEasy = 1280;
 constexpr int kVerObjectSynchronisation = 680;
 constexpr int kVerObjectDividers = 810;
 constexpr int kVerObjectDividerOffset = 880;
@@ -62,3 +64,21 @@ constexpr int kVerObjectLoginVisibility = 980;
 constexpr int kVerObjectPublishFlags = 1100;
 constexpr int kVerObjectPointerEffects = 1200;
 constexpr int kVerObjectAssetFolder = 1300;
+
+// Named style record (CStyle): border radius and box shadow from 120;
+// animation, transition, text shadow, text alignment and background size from
+// 290; the per-breakpoint variants from 400; gradient, cursor, background
+// alpha, per-side borders and extraNumber from 580; filters from 680; text
+// stroke from 880; dark-scheme colours from 980; the later fields from 1280.
+constexpr int kVerNamedStyleShadow = 120;
+constexpr int kVerNamedStyleAnimation = 290;
+constexpr int kVerNamedStyleVariants = 400;
+constexpr int kVerNamedStyleSides = 580;
+constexpr int kVerNamedStyleFilters = 680;
+constexpr int kVerNamedStyleStroke = 880;
+constexpr int kVerNamedStyleDarkColours = 980;
+constexpr int kVerNamedStyleLaterFields = 1280;
+
+// Breakpoints: the page style of a breakpoint and the style of each object
+// state are stored from 400; older states carry no style.
+constexpr int kVerBreakPointStyle = 400;

@@ -129,7 +129,7 @@ TEST_F(LinkStringsTest, PageLinkWithParametersAndBookmark) {
   EXPECT_EQ(parts.m_parameters, "lang=en");
   EXPECT_EQ(parts.GetBookmark(), "top");
   EXPECT_EQ(parts.m_link, "smartlink://page00012#top");
-  EXPECT_EQ(parts.m_urlText, "blog/post.html");
+  EXPECT_EQ(parts.m_urlText, "./blog/post.html");
   EXPECT_EQ(parts.m_targetIndex, kLinkTargetSelf);
   // The bookmarks are those of the linked page.
   EXPECT_NE(parts.m_bookmarks.Index("comments"), wxNOT_FOUND);

@@ -53,7 +53,7 @@ TEST(LoomDoc, ParentsAndPagesBelongToTheDocument) {
   ASSERT_NE(s.y2020->GetPage(), nullptr);
   EXPECT_EQ(s.y2020->GetPage()->GetDocument(), &s.doc);
   EXPECT_EQ(s.doc.FindItemOfPage(s.y2020->GetPage()), s.y2020);
-  EXPECT_EQ(s.file->GetPage(), nullptr);
+  EXPECT_TRUE(s.file->IsExternalFile());
 }
 
 TEST(LoomDoc, RelativePathsBetweenFolders) {

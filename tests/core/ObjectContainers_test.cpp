@@ -507,7 +507,7 @@ TEST(ObjectContainers, PageAndDocumentSettings) {
   s.page->m_charset = "UTF-8";
   EXPECT_TRUE(o->IsPageUtf8());
   EXPECT_FALSE(o->PageHasBreakpoints());
-  s.page->m_breakpointCount = 2;
+  s.page->m_breakpoints.resize(2);
   EXPECT_TRUE(o->PageHasBreakpoints());
   s.page->m_pageLayout = 1;
   EXPECT_TRUE(o->IsPageLayoutOption());

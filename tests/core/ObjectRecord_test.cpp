@@ -299,7 +299,6 @@ Bytes Encode(CLoomObject& o, int version) {
     }
   }
   if (has(580)) {
-    e.Raw(WrittenItems([&](wxSerialize& ar) { o.m_breakpointEasy.Serialize(ar); }));
     for (unsigned char v : o.m_options) e.Byte(v);
     e.Bool(o.m_useTheme);
   }
@@ -343,6 +342,7 @@ Bytes Encode(CLoomObject& o, int version) {
     e.Raw(WrittenItems([&](wxSerialize& ar) { SerializeTransitionList(ar, o.m_transitions); }));
     e.Raw(WrittenItems([&](wxSerialize& ar) { SerializeAnimationList(ar, o.m_animations); }));
   }
+  if (has(1280)) e.Raw(WrittenItems([&](wxSerialize& ar) { o.m_breakpointEasy.Serialize(ar); }));
   e.b.push_back('>');
   return e.b;
 }
@@ -410,8 +410,8 @@ TEST(ObjectRecord, RoundTripIsByteForByte) {
 
 TEST(ObjectRecord, OlderVersionsReadTheirOwnLayout) {
   // Every threshold of the table, with the version on each side of it.
-  const int versions[] = {100, 199, 200, 289, 290, 379, 380, 399,  400,  479,  480,  579,  580,  679,
-                          680, 809, 810, 879, 880, 979, 980, 1099, 1100, 1199, 1200, 1299, 1300, 1310};
+  const int versions[] = {100, 199, 200, 289, 290, 379, 380, 399,  400,  479,  480,  579,  580,  679,  680,
+                          809, 810, 879, 880, 979, 980, 1099, 1100, 1199, 1200, 1279, 1280, 1299, 1300, 1310};
   for (int version : versions) {
     SCOPED_TRACE(version);
     CLoomObject source;
@@ -442,7 +442,8 @@ TEST(ObjectRecord, OlderVersionsReadTheirOwnLayout) {
     EXPECT_EQ(o.m_graphicShadowOpacity, version >= 380 ? 77 : 50);
     EXPECT_EQ(o.m_maxWidth, version >= 400 ? 1200 : 800);
     EXPECT_EQ(o.m_conditions.size(), version >= 480 ? 1u : 0u);
-    EXPECT_EQ(o.m_breakpointEasy.breakpoint, version >= 580 ? "480" : "");
+    EXPECT_EQ(o.m_breakpointEasy.breakpoint, version >= 1280 ? "480" : "");
+    EXPECT_EQ(o.m_breakpointEasy.fontSize, version >= 1280 ? 12 : -1);
     EXPECT_EQ(o.m_useTheme, version >= 580);
     EXPECT_EQ(o.m_syncTarget, version >= 680 ? "Other" : "");
     EXPECT_EQ(o.m_dividerHeight[0], version >= 810 ? 80 : 50);

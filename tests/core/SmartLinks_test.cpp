@@ -94,7 +94,7 @@ TEST(SmartLinks, FromPagesInsideFolders) {
                                  {"smartlink://page00005", "./../manual.pdf"},
                                  {"smartlink://next", "./history.html"},
                                  {"smartlink://previous", "#"},
-                                 {"smartlink://parent", "./../about/"},
+                                 {"smartlink://parent", "./"},  // the folder the page is in
                              });
   Expect(s.ObjectOn(s.history), {{"smartlink://next", "#"}, {"smartlink://previous", "./team.html"}});
   Expect(s.ObjectOn(s.post),

@@ -539,29 +539,9 @@ bool CLoomDoc::RebuildSiteTreeFromControl() {
 
 // ---- Objects and navigation ----------------------------------------------------------
 
-CLoomObject* CLoomDoc::FindObjectById(CLoomPage* page, int id) const {
-  return page ? page->FindObjectById(id) : nullptr;
-}
+// FindObjectById, SetPageModified and the site walks live in DocObjects.cpp.
 
-void CLoomDoc::SetPageModified(CLoomPageItem* item) {
-  if (item) item->GetPage()->SetModified(true);
-  Modify(true);
-}
-
-void CLoomDoc::UpdateSiteNavigation(CLoomPageItem* item, int reason) {
-  // The navigation objects of the pages follow the site tree when they are
-  // generated; nothing is cached here yet.
-  (void)item;
-  (void)reason;
-}
-
-CStyle* CLoomDoc::GetTheme(const wxString& className, CLoomPage* page, int stateIndex, bool useTheme) {
-  (void)className;
-  (void)page;
-  (void)stateIndex;
-  (void)useTheme;
-  return nullptr;
-}
+// GetTheme and the other site-wide services live in DocServices.cpp.
 
 wxString CLoomDoc::GetPublishScheme() const {
   if (!m_publishLocation.empty() &&

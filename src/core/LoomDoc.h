@@ -24,6 +24,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,9 @@ class CLoomStyle;
 class CStyle;
 class wxSerialize;
 class wxTreeCtrl;
+class wxBitmap;
+class wxColourData;
+class wxComboBox;
 
 // ---- Site tree node ----------------------------------------------------------
 
@@ -146,6 +150,10 @@ class CDocumentHost {
   }
   // Shown once after an open when images were missing.
   virtual void WarnMissingImages() {}
+  // The Object Manager pane rebuilds its object tree (force: even for the
+  // same view), and the view drops an object from its selection.
+  virtual void RefreshObjectManager(bool force) { (void)force; }
+  virtual void RemoveFromSelection(CLoomObject* object) { (void)object; }
   // Preference "EnableAssetManagement".
   virtual bool IsAssetManagementEnabled() { return false; }
   // The address of the publish location of that name; empty when none.
@@ -159,9 +167,46 @@ class CDocumentHost {
   int m_missingImages = 0;
 };
 
+// What the site-wide services read of page-object classes that the core does
+// not know; the page-object library installs them. An empty function reads
+// as empty text (or no page); which classes are asked is the services' rule.
+struct CDocObjectReaders {
+  std::function<wxString(const CLoomObject&)> generatedImageName;   // image-making objects
+  std::function<wxArrayString(const CLoomObject&)> navigationItems;  // "|"-joined item strings
+  std::function<wxString(const CLoomObject&)> plainText;             // text objects
+  // Table cells row by row, each row's columns in order.
+  std::function<std::vector<wxArrayString>(const CLoomObject&)> tableCells;
+  std::function<CLoomPage*(const CLoomObject&)> embeddedPage;  // the page it shows, or null
+  std::function<wxString(const CLoomObject&)> embeddedPageLink;
+  std::function<wxString(const CLoomObject&)> frameName;  // inline frames
+};
+CDocObjectReaders& DocObjectReaders();
+
+// Link-target lists of the link dialogs (DocServices.cpp): the frame names
+// of the page's inline frames, and the names of its link anchors (embedded
+// pages followed, each page once), appended to the combo box's items.
+void AddInlineFrameTargets(wxComboBox* combo, const CLoomPageItem* item);
+void AddAnchorTargets(wxComboBox* combo, const CLoomPageItem* item);
+// A new bitmap of that size and the source's depth: the colour fills it, then
+// the source is drawn scaled (smoothly) to fill it.
+wxBitmap ScaleBitmap(const wxBitmap& source, int width, int height, const wxColour& background);
+
 // The installed host; a default one (every service a no-op) until then.
 CDocumentHost& DocumentHost();
 void SetDocumentHost(CDocumentHost* host);  // not owned; null restores the default
+
+// What adding an object asks of particular page-object classes (the text
+// family, the drawings, the card); they implement it beside CLoomObject.
+class CNewObjectDefaults {
+ public:
+  virtual ~CNewObjectDefaults() = default;
+  // A transparent object takes the page's own background colour.
+  virtual void SetInheritedBackgroundColor(const wxColour& colour) { (void)colour; }
+  // A themed new drawing's "Output Format".
+  virtual void SetOutputFormat(int format) { (void)format; }
+  // A themed new card: the "Use Theme" flag of every card item.
+  virtual void SetItemsUseTheme(bool on) { (void)on; }
+};
 
 // ---- The document ---------------------------------------------------------------
 
@@ -226,16 +271,86 @@ class CLoomDoc : public wxDocument {
   void FillSiteTree();
   bool RebuildSiteTreeFromControl();
 
-  // ---- Objects and navigation
-  // The object with that id on the page; null without a page.
+  // ---- Objects on pages and site-wide walks (DocObjects.cpp)
+  // The first object in list order with that id; null without a page.
   CLoomObject* FindObjectById(CLoomPage* page, int id) const;
-  // Marks the document and the page modified.
+  CLoomObject* FindObjectById(CLoomPageItem* item, int id) const;
+  // The smallest id (group id) from 0 up that no object of the page has.
+  int GetFreeObjectId(CLoomPageItem* item) const;
+  int GetFreeGroupId(CLoomPageItem* item) const;
+  // The object under the point (page pixels): badges first, then a child of
+  // the topmost container hit, then anything shown and hit; null for none.
+  CLoomObject* ObjectAtPoint(CLoomPageItem* item, const wxPoint& point) const;
+  // Takes the object off the page without deleting it: the caller owns it
+  // from then on (null when it was not on the page). The document and page
+  // are marked modified, pages embedding it updated, the selection and the
+  // Object Manager told, even when it was not on the page.
+  std::unique_ptr<CLoomObject> RemoveObject(CLoomPageItem* item, CLoomObject* object);
+  // Marks the document modified; with an item also the page and every page
+  // that shows it through an embedded-page object (re-measured).
   void SetPageModified(CLoomPageItem* item);
-  // Tells the navigation objects below the item that the site changed.
-  void UpdateSiteNavigation(CLoomPageItem* item, int reason);
+  // Re-measures the embedded-page objects below B (null: the whole site)
+  // that show page A, and marks their pages modified. Stops at A itself.
+  void PropagatePageChange(CLoomPageItem* changed, CLoomPageItem* into);
+  // B uses A as its master page or shows A in an embedded-page object.
+  bool DependsOnPage(const CLoomPageItem* a, const CLoomPageItem* b) const;
+  // The walks below visit a page's objects in order, then the item's
+  // children depth-first; a null item walks the whole site.
+  // SynchroniseItems(reason, flag) on every object.
+  void UpdateSiteNavigation(CLoomPageItem* item, int reason, bool flag = false);
+  void RenameTheme(CLoomPageItem* item, const wxString& oldName, const wxString& newName);
+  void ClearCachedBitmaps(CLoomPageItem* item);
+  void NotifySiteChanged(CLoomPageItem* item);
+  void FixUpLoadedObjects(CLoomPageItem* item);
+  // After publishing: clears page and object modified flags of published
+  // pages (folders and "Don't Publish" pages keep theirs).
+  void ClearPublishedFlags(CLoomPageItem* item, bool recurse, bool pages, bool objects);
+
+  // ---- Adding pages, folders and objects (DocAdding.cpp)
+  // "img%04d.<ext>" with the next number no image of the site uses; the
+  // counter only moves forward.
+  wxString MakeImageFileName(CLoomPageItem* item, const wxString& extension);
+  bool IsImageFileNameUsed(const wxString& name) const;
+  // "page1", "page2" ... (folder1 ...): first name no item has, any case.
+  wxString MakeUniquePageName() const;
+  wxString MakeUniqueFolderName() const;
+  // Adds a page (folder) below the parent (-1: top level); an empty name is
+  // replaced by a unique one. Answers the new page id.
+  int AddPage(wxString& name, int parentId);
+  int AddFolder(wxString& name, int parentId);
+  // The first "<type>n" (with the page-name option "<page><type>n") that no
+  // object of the page, of pages it embeds or of its master page has.
+  wxString MakeUniqueObjectName(CLoomPageItem* item, const wxString& typeName) const;
+  // Puts the object on top of the item's page (which owns it from then on)
+  // with a fresh id and name; answers the id. The item must not be null.
+  int AddObject(CLoomPageItem* item, std::unique_ptr<CLoomObject> object, bool refresh);
   // The style a class name stands for: with the use-theme flag and a page,
   // the theme's style; otherwise the named style of that name, or null.
+  // (DocServices.cpp) The returned theme style is the document's scratch
+  // record, overwritten by the next lookup: copy what you need at once.
   virtual CStyle* GetTheme(const wxString& className, CLoomPage* page, int stateIndex, bool useTheme);
+
+  // ---- Site-wide services (DocServices.cpp)
+  // The recently used custom colours, newest first: an unset colour changes
+  // nothing, a known one moves to the front, a new one pushes the last out.
+  void AddCustomColour(const wxColour& colour);
+  // Copies the 16 colours into the colour dialog's custom colours 0..15.
+  void GetCustomColours(wxColourData& data) const;
+  // A generated image name ("img0001.png") with "img" replaced by the page
+  // name + "_" (preference "UsePageName") or by the preference
+  // "ImagesPrefix" when that is not "img".
+  wxString ApplyImagePrefix(const CLoomPageItem* item, const CLoomObject* object, const wxString& name) const;
+  // True when an object below the item (null: the whole site) refers to a
+  // file of the same base name (extension and letter case ignored).
+  bool IsImageFileNameUsed(const wxString& name, const CLoomPageItem* item) const;
+  // Appends the plain text of the page's objects, each followed by a space;
+  // `hint` doubles (and the text reserves it) whenever the text outgrows it.
+  void CollectPageText(const CLoomPageItem* item, wxString& text, int& hint) const;
+  // Kept for the site wizard: checking a new site's fonts does nothing.
+  void CheckFonts() {}
+  // The page generator's item being merged with its master page (not
+  // owned); null outside a merge.
+  CLoomPageItem* m_mergingItem = nullptr;
 
   // "http://" or "https://": the scheme of the publish location last chosen.
   wxString GetPublishScheme() const;
@@ -385,6 +500,7 @@ class CLoomDoc : public wxDocument {
  private:
   Items m_items;
   wxString m_templateDataFolder;
+  std::unique_ptr<CStyle> m_scratchStyle;  // GetTheme's answer for theme lookups
 
   wxDECLARE_DYNAMIC_CLASS(CLoomDoc);
 };

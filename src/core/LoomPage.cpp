@@ -1,11 +1,20 @@
 #include "core/LoomPage.h"
 
+#include "core/LoomDoc.h"
 #include "core/LoomObject.h"
+#include "util/Serialize.h"
+
+#include <wx/log.h>
 
 #include <algorithm>
 #include <set>
 
+wxIMPLEMENT_DYNAMIC_CLASS(CLoomPage, wxObject);
+
 CLoomPage::CLoomPage() = default;
+
+CLoomPage::CLoomPage(CLoomDoc* doc) : m_document(doc) {}
+
 CLoomPage::~CLoomPage() = default;
 
 CLoomObject* CLoomPage::AddObject(std::unique_ptr<CLoomObject> object) {
@@ -51,4 +60,260 @@ wxString CLoomPage::MakeUniqueObjectName(const wxString& base) const {
 wxColour CLoomPage::GetEffectiveBackgroundColour() const {
   if (m_masterPage && m_masterPage != this && !m_masterPageOff) return m_masterPage->m_backgroundColour;
   return m_backgroundColour;
+}
+
+void CLoomPage::ClearContents() {
+  m_objects.clear();
+  m_guides.clear();
+  m_events.clear();
+  m_breakpoints.clear();
+  m_activeBreakpoint = -1;
+}
+
+void CLoomPage::SaveUndoState() {
+  if (m_undoSuspend > 0) return;
+  m_lastModified = wxDateTime::Now();
+  if (!m_undoDocument) m_undoDocument = m_document;
+  CUndo::SaveUndoState();
+}
+
+// ---------------------------------------------------------------------------
+// The record
+
+namespace {
+
+// Walks the items in the archive's direction and stops at the first one that
+// fails: after that nothing more is read or written, so a damaged record never
+// shifts later values into the wrong fields.
+class PageIO {
+ public:
+  explicit PageIO(wxSerialize& ar) : m_ar(ar), m_storing(ar.IsStoring()) {}
+
+  bool Ok() const { return m_ok; }
+  bool Step(bool result) { return m_ok = m_ok && result; }
+
+  void Int(int& v) {
+    if (m_ok) Step(m_storing ? m_ar.WriteInt(v) : m_ar.ReadInt(v));
+  }
+  void Bool(bool& v) {
+    if (m_ok) Step(m_storing ? m_ar.WriteBool(v) : m_ar.ReadBool(v));
+  }
+  void Byte(wxByte& v) {
+    if (m_ok) Step(m_storing ? m_ar.WriteUint8(v) : m_ar.ReadUint8(v));
+  }
+  void Str(wxString& v) {
+    if (m_ok) Step(m_storing ? m_ar.WriteString(v) : m_ar.ReadString(v));
+  }
+  void Time(wxDateTime& v) {
+    if (m_ok) Step(m_storing ? m_ar.WriteDateTime(v) : m_ar.ReadDateTime(v));
+  }
+  // A page colour keeps its alpha: `b` valid, then `c` red, green, blue,
+  // alpha (all 0 for a colour that is not set, which reads back not set).
+  void Colour(wxColour& c) {
+    if (!m_ok) return;
+    if (m_storing) {
+      const bool valid = c.IsOk();
+      Step(m_ar.WriteBool(valid) && m_ar.WriteUint8(valid ? c.Red() : 0) &&
+           m_ar.WriteUint8(valid ? c.Green() : 0) && m_ar.WriteUint8(valid ? c.Blue() : 0) &&
+           m_ar.WriteUint8(valid ? c.Alpha() : 0));
+      return;
+    }
+    bool valid = false;
+    wxUint8 r = 0, g = 0, b = 0, a = 0;
+    if (!Step(m_ar.ReadBool(valid) && m_ar.ReadUint8(r) && m_ar.ReadUint8(g) && m_ar.ReadUint8(b) &&
+              m_ar.ReadUint8(a)))
+      return;
+    if (valid) {
+      c.Set(r, g, b, a);
+    } else {
+      c = wxNullColour;
+    }
+  }
+
+ private:
+  wxSerialize& m_ar;
+  bool m_storing;
+  bool m_ok = true;
+};
+
+}  // namespace
+
+bool CLoomPage::SerializeProperties(wxSerialize& ar) {
+  const bool storing = ar.IsStoring();
+  const int version = ar.GetFormatVersion();
+  PageIO io(ar);
+
+  // Identity and output.
+  io.Str(m_name);
+  io.Str(m_extension);
+  io.Str(m_title);
+  io.Str(m_menuName);
+  io.Str(m_favIcons);
+  io.Str(m_className);
+  io.Str(m_charset);
+  io.Str(m_language);
+  io.Int(m_textDirection);
+  io.Int(m_documentType);
+  io.Bool(m_byteOrderMark);
+  io.Time(m_lastModified);
+  io.Byte(m_dontPublish);
+  io.Byte(m_mobileView);
+  // Size and layout.
+  io.Int(m_width);
+  io.Int(m_height);
+  io.Bool(m_autoSize);
+  io.Int(m_workspaceWidth);
+  io.Int(m_workspaceHeight);
+  io.Bool(m_centreInBrowser);
+  io.Bool(m_fullWidth);
+  io.Bool(m_fullHeight);
+  io.Int(m_overflowX);
+  io.Int(m_overflowY);
+  io.Int(m_pageLayout);
+  // Background.
+  io.Int(m_backgroundMode);
+  io.Colour(m_backgroundColour);
+  io.Colour(m_gradientColour);
+  io.Int(m_gradientStyle);
+  io.Str(m_backgroundImage);
+  io.Str(m_backgroundSize);
+  io.Int(m_backgroundHAlign);
+  io.Int(m_backgroundRepeat);
+  io.Int(m_backgroundVAlign);
+  io.Bool(m_safariBackgroundFix);
+  io.Bool(m_backgroundChanged);
+  // Text and links.
+  io.Str(m_fontFamily);
+  io.Int(m_fontSize);
+  io.Str(m_lineHeight);
+  io.Colour(m_textColour);
+  io.Colour(m_linkColour);
+  io.Colour(m_activeLinkColour);
+  io.Colour(m_hoverLinkColour);
+  io.Colour(m_visitedLinkColour);
+  io.Int(m_linkUnderline);
+  // Meta data and redirect.
+  io.Str(m_author);
+  io.Str(m_description);
+  io.Str(m_generator);
+  io.Str(m_keywords);
+  io.Str(m_userMeta);
+  io.Int(m_robots);
+  io.Int(m_revisit);
+  io.Str(m_expires);
+  io.Bool(m_redirect);
+  io.Str(m_redirectUrl);
+  io.Int(m_redirectDelay);
+  // Master page and theme.
+  io.Byte(m_enableMasterPage);
+  io.Bool(m_masterPageOff);
+  io.Str(m_masterPageLink);
+  io.Int(m_masterType);
+  io.Str(m_themeName);
+  io.Bool(m_useTheme);
+  // Scripts and switches.
+  io.Int(m_jqueryVersion);
+  io.Str(m_lightboxScript);
+  io.Bool(m_disableMediaQueries);
+  io.Bool(m_disableCustomCode);
+  io.Bool(m_disableFormatting);
+  io.Bool(m_disableScrollOnSmallScreens);
+  io.Str(m_scrollDisableWidth);
+  io.Str(m_scrollDisableBrowsers);
+  // Custom HTML blocks known from the start.
+  for (int i = kHtmlHead; i <= kHtmlBeforeEndBody; ++i) io.Str(m_customHtml[i]);
+
+  if (storing || version >= kVerPageSocial) {
+    io.Str(m_socialAppId);
+    io.Str(m_ogTitle);
+    io.Str(m_ogDescription);
+    io.Str(m_ogImage);
+    io.Str(m_ogType);
+    io.Str(m_ogUrl);
+    io.Str(m_canonicalUrl);
+    io.Str(m_alternateLinks);
+  }
+  if (storing || version >= kVerPageLaterFields) {
+    io.Bool(m_disableScrollTransitionsOnSmallScreens);
+    io.Bool(m_disableAnimationsOnSmallScreens);
+    io.Bool(m_disableAnimationsReducedMotion);
+    io.Str(m_preloaderImage);
+    io.Colour(m_preloaderOverlay);
+    io.Int(m_preloaderAlpha);
+    io.Int(m_scrollbarRadius);
+    io.Int(m_scrollbarBorderWidth);
+    io.Int(m_scrollbarWidth);
+    io.Colour(m_thumbBorderColour);
+    io.Colour(m_thumbBorderHoverColour);
+    io.Colour(m_thumbColour);
+    io.Colour(m_thumbHoverColour);
+    io.Colour(m_trackColour);
+    io.Str(m_customHtml[kHtmlStartOfPage]);
+    io.Str(m_customHtml[kHtmlEndOfPage]);
+  }
+  return io.Ok();
+}
+
+bool CLoomPage::SerializeObjects(wxSerialize& ar) {
+  if (ar.IsStoring()) {
+    if (!ar.WriteInt(static_cast<int>(m_objects.size()))) return false;
+    for (const auto& object : m_objects) {
+      if (!ar.WriteString(object->GetClassInfo()->GetClassName())) return false;
+      if (!ar.EnterObject() || !object->Serialize(ar) || !ar.LeaveObject()) return false;
+    }
+    return ar.IsOk();
+  }
+
+  int count = 0;
+  if (!ar.ReadInt(count) || count < 0 || count > kMaxObjects) return false;
+  // The list grows only with records that are really there.
+  for (int i = 0; i < count; ++i) {
+    wxString className;
+    if (!ar.ReadString(className) || !ar.EnterObject()) return false;
+    const wxClassInfo* info = className.empty() ? nullptr : wxClassInfo::FindClass(className);
+    if (!info || !info->IsDynamic() || !info->IsKindOf(wxCLASSINFO(CLoomObject))) {
+      wxLogWarning("Unknown page object class \"%s\" skipped.", className);
+      if (!ar.LeaveObject()) return false;
+      continue;
+    }
+    std::unique_ptr<wxObject> created(info->CreateObject());
+    auto* raw = dynamic_cast<CLoomObject*>(created.get());
+    if (!raw) return false;
+    created.release();
+    std::unique_ptr<CLoomObject> object(raw);
+    object->SetPage(this);
+    object->SetDocument(m_document);
+    if (!object->Serialize(ar) || !ar.LeaveObject()) return false;
+    AddObject(std::move(object));
+  }
+  return ar.IsOk();
+}
+
+bool CLoomPage::Serialize(wxSerialize& ar) {
+  const bool storing = ar.IsStoring();
+  const int version = ar.GetFormatVersion();
+  if (!storing) {
+    // Reading replaces the contents; a breakpoint record appends to the
+    // breakpoint it is read into, so the default layout starts afresh.
+    ClearContents();
+    m_defaultLayout = CBreakPoint();
+  }
+  if (!ar.EnterObject()) return false;
+  if (!SerializeProperties(ar)) return false;
+  if (!SerializeObjects(ar)) return false;
+  if (!SerializeGuideLineList(ar, m_guides)) return false;
+  if (!SerializeEventList(ar, m_events, version)) return false;
+  if (storing || version >= kVerPageBreakpoints) {
+    if (!SerializeBreakPointList(ar, m_breakpoints)) return false;
+    PageIO io(ar);
+    io.Int(m_activeBreakpoint);
+    io.Bool(m_breakpointLargerThan);
+    if (!io.Ok() || !m_defaultLayout.Serialize(ar)) return false;
+    // An index past the list would point the view at a breakpoint that is not
+    // there: show the default layout instead.
+    if (m_activeBreakpoint < -1 || m_activeBreakpoint >= static_cast<int>(m_breakpoints.size()))
+      m_activeBreakpoint = -1;
+  }
+  if (!ar.LeaveObject()) return false;
+  return ar.IsOk();
 }

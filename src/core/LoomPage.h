@@ -1,25 +1,39 @@
 #pragma once
 // CLoomPage: one page of the site. It owns all its objects in one flat list in
-// z-order (objects inside containers included). This is the part of the page
-// that the page-object base reads; the page record, its properties, guides,
-// breakpoints and undo history grow here with the page model.
+// z-order (objects inside containers included), its ruler guides, its page
+// events and its breakpoints, and keeps its undo history as whole-page
+// snapshots of its record. The record layout is in docs/file-format.md
+// ("Page record").
 
 #include "core/BreakPoint.h"
+#include "core/GuideLine.h"
+#include "core/Undo.h"
+#include "records/EventEx.h"
 
 #include <wx/colour.h>
+#include <wx/datetime.h>
+#include <wx/object.h>
 #include <wx/string.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
 class CLoomDoc;
 class CLoomObject;
 class CLoomPageItem;
+class wxSerialize;
+class wxPGProperty;
+class wxPropertyGrid;
 
-class CLoomPage {
+class CLoomPage : public wxObject, public CUndo {
  public:
+  // An empty page: "Untitled Page", the default font, the page defaults, no
+  // objects, guides, events or breakpoints, an empty undo history.
   CLoomPage();
-  ~CLoomPage();
+  // The same, already attached to its document (also the undo document).
+  explicit CLoomPage(CLoomDoc* doc);
+  ~CLoomPage() override;
   CLoomPage(const CLoomPage&) = delete;
   CLoomPage& operator=(const CLoomPage&) = delete;
 
@@ -46,7 +60,32 @@ class CLoomPage {
   CLoomPageItem* GetPageItem() const { return m_item; }
   void SetPageItem(CLoomPageItem* item) { m_item = item; }
 
-  // Fields read by the page objects.
+  // ---- The record -------------------------------------------------------------
+  // Reads or writes the page record in the archive's direction: the page
+  // properties, the objects in z-order (class name, then the object's record
+  // between object markers), the guides, the page events and the breakpoints.
+  // Reading tests the archive's format version; an object of a class name
+  // that is not a registered page-object class is reported and skipped. False
+  // at the first read or write that fails; the page stays usable and keeps
+  // what was read completely.
+  virtual bool Serialize(wxSerialize& ar);
+
+  // Deletes the objects, guides, page events and breakpoints and empties
+  // their lists; the page properties stay.
+  void ClearContents();
+
+  // ---- Undo (CUndo) ---------------------------------------------------------
+  bool SerializeUndoState(wxSerialize& ar) override { return Serialize(ar); }
+  void ClearUndoState() override { ClearContents(); }
+  // Stamps the last-modified time, takes the page's document as the undo
+  // document when none is set yet, then takes the snapshot.
+  void SaveUndoState() override;
+
+  // Upper bounds of the counts a page record may hold; a larger count is a
+  // damaged record.
+  static constexpr int kMaxObjects = 100000;
+
+  // ---- Fields read by the page objects --------------------------------------
   int m_documentType = 3;  // 2 XHTML, 3 HTML5
   wxString m_charset = "utf-8";
   // The page's breakpoints in order, the index of the one shown (-1: the
@@ -55,28 +94,152 @@ class CLoomPage {
   CBreakPointList m_breakpoints;
   int m_activeBreakpoint = -1;
   CBreakPoint m_defaultLayout;
+  bool m_breakpointLargerThan = false;  // activation mode: false smaller-than, true larger-than
   int m_pageLayout = 0;
   wxString m_themeName;
-  wxString m_masterPageLink;
-  bool m_masterPageOff = false;
+  wxString m_masterPageLink;          // "smartlink://page" + five-digit page id
+  bool m_masterPageOff = false;       // the master page is switched off for this page
+  wxByte m_enableMasterPage = 0;      // "Enable Master Page"
+  int m_masterType = 1;               // 0 "Master Frame", 1 "Master Page"
   CLoomPage* m_masterPage = nullptr;  // not owned; resolved by the document
   wxString m_name = "index";
   wxString m_extension = "html";
   int m_width = 970;
+  int m_height = 1000;
+  bool m_autoSize = false;
   // Site-tree state of the page (the Site Manager and the view toggle them).
   wxByte m_modified = 0;
   void SetModified(bool modified) { m_modified = modified ? 1 : 0; }
+  std::array<wxByte, 3> m_objectsModified{0, 0, 0};
   wxByte m_dontPublish = 0;
   wxByte m_mobileView = 0;
   wxString m_alternateLinks;  // alternate-language links; empty when none
   wxColour m_backgroundColour{255, 255, 255};
   // Scroll events switched off on small screens or some browsers.
   bool m_disableScrollOnSmallScreens = false;
-  wxString m_scrollDisableWidth;
-  wxString m_scrollDisableBrowsers;
+  wxString m_scrollDisableWidth;     // "Minimum Width"
+  wxString m_scrollDisableBrowsers;  // "Exclude Browsers"
+  wxDateTime m_lastModified;         // invalid until the first change
+
+  // ---- Page properties --------------------------------------------------------
+  wxString m_title = "Untitled Page";
+  wxString m_menuName;
+  wxString m_favIcons;  // "|"-joined 16, 32 and 64 pixel file names
+  wxString m_className;
+  wxString m_language;
+  int m_textDirection = 0;
+  // Background.
+  int m_backgroundMode = 0;  // 0 colour, 1 image, 2 gradient
+  wxColour m_gradientColour{255, 255, 255};
+  int m_gradientStyle = 0;
+  wxString m_backgroundImage;
+  wxString m_backgroundSize;
+  int m_backgroundHAlign = 0;
+  int m_backgroundRepeat = 0;
+  int m_backgroundVAlign = 0;
+  bool m_safariBackgroundFix = false;
+  bool m_backgroundChanged = false;
+  // Layout.
+  bool m_centreInBrowser = true;
+  bool m_fullWidth = false;
+  bool m_fullHeight = false;
+  int m_workspaceWidth = 0;
+  int m_workspaceHeight = 0;
+  int m_overflowX = 0;
+  int m_overflowY = 0;
+  // Text and links.
+  wxString m_fontFamily = "Arial";
+  int m_fontSize = 13;
+  wxString m_lineHeight;
+  wxColour m_textColour{0, 0, 0};
+  wxColour m_linkColour{0, 0, 255};
+  wxColour m_activeLinkColour{0, 0, 255};
+  wxColour m_hoverLinkColour{0, 0, 255};
+  wxColour m_visitedLinkColour{128, 0, 128};
+  int m_linkUnderline = 0;
+  // Meta data.
+  wxString m_author;
+  wxString m_description;
+  wxString m_generator;
+  wxString m_keywords;
+  wxString m_userMeta;
+  wxString m_socialAppId;
+  wxString m_ogTitle;
+  wxString m_ogDescription;
+  wxString m_ogImage;
+  wxString m_ogType;
+  wxString m_ogUrl;
+  wxString m_canonicalUrl;
+  int m_robots = 0;
+  int m_revisit = 0;
+  wxString m_expires;
+  // Redirect.
+  bool m_redirect = false;
+  wxString m_redirectUrl;
+  int m_redirectDelay = 0;
+  // Output and scripts.
+  bool m_byteOrderMark = false;
+  int m_jqueryVersion = 0;
+  wxString m_lightboxScript;
+  bool m_disableMediaQueries = false;
+  bool m_disableCustomCode = false;
+  bool m_disableFormatting = false;
+  bool m_disableScrollTransitionsOnSmallScreens = false;
+  bool m_disableAnimationsOnSmallScreens = false;
+  bool m_disableAnimationsReducedMotion = false;
+  bool m_useTheme = false;
+  // Preloader.
+  wxString m_preloaderImage;
+  wxColour m_preloaderOverlay{255, 255, 255};
+  int m_preloaderAlpha = 100;
+  // Scrollbar.
+  int m_scrollbarRadius = 0;
+  int m_scrollbarBorderWidth = 0;
+  int m_scrollbarWidth = 0;
+  wxColour m_thumbBorderColour;  // not set: the browser's own
+  wxColour m_thumbBorderHoverColour;
+  wxColour m_thumbColour;
+  wxColour m_thumbHoverColour;
+  wxColour m_trackColour;
+  // The seven custom HTML blocks, in record order.
+  enum {
+    kHtmlHead,
+    kHtmlTagAttributes,
+    kBodyTagAttributes,
+    kHtmlAfterBody,
+    kHtmlBeforeEndBody,
+    kHtmlStartOfPage,
+    kHtmlEndOfPage,
+    kHtmlBlockCount
+  };
+  std::array<wxString, kHtmlBlockCount> m_customHtml;
+  int m_htmlTab = 0;  // the Page-HTML tab shown; not stored
+
+  // ---- Contents besides the objects --------------------------------------------
+  CGuideLineList m_guides;
+  CEventExList m_events;
+
+  // ---- The page's own properties in the property grid (PageProperties.cpp) ----
+  // Fills the grid with the page's categories and properties; each property
+  // is named by its label.
+  void FillPropertyGrid(wxPropertyGrid* grid);
+  // Writes the value of one changed property into the page, with its
+  // follow-up effects; always answers 1 (handled).
+  int OnPropertyChanged(wxPGProperty* property);
+  // Shows or hides the properties that depend on others (background mode,
+  // redirect, master page).
+  void UpdatePropertyVisibility(wxPropertyGrid* grid);
+  // Adds the master-page object when the page shows a master page of type 1
+  // ("Master Page"), and removes it otherwise.
+  void UpdateMasterPageObject();
 
  private:
+  bool SerializeProperties(wxSerialize& ar);
+  bool SerializeObjects(wxSerialize& ar);
+
   std::vector<std::unique_ptr<CLoomObject>> m_objects;
   CLoomDoc* m_document = nullptr;
   CLoomPageItem* m_item = nullptr;
+
+  wxDECLARE_DYNAMIC_CLASS(CLoomPage);
 };

@@ -82,3 +82,11 @@ constexpr int kVerNamedStyleLaterFields = 1280;
 // Breakpoints: the page style of a breakpoint and the style of each object
 // state are stored from 400; older states carry no style.
 constexpr int kVerBreakPointStyle = 400;
+
+// Page record: the breakpoint list, the active breakpoint, the activation mode
+// and the default layout from 400; the social fields (app id, Open Graph,
+// canonical URL, alternate links) from 480; preloader, scrollbar,
+// small-screen switches and the start/end-of-page HTML blocks from 1280.
+constexpr int kVerPageBreakpoints = 400;
+constexpr int kVerPageSocial = 480;
+constexpr int kVerPageLaterFields = 1280;

@@ -11,6 +11,8 @@
 
 #include "core/LoomObject.h"
 
+#include "support/ArchiveEncoder.h"
+
 #include <gtest/gtest.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
@@ -61,51 +63,7 @@ Bytes PrefixReadAt(const Bytes& items, int version, const std::function<bool(wxS
   return Bytes(items.begin(), items.begin() + used);
 }
 
-// An encoder of archive items written from the byte layout alone.
-struct Encoder {
-  Bytes b{0, 0, 0, 0, 0, 0, 0, 1};  // empty header, version 1
-  void U32(wxUint32 v) {
-    for (int shift = 24; shift >= 0; shift -= 8) b.push_back(static_cast<unsigned char>(v >> shift));
-  }
-  void Int(int v) {
-    b.push_back('i');
-    b.push_back(4);
-    U32(static_cast<wxUint32>(v));
-  }
-  void Bool(bool v) {
-    b.push_back('b');
-    b.push_back(v ? 1 : 0);
-  }
-  void Byte(unsigned char v) {
-    b.push_back('c');
-    b.push_back(v);
-  }
-  void Str(const wxString& s) {
-    b.push_back('s');
-    std::u16string units;
-    for (wxUniChar c : s) {
-      const wxUint32 cp = c.GetValue();
-      if (cp > 0xFFFF) {
-        units.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
-        units.push_back(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
-      } else {
-        units.push_back(static_cast<char16_t>(cp));
-      }
-    }
-    U32(static_cast<wxUint32>(units.size()));
-    for (char16_t u : units) {
-      b.push_back(static_cast<unsigned char>(u >> 8));
-      b.push_back(static_cast<unsigned char>(u & 0xFF));
-    }
-  }
-  void Colour(const wxColour& c) {
-    Bool(c.IsOk());
-    Byte(c.IsOk() ? c.Red() : 0);
-    Byte(c.IsOk() ? c.Green() : 0);
-    Byte(c.IsOk() ? c.Blue() : 0);
-  }
-  void Raw(const Bytes& bytes) { b.insert(b.end(), bytes.begin(), bytes.end()); }
-};
+using Encoder = loomtest::ArchiveEncoder;
 
 // An object with a distinct, non-default value in every stored field.
 void Populate(CLoomObject& o) {

@@ -9,6 +9,8 @@
 
 #include "core/LoomPage.h"
 
+#include "support/ArchiveEncoder.h"
+
 #include <gtest/gtest.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
@@ -90,45 +92,7 @@ bool ReadPage(CLoomPage& page, const Bytes& bytes, int version = kFormatVersionC
   return page.Serialize(ar) && ar.IsOk();
 }
 
-// An encoder of archive items written from the byte layout alone.
-struct Encoder {
-  Bytes b{0, 0, 0, 0, 0, 0, 0, 1};  // empty header, version 1
-  void U32(wxUint32 v) {
-    for (int shift = 24; shift >= 0; shift -= 8) b.push_back(static_cast<unsigned char>(v >> shift));
-  }
-  void Int(int v) {
-    b.push_back('i');
-    b.push_back(4);
-    U32(static_cast<wxUint32>(v));
-  }
-  void Bool(bool v) {
-    b.push_back('b');
-    b.push_back(v ? 1 : 0);
-  }
-  void Byte(unsigned char v) {
-    b.push_back('c');
-    b.push_back(v);
-  }
-  void Str(const std::u16string& units) {
-    b.push_back('s');
-    U32(static_cast<wxUint32>(units.size()));
-    for (char16_t u : units) {
-      b.push_back(static_cast<unsigned char>(u >> 8));
-      b.push_back(static_cast<unsigned char>(u & 0xFF));
-    }
-  }
-  void Rgba(int r, int g, int bl, int a) {
-    Bool(true);
-    Byte(r), Byte(g), Byte(bl), Byte(a);
-  }
-  void NoColour() {
-    Bool(false);
-    Byte(0), Byte(0), Byte(0), Byte(0);
-  }
-  void Enter() { b.push_back('<'); }
-  void Leave() { b.push_back('>'); }
-  void Raw(const Bytes& bytes) { b.insert(b.end(), bytes.begin(), bytes.end()); }
-};
+using Encoder = loomtest::ArchiveEncoder;
 
 // A page with a distinct, non-default value in every stored property.
 void PopulateProperties(CLoomPage& p) {

@@ -64,7 +64,9 @@ void ForEachPage(const CLoomPageItem::Children& items, Fn&& fn) {
 }
 
 bool PageUsesImageName(const CLoomPage* page, const wxString& key) {
-  if (!page) return false;
+  // An object without a generated image has the empty name; it must not make
+  // an empty key look taken.
+  if (!page || key.empty()) return false;
   const CDocObjectReaders& readers = DocObjectReaders();
   static const char* const kImageMakers[] = {"CWebLogo",  "CWebShape", "CDrawLine",   "CDrawPolygon",
                                              "CWebImage", "CWebText",  "CWebMenuBar", "CWebMergedObject"};

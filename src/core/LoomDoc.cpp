@@ -8,6 +8,8 @@
 #include "util/Files.h"
 
 #include <wx/filename.h>
+#include <wx/stream.h>
+#include <wx/file.h>
 #include <wx/log.h>
 #include <wx/stdstream.h>
 #include <wx/treectrl.h>
@@ -15,6 +17,9 @@
 #include <wx/wfstream.h>
 
 #include <functional>
+#ifndef __WINDOWS__
+#include <unistd.h>
+#endif
 #include <map>
 #include <set>
 
@@ -230,12 +235,15 @@ bool CLoomDoc::OnNewDocument() {
 bool CLoomDoc::OnOpenDocument(const wxString& path) {
   wxBusyCursor busy;
   CDocumentHost& host = DocumentHost();
+  const wxString previousPath = m_projectPath;
   m_projectPath = path;
   host.m_missingImages = 0;
   const bool hasView = GetFirstView() != nullptr;
   if (hasView) host.SetViewLoading(this, true);
   const bool ok = wxDocument::OnOpenDocument(path);
   if (hasView) host.SetViewLoading(this, false);
+  // A refused file leaves the open site as it was, its path included.
+  if (!ok) m_projectPath = previousPath;
   if (ok) {
     SetTitle(wxFileName(path).GetFullName());
     if (!m_detached) {
@@ -272,18 +280,37 @@ bool CLoomDoc::OnSaveDocument(const wxString& path) {
 }
 
 bool CLoomDoc::DoSaveDocument(const wxString& file) {
-  // Written beside the target and renamed over it only when the whole write
-  // succeeded: a failed save leaves the previous file as it was.
-  wxTempFileOutputStream store(file);
-  bool ok = store.IsOk();
+  // Written beside the target, flushed to the disk, and renamed over it only
+  // when the whole write succeeded. The rename replaces the old file in one
+  // step (the target is never removed first), so a failed or interrupted save
+  // leaves the previous file as it was.
+  m_fileError.clear();
+  wxFile temp;
+  const wxString tempPath = wxFileName::CreateTempFileName(file + ".tmp", &temp);
+  bool ok = !tempPath.empty() && temp.IsOpened();
   if (ok) {
-    wxStdOutputStream out(store);
-    ok = SaveObject(out).good();
-    out.flush();
-    ok = ok && out.good() && store.IsOk() && store.Commit();
+    {
+      wxFileOutputStream raw(temp);
+      wxBufferedOutputStream buffered(raw, size_t(1) << 20);
+      wxStdOutputStream out(buffered);
+      ok = SaveObject(out).good();
+      out.flush();
+      buffered.Sync();
+      ok = ok && out.good() && buffered.IsOk() && raw.IsOk();
+    }
+    ok = ok && temp.Flush();
+#ifndef __WINDOWS__
+    ok = ok && ::fsync(temp.fd()) == 0;
+#endif
+    ok = temp.Close() && ok;
+    ok = ok && wxRenameFile(tempPath, file, true);
   }
   if (!ok) {
-    store.Discard();
+    if (!tempPath.empty()) {
+      wxLogNull quiet;
+      wxRemoveFile(tempPath);
+    }
+    m_fileError = wxString::Format(_("Failed to save the project file \"%s\"."), file);
     wxLogError(_("Failed to save the project file \"%s\"."), file);
   }
   return ok;

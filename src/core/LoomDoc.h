@@ -25,6 +25,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <vector>
 
@@ -83,6 +84,11 @@ class CLoomPageItem : public wxObject {
 
   const Children& GetChildren() const { return m_children; }
   Children& GetChildren() { return m_children; }
+  // The node's record in the project file (ProjectFile.cpp): name, id, the
+  // two flags, the external path, the children's records, then the page.
+  // Reading appends every child whose record began, and stops at the first
+  // failure; the result is the archive's state after the page record.
+  bool Serialize(wxSerialize& ar);
   // Appends a child; its pages join this node's document.
   CLoomPageItem* AddChild(std::unique_ptr<CLoomPageItem> child);
 
@@ -161,6 +167,12 @@ class CDocumentHost {
     (void)name;
     return wxString();
   }
+  // An error message box about a project file (a refused format, a damaged
+  // or unreadable file); the core never shows one itself.
+  virtual void ShowFileError(const wxString& caption, const wxString& message) {
+    (void)caption;
+    (void)message;
+  }
 
   // Image objects raise it while their records are read and an image file
   // cannot be loaded; an open sets it to 0 first, and to -1 after warning.
@@ -225,6 +237,21 @@ class CLoomDoc : public wxDocument {
   bool OnSaveDocument(const wxString& path) override;
   bool OnCloseDocument() override;
   bool DeleteContents() override;
+
+  // ---- The project file (ProjectFile.cpp)
+  // The document record: written in the newest layout, read from any format
+  // version from 100 up; a newer file is refused (message through the
+  // document host). True when every record read or written completely.
+  bool Serialize(wxSerialize& ar);
+  // The framework's framing: the archive head, then the document record.
+  std::ostream& SaveObject(std::ostream& stream) override;
+  std::istream& LoadObject(std::istream& stream) override;
+  // Reads the project file into a fresh document and takes its contents
+  // only when the whole file was read; otherwise this document is left as it
+  // was and the reason is kept (GetFileError) and shown through the host.
+  bool ReadProjectFile(const wxString& path, wxString* reason = nullptr);
+  // Why the last open or save failed; empty after a success.
+  const wxString& GetFileError() const { return m_fileError; }
 
   // ---- The site tree
   // The top-level items, in site order.
@@ -496,8 +523,18 @@ class CLoomDoc : public wxDocument {
 
  protected:
   bool DoSaveDocument(const wxString& file) override;
+  bool DoOpenDocument(const wxString& file) override;
 
  private:
+  // Exchanges everything the document record carries (and the tree) with
+  // the other document; pages and objects are re-pointed at their owner.
+  void SwapRecordWith(CLoomDoc& other);
+  // The reading half of Serialize, and the error it leaves.
+  bool ReadRecord(wxSerialize& ar);
+  bool WriteRecord(wxSerialize& ar);
+  wxString m_fileError;
+  bool m_fileErrorShown = false;
+
   Items m_items;
   wxString m_templateDataFolder;
   std::unique_ptr<CStyle> m_scratchStyle;  // GetTheme's answer for theme lookups

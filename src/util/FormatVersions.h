@@ -90,3 +90,23 @@ constexpr int kVerBreakPointStyle = 400;
 constexpr int kVerPageBreakpoints = 400;
 constexpr int kVerPageSocial = 480;
 constexpr int kVerPageLaterFields = 1280;
+
+// Project document record: the custom colours from 103; the output options
+// from 188; inline-style and visibility flags from 290; site variables and
+// the formatting choices from 400; semantic tags from 480; user roles from
+// 580; file types and the last page shown from 680; cache busting from 780;
+// robots.txt and e-commerce from 880; the dark scheme from 980; the Font
+// Awesome version (and MySQL synchronisation kept) from 1080; custom HTML
+// comments and the mobile view width from 1280.
+constexpr int kVerProjectCustomColours = 103;
+constexpr int kVerProjectOutputOptions = 188;
+constexpr int kVerProjectInlineStyles = 290;
+constexpr int kVerProjectFormatting = 400;
+constexpr int kVerProjectSemanticTags = 480;
+constexpr int kVerProjectUserRoles = 580;
+constexpr int kVerProjectFileTypes = 680;
+constexpr int kVerProjectCacheBusting = 780;
+constexpr int kVerProjectRobotsTxt = 880;
+constexpr int kVerProjectDarkScheme = 980;
+constexpr int kVerProjectFontAwesome = 1080;
+constexpr int kVerProjectHtmlComments = 1280;

@@ -18,6 +18,7 @@ CLoomObject* CWebLogo::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CLoomObject::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebLogo)) {
     same->m_animatedText = m_animatedText;
+    same->m_outputFormat = m_outputFormat;
   }
   return copy;
 }

@@ -4,9 +4,10 @@
 // The class holds what the object base already relies on; its own issue fills
 // in the rest of its settings, record and output.
 
+#include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 
-class CWebLogo : public CLoomObject, public CLoomObject::EventTargetSettings {
+class CWebLogo : public CLoomObject, public CLoomObject::EventTargetSettings, public CNewObjectDefaults {
  public:
   CWebLogo();
   explicit CWebLogo(const wxRect& rect);
@@ -16,7 +17,11 @@ class CWebLogo : public CLoomObject, public CLoomObject::EventTargetSettings {
   int GetEventTargetSetting(CLoomObject::EventTargetSettings::Setting setting) const override;
   CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;
   bool Serialize(wxSerialize& ar) override;
+  // Adding a themed new logo sets its output format.
+  void SetOutputFormat(int format) override { m_outputFormat = format; }
 
+  // "Output Format": 0 "Publish as <img>", 1 "Publish as <div> with CSS".
+  int m_outputFormat = 0;
   bool m_animatedText = false;  // animated as text ("animatetext"); else its "svg" element is animated
 
  private:

@@ -5,9 +5,10 @@
 // The class holds what the object base already relies on; its own issue fills
 // in the rest of its settings, record and output.
 
+#include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 
-class CWebText : public CLoomObject {
+class CWebText : public CLoomObject, public CNewObjectDefaults {
  public:
   CWebText();
   explicit CWebText(const wxRect& rect);
@@ -15,6 +16,8 @@ class CWebText : public CLoomObject {
   wxString GetTypeName() const override;
   int GetType() const override;
   bool IsBlockElement() const override;
+  // A transparent new text takes the page's own background colour.
+  void SetInheritedBackgroundColor(const wxColour& colour) override;
 
  private:
   wxDECLARE_DYNAMIC_CLASS(CWebText);

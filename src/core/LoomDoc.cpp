@@ -1,5 +1,6 @@
 #include "core/LoomDoc.h"
 
+#include "core/Backups.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
 #include "core/Style.h"
@@ -7,7 +8,9 @@
 #include "util/AppServices.h"
 #include "util/Files.h"
 
+#include <wx/config.h>
 #include <wx/filename.h>
+#include <wx/stdpaths.h>
 #include <wx/stream.h>
 #include <wx/file.h>
 #include <wx/log.h>
@@ -16,6 +19,8 @@
 #include <wx/utils.h>
 #include <wx/wfstream.h>
 
+#include <algorithm>
+#include <climits>
 #include <functional>
 #ifndef __WINDOWS__
 #include <unistd.h>
@@ -264,8 +269,14 @@ bool CLoomDoc::OnOpenDocument(const wxString& path) {
 
 bool CLoomDoc::OnSaveDocument(const wxString& path) {
   CDocumentHost& host = DocumentHost();
-  // The numbered backup of the file about to be replaced, and the gathering
-  // of referenced files into the asset folder, join here.
+  // The numbered backup of the file about to be replaced comes first; a
+  // failed backup is reported but never stops the save.
+  {
+    wxString reason;
+    if (!MakeNumberedBackup(path, &reason))
+      wxLogWarning(_("No numbered backup of \"%s\" was made: %s"), path, reason);
+  }
+  // The gathering of referenced files into the asset folder joins here.
   m_projectPath = path;
   const bool ok = wxDocument::OnSaveDocument(path);
   if (ok && !m_detached) {
@@ -277,6 +288,23 @@ bool CLoomDoc::OnSaveDocument(const wxString& path) {
     host.StartAutoSaveTimer();
   }
   return ok;
+}
+
+bool CLoomDoc::MakeNumberedBackup(const wxString& projectPath, wxString* reason) {
+  long maxBackups = 5;
+  wxString folder;
+  if (wxConfigBase* config = wxConfigBase::Get(false)) {
+    config->Read("/MaxBackups", &maxBackups, 5L);
+    folder = config->Read("/BackupFolder", wxString());
+  }
+  if (maxBackups <= 0) return true;
+  if (folder.empty()) {
+    wxString user = LoomApp().GetUserFolder();
+    if (user.empty()) user = wxStandardPaths::Get().GetUserDataDir();
+    folder = wxFileName(user, wxString()).GetPathWithSep() + "backups";
+  }
+  const int limit = int(std::min<long>(maxBackups, INT_MAX));
+  return ::MakeNumberedBackup(projectPath, folder, limit, reason);
 }
 
 bool CLoomDoc::DoSaveDocument(const wxString& file) {

@@ -252,6 +252,12 @@ class CLoomDoc : public wxDocument {
   bool ReadProjectFile(const wxString& path, wxString* reason = nullptr);
   // Why the last open or save failed; empty after a success.
   const wxString& GetFileError() const { return m_fileError; }
+  // Keeps a numbered copy of the project file about to be overwritten (see
+  // core/Backups.h), with the preferences "MaxBackups" (default 5, 0 off) and
+  // "BackupFolder" (default: the "backups" folder of the user folder). The
+  // save calls it first and goes on whatever it answers; a failure is logged
+  // as a warning.
+  bool MakeNumberedBackup(const wxString& projectPath, wxString* reason = nullptr);
 
   // ---- The site tree
   // The top-level items, in site order.

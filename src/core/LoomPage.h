@@ -12,6 +12,7 @@
 
 #include <wx/colour.h>
 #include <wx/datetime.h>
+#include <wx/gdicmn.h>
 #include <wx/object.h>
 #include <wx/string.h>
 
@@ -59,6 +60,42 @@ class CLoomPage : public wxObject, public CUndo {
   void SetDocument(CLoomDoc* doc) { m_document = doc; }
   CLoomPageItem* GetPageItem() const { return m_item; }
   void SetPageItem(CLoomPageItem* item) { m_item = item; }
+
+  // ---- Page services (PageServices.cpp) -----------------------------------------
+  // The page's size: from its content (the right and bottom edges of the
+  // objects' bounding rectangles) when the automatic size is on and the page
+  // holds objects, else the page's own width and height.
+  wxSize GetPageSize() const;
+  // The page's own file references: 0 the background image, 1 to 3 the 16,
+  // 32 and 64 pixel favourite icons. An index out of range reads empty and
+  // is ignored by SetFile; "|" in a favourite icon becomes "%7C".
+  static constexpr int kPageFileCount = 4;
+  int GetFileCount() const { return kPageFileCount; }
+  wxString GetFile(int index) const;
+  void SetFile(int index, const wxString& file);
+  // The embedded files of the page: writing forgets the document's embedded
+  // paths, then writes the page's own files and every object's files in list
+  // order; reading reads them back in the same order into the page's file
+  // references and the objects. Needs the page's document; false without one
+  // or when the archive failed.
+  bool SerializeFiles(wxSerialize& ar);
+  // Sets the three objects-modified bytes and the modified state of every
+  // object (their files are written again at the next publish).
+  void SetObjectsModified(bool modified);
+  // Tells every object that the site changed.
+  void NotifySiteChanged();
+  // The index of the breakpoint with that width and orientation, or -1.
+  int FindBreakpoint(int width, int orientation) const;
+  // The width of the breakpoint shown and its orientation; -1 (orientation
+  // 0) while the default layout is shown.
+  int GetActiveBreakpoint(int& orientation) const;
+  // Switches the objects to the states of breakpoint `index` (-1: the default
+  // layout). Nothing happens for the current index or one out of range.
+  // Leaving a breakpoint stores the page size, guides, page style and every
+  // object's state into it; leaving the default layout stores them as the
+  // default layout unless `keepDefaultLayout` is set. `value` and `refresh`
+  // are passed by the editors and not used by the page itself.
+  void SelectBreakPoint(int index, int value = 0, bool refresh = false, bool keepDefaultLayout = false);
 
   // ---- The record -------------------------------------------------------------
   // Reads or writes the page record in the archive's direction: the page
@@ -236,6 +273,8 @@ class CLoomPage : public wxObject, public CUndo {
  private:
   bool SerializeProperties(wxSerialize& ar);
   bool SerializeObjects(wxSerialize& ar);
+  void StoreLayout(CBreakPoint& layout) const;
+  void ApplyLayout(const CBreakPoint& layout);
 
   std::vector<std::unique_ptr<CLoomObject>> m_objects;
   CLoomDoc* m_document = nullptr;

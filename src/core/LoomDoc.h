@@ -34,6 +34,7 @@ class CLoomObject;
 class CLoomStyle;
 class CStyle;
 class wxSerialize;
+class wxRichTextStyleSheet;
 class wxTreeCtrl;
 class wxBitmap;
 class wxColourData;
@@ -363,6 +364,15 @@ class CLoomDoc : public wxDocument {
   // record, overwritten by the next lookup: copy what you need at once.
   virtual CStyle* GetTheme(const wxString& className, CLoomPage* page, int stateIndex, bool useTheme);
 
+  // ---- Text styles (TextStyleSheet.cpp)
+  // Rebuilds the rich-text style sheet from the named styles and hands it to
+  // the text and table objects of the top-level pages; with refillLists the
+  // main window's style choice and Style submenu are refilled too. Does
+  // nothing until the main window's style choice exists (core/TextStyleSheet.h).
+  void UpdateTextStyles(bool refillLists);
+  // The document's sheet (created on first use, owned by the document).
+  wxRichTextStyleSheet* GetTextStyleSheet();
+
   // ---- Site-wide services (DocServices.cpp)
   // The recently used custom colours, newest first: an unset colour changes
   // nothing, a known one moves to the front, a new one pushes the last out.
@@ -544,6 +554,28 @@ class CLoomDoc : public wxDocument {
   Items m_items;
   wxString m_templateDataFolder;
   std::unique_ptr<CStyle> m_scratchStyle;  // GetTheme's answer for theme lookups
+  // The text style sheet (a shared_ptr: deletable where the type is incomplete).
+  std::shared_ptr<wxRichTextStyleSheet> m_textStyleSheet;
 
   wxDECLARE_DYNAMIC_CLASS(CLoomDoc);
 };
+
+// -- Master-page merge (MasterFitting.cpp). Master-page objects carry their id
+// plus 25000; the page's own objects keep ids below 25000.
+// What content fitting reads of the master page's content container.
+struct CContentFitInfo {
+  int objectId = -1;
+  int borderWidth = 0;
+  int backgroundMode = 0;  // 2: transparent
+  wxString backgroundImage;
+  int shadowOffsetX = 0, shadowOffsetY = 0, shadowBlur = 0;
+  int layerMode = 0;        // 1, 2 and 3 matter
+  int alignment = 0;        // horizontal: 1 centre, 2 right
+  static CContentFitInfo FromObject(const CLoomObject& container);
+};
+// Grows the container in every breakpoint record to hold the page's content,
+// moves master-page objects below or right of it out of the way and shifts
+// the page's own objects by the container's offset or alignment. Only the
+// stored states change.
+void FitMergedContent(const CContentFitInfo& container, std::vector<CBreakPoint>& breakpoints);
+void FitMergedContent(const CLoomObject& container, std::vector<CBreakPoint>& breakpoints);

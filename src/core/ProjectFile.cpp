@@ -556,6 +556,7 @@ bool CLoomDoc::ReadProjectFile(const wxString& path, wxString* reason) {
   if (ok) {
     SwapRecordWith(fresh);
     m_projectPath = path;
+    UpdateTextStyles(true);
     return true;
   }
   LoomApp().SetFileTypes(appFileTypes);

@@ -191,15 +191,28 @@ bool CXmlElement::HasAttribute(const wxString& name) const {
   return false;
 }
 
-void CXmlElement::SetAttribute(const wxString& name, const wxString& value) {
-  for (size_t i = 0; i < m_attrNames.size(); ++i) {
-    if (m_attrNames[i].IsSameAs(name, false)) {
-      if (i < m_attrValues.size()) m_attrValues[i] = value;
+namespace {
+
+// Gives the element the attribute with the value stored as given: the first
+// name equal without regard to case keeps its spelling and place, else the
+// pair is appended.
+void StoreAttribute(CXmlElement& element, const wxString& name, const wxString& value) {
+  for (size_t i = 0; i < element.m_attrNames.size(); ++i) {
+    if (element.m_attrNames[i].IsSameAs(name, false)) {
+      if (i < element.m_attrValues.size()) element.m_attrValues[i] = value;
       return;
     }
   }
-  m_attrNames.Add(name);
-  m_attrValues.Add(value);
+  element.m_attrNames.Add(name);
+  element.m_attrValues.Add(value);
+}
+
+}  // namespace
+
+void CXmlElement::SetAttribute(const wxString& name, const wxString& value) {
+  // Values are kept in escaped form: quotes, angle brackets and bare
+  // ampersands are escaped here, references already in the value stay.
+  StoreAttribute(*this, name, EscapeAttributeForWrite(value));
 }
 
 void CXmlElement::ParseAttributes(const wxString& text) {
@@ -225,7 +238,7 @@ void CXmlElement::ParseAttributes(const wxString& text) {
         pos = close + 1;
       }
     }
-    SetAttribute(name, value);
+    StoreAttribute(*this, name, value);  // parsed text is already in escaped form
     if (last) break;
   }
 }

@@ -50,8 +50,12 @@ class CXmlElement : public wxObject {
   // Adds or replaces attributes from text such as «a="1" b="2"»; only double
   // quotes delimit values.
   void ParseAttributes(const wxString& text);
-  // Gives the attribute the value (stored unchanged), replacing the value of
-  // an attribute whose name matches without regard to case, else appending.
+  // Gives the attribute the value, replacing the value of an attribute whose
+  // name matches without regard to case (its spelling and place kept), else
+  // appending. The value is stored escaped: a double quote, an angle bracket
+  // or a bare ampersand becomes a reference, while references already in it
+  // (a value escaped by the caller) stay as they are; GetAttributeDecoded
+  // gives the text back. The raw attribute text is not changed.
   void SetAttribute(const wxString& name, const wxString& value);
 
   // Read-only conveniences over the public fields.

@@ -260,6 +260,17 @@ class CLoomDoc : public wxDocument {
   // as a warning.
   bool MakeNumberedBackup(const wxString& projectPath, wxString* reason = nullptr);
 
+  // ---- Site templates (SiteTemplate.cpp)
+  // Writes the site and every file its pages and objects use into a template
+  // file; the document itself is not changed. False (with the reason) when
+  // the file cannot be written completely.
+  bool SaveAsTemplate(const wxString& path, wxString* reason = nullptr);
+  // Reads a template into this document (its file name and title stay),
+  // unpacking its files into the template-data folder. The template is
+  // checked first: a damaged or oversized one, or one naming a file outside
+  // that folder, is refused with the reason and nothing is written or changed.
+  bool LoadFromTemplate(const wxString& path, wxString* reason = nullptr);
+
   // ---- The site tree
   // The top-level items, in site order.
   const Items& GetItems() const { return m_items; }

@@ -59,7 +59,10 @@ void CLoomPage::SetFile(int index, const wxString& file) {
     wxString safe = file;
     safe.Replace("|", "%7C");  // the field is "|"-joined: keep the other icons in place
     icons[index - 1] = safe;
-    m_favIcons = wxJoin(icons, '|', '\0');
+    // No icon at all is the empty field, as a new page has it: reading a
+    // page's files back must not turn "" into "||".
+    const bool none = icons[0].empty() && icons[1].empty() && icons[2].empty();
+    m_favIcons = none ? wxString() : wxJoin(icons, '|', '\0');
   }
 }
 

@@ -199,6 +199,13 @@ TEST(PageFiles, FileReferencesByIndex) {
   icons.SetFile(3, "64.png");
   EXPECT_EQ(icons.m_favIcons, "||64.png");
   EXPECT_EQ(icons.GetFile(1), "");
+  // Setting every icon back to empty (as reading a page without icons does)
+  // leaves the field empty, not "||".
+  icons.SetFile(3, "");
+  EXPECT_EQ(icons.m_favIcons, "");
+  CLoomPage none;
+  for (int i = 1; i < CLoomPage::kPageFileCount; ++i) none.SetFile(i, none.GetFile(i));
+  EXPECT_EQ(none.m_favIcons, "");
 }
 
 TEST(PageFiles, PageFilesTravelThroughTheEmbeddedFilePath) {

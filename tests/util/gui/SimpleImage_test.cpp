@@ -5,6 +5,7 @@
 
 #include "util/gui/SimpleImage.h"
 
+#include "support/ImageCompare.h"
 #include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -17,69 +18,9 @@
 
 namespace {
 
-// ---- Image comparison ------------------------------------------------------
-
-wxString DiffFolder() {
-  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  wxString folder =
-      wxFileName::GetTempDir() + "/loomwright-test-images/" + info->test_suite_name() + "." + info->name();
-  wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-  return folder;
-}
-
-::testing::AssertionResult SameImage(const wxImage& got, const wxImage& want, const wxString& label,
-                                     int tolerance = 0) {
-  if (!got.IsOk() || !want.IsOk()) return ::testing::AssertionFailure() << label << ": invalid image";
-  if (got.GetSize() != want.GetSize()) return ::testing::AssertionFailure() << label << ": sizes differ";
-  const int w = got.GetWidth(), h = got.GetHeight();
-  wxImage diff(w, h);
-  int bad = 0;
-  wxString first;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const int d = std::max({std::abs(got.GetRed(x, y) - want.GetRed(x, y)),
-                              std::abs(got.GetGreen(x, y) - want.GetGreen(x, y)),
-                              std::abs(got.GetBlue(x, y) - want.GetBlue(x, y))});
-      if (d > tolerance) {
-        if (bad++ == 0)
-          first = wxString::Format("first at (%d, %d): got %d,%d,%d wanted %d,%d,%d", x, y, got.GetRed(x, y),
-                                   got.GetGreen(x, y), got.GetBlue(x, y), want.GetRed(x, y),
-                                   want.GetGreen(x, y), want.GetBlue(x, y));
-        diff.SetRGB(x, y, 255, 0, 0);
-      } else {
-        const unsigned char g = static_cast<unsigned char>(
-            160 + (want.GetRed(x, y) + want.GetGreen(x, y) + want.GetBlue(x, y)) / 3 / 4);
-        diff.SetRGB(x, y, g, g, g);
-      }
-    }
-  if (bad == 0) return ::testing::AssertionSuccess();
-  const wxString folder = DiffFolder();
-  wxString name;
-  for (wxUniChar c : label.Lower()) name += wxIsalnum(c) ? c : wxUniChar('_');
-  got.SaveFile(folder + "/" + name + "-got.png", wxBITMAP_TYPE_PNG);
-  want.SaveFile(folder + "/" + name + "-want.png", wxBITMAP_TYPE_PNG);
-  diff.SaveFile(folder + "/" + name + "-diff.png", wxBITMAP_TYPE_PNG);
-  return ::testing::AssertionFailure() << label << ": " << bad << " pixels differ, " << first
-                                       << "\n  diff picture: " << folder << "/" << name << "-diff.png";
-}
-
-wxImage Solid(int w, int h, const wxColour& c) {
-  wxImage img(w, h);
-  img.SetRGB(wxRect(0, 0, w, h), c.Red(), c.Green(), c.Blue());
-  return img;
-}
-
-wxImage Render(int w, int h, const wxColour& background, const std::function<void(wxDC&)>& paint) {
-  wxBitmap target(w, h, 24);
-  {
-    wxMemoryDC dc(target);
-    dc.SetBackground(wxBrush(background));
-    dc.Clear();
-    paint(dc);
-    dc.SelectObject(wxNullBitmap);
-  }
-  return target.ConvertToImage();
-}
+using loomtest::Render;
+using loomtest::SameImage;
+using loomtest::Solid;
 
 wxString Data(const char* name) { return loomtest::DataPath(wxString("bitmaps/") + name); }
 

@@ -3,6 +3,7 @@
 #include "core/Backups.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
+#include "core/LoomView.h"
 #include "core/Style.h"
 #include "records/HyperLinkStyle.h"
 #include "util/AppServices.h"
@@ -39,6 +40,11 @@ namespace {
 CDocumentHost g_defaultHost;
 CDocumentHost* g_host = nullptr;
 }  // namespace
+
+void CDocumentHost::ShowStartPage(CLoomDoc* doc) {
+  if (!doc) return;
+  if (auto* view = dynamic_cast<CLoomView*>(doc->GetFirstView())) view->ShowStartPage();
+}
 
 CDocumentHost& DocumentHost() { return g_host ? *g_host : g_defaultHost; }
 void SetDocumentHost(CDocumentHost* host) { g_host = host; }

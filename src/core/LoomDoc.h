@@ -147,9 +147,15 @@ class CDocumentHost {
   virtual void StartAutoSaveTimer() {}
   // Forgets the object shown in the property grid and refills the grid.
   virtual void RefreshPropertyGrid() {}
+  // The main frame rebuilds its breakpoint menu and bar for the shown page,
+  // and selects the view's current tool in the toolbox.
+  virtual void UpdateBreakPointBar() {}
+  virtual void SyncToolBox() {}
   // The view of the document: show the start page, end in-place text
   // editing, carry the loading flag while a file is read.
-  virtual void ShowStartPage(CLoomDoc* doc) { (void)doc; }
+  // By default the document's first view, when it is a CLoomView, shows its
+  // start page (CLoomView::ShowStartPage).
+  virtual void ShowStartPage(CLoomDoc* doc);
   virtual void EndInPlaceEdit() {}
   virtual void SetViewLoading(CLoomDoc* doc, bool loading) {
     (void)doc;
@@ -270,6 +276,11 @@ class CLoomDoc : public wxDocument {
   // checked first: a damaged or oversized one, or one naming a file outside
   // that folder, is refused with the reason and nothing is written or changed.
   bool LoadFromTemplate(const wxString& path, wxString* reason = nullptr);
+  // The "Save as Template" command: asks for the category and name (the
+  // installed asker, see SiteTemplate.h; nothing happens without one or when
+  // it is cancelled), then saves into the user's templates folder. True when
+  // a template was written.
+  bool OnFileSaveAsTemplate(wxWindow* parent = nullptr);
 
   // ---- The site tree
   // The top-level items, in site order.

@@ -92,6 +92,30 @@ bool CheckEntries(wxSerialize& ar, wxInputStream& in, wxFileOffset length, const
 
 }  // namespace
 
+namespace {
+SaveAsTemplateAsker& TemplateAsker() {
+  static SaveAsTemplateAsker asker;
+  return asker;
+}
+}  // namespace
+
+void SetSaveAsTemplateAsker(SaveAsTemplateAsker asker) { TemplateAsker() = std::move(asker); }
+
+bool CLoomDoc::OnFileSaveAsTemplate(wxWindow* parent) {
+  wxString category, name;
+  if (!TemplateAsker() || !TemplateAsker()(parent, category, name)) return false;
+  // The dialog lists the category folders itself and creates a new one when
+  // the user adds it; a folder that has gone missing since makes the file
+  // fail to open, which is reported below.
+  wxString path, reason;
+  const wxString templates = wxFileName(LoomApp().GetUserFolder(), "templates").GetFullPath();
+  if (!SiteTemplatePath(templates, category, _("Default"), name, path, &reason)) {
+    wxLogError("%s", reason);
+    return false;
+  }
+  return SaveAsTemplate(path);
+}
+
 bool CLoomDoc::SaveAsTemplate(const wxString& path, wxString* reason) {
   const wxString temporary = path + ".part";
   bool ok = false;
@@ -208,6 +232,7 @@ bool CLoomDoc::LoadFromTemplate(const wxString& path, wxString* reason) {
   SwapRecordWith(fresh);
   UpdateTextStyles(true);
   if (!m_detached) FillSiteTree();
+  if (GetFirstView()) DocumentHost().ShowStartPage(this);
   if (reason) reason->clear();
   return true;
 }

@@ -14,10 +14,12 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <functional>
 
 class CLoomDoc;
 class CLoomPageItem;
 class wxSerialize;
+class wxWindow;
 
 // The extension of template files, without the dot.
 inline constexpr const char* kSiteTemplateExtension = "lmrt";
@@ -44,3 +46,9 @@ bool SiteTemplatePath(const wxString& templatesFolder, const wxString& category,
 // below it, in pre-order (setting each page's back-pointers first). Stops at
 // the first archive error; true while the archive is ok.
 bool SerializeTemplatePageFiles(CLoomDoc& doc, CLoomPageItem& item, wxSerialize& ar);
+
+// The "Save as Template" dialog as the document sees it: shows it modally over
+// `parent`, and on OK fills the chosen category and template name and answers
+// true. The dialogs layer installs it at start-up; tests may install their own.
+using SaveAsTemplateAsker = std::function<bool(wxWindow* parent, wxString& category, wxString& name)>;
+void SetSaveAsTemplateAsker(SaveAsTemplateAsker asker);

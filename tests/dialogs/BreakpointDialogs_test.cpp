@@ -19,51 +19,12 @@
 #include <functional>
 #include <vector>
 
+#include "support/DialogScripts.h"
+
 namespace {
 
-void Press(wxDialog& dialog, int id) {
-  wxWindow* button = dialog.FindWindow(id);
-  ASSERT_NE(button, nullptr) << "no button " << id;
-  wxCommandEvent event(wxEVT_BUTTON, id);
-  event.SetEventObject(button);
-  button->GetEventHandler()->ProcessEvent(event);
-}
-
-// Runs one script per modal dialog, in the order the dialogs open, once their
-// modal loop runs; a script edits the controls and answers the button to
-// press. A dialog still modal after that is aborted so no test hangs.
-class CDialogScripts : public wxModalDialogHook {
- public:
-  using Script = std::function<int(wxDialog&)>;
-  explicit CDialogScripts(std::vector<Script> scripts) : m_scripts(scripts.begin(), scripts.end()) {
-    Register();
-  }
-  ~CDialogScripts() override { Unregister(); }
-  int entered = 0;
-  std::vector<bool> stayedOpen;  // per pressed button: still modal afterwards
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    ++entered;
-    if (m_scripts.empty()) {
-      dialog->CallAfter([dialog] { dialog->EndModal(wxID_ABORT); });
-      return wxID_NONE;
-    }
-    Script script = m_scripts.front();
-    m_scripts.pop_front();
-    dialog->CallAfter([this, dialog, script] {
-      const int button = script(*dialog);
-      if (dialog->IsModal()) Press(*dialog, button);
-      stayedOpen.push_back(dialog->IsModal());
-      if (dialog->IsModal()) dialog->EndModal(wxID_ABORT);
-    });
-    return wxID_NONE;
-  }
-  void Exit(wxDialog*) override {}
-
- private:
-  std::deque<Script> m_scripts;
-};
+using loomtest::CDialogScripts;
+using loomtest::PressButton;
 
 // A script for the add-breakpoint dialog: checks what it shows, enters the
 // values and presses the button.
@@ -216,7 +177,7 @@ TEST(AddBreakPointDialog, RefusedWidthKeepsTheDialogOpen) {
     for (const char* bad : {"abc", "0", "-320", ""}) {
       dlg.GetWidthCombo()->SetValue(bad);
       dlg.GetOrientationChoice()->SetSelection(2);
-      Press(dlg, wxID_OK);
+      PressButton(dlg, wxID_OK);
       EXPECT_TRUE(dlg.IsModal()) << bad;
       EXPECT_FALSE(dlg.GetMessageText()->GetLabel().empty()) << bad;
       EXPECT_EQ(dlg.m_deviceWidth, "320") << "nothing written back for " << bad;
@@ -291,7 +252,7 @@ TEST(BreakPointsEditor, EmptyListButtonsDoNothing) {
   for (int id :
        {CEditBreakPointsDlg::kEditId, CEditBreakPointsDlg::kCopyId, CEditBreakPointsDlg::kRemoveId,
         CEditBreakPointsDlg::kMoveUpId, CEditBreakPointsDlg::kMoveDownId, CEditBreakPointsDlg::kRemoveAllId})
-    Press(e.dlg, id);
+    PressButton(e.dlg, id);
   EXPECT_EQ(scripts.entered, 0);
   EXPECT_EQ(e.dlg.GetList()->GetItemCount(), 0);
   EXPECT_TRUE(e.dlg.m_breakpoints.empty());
@@ -303,7 +264,7 @@ TEST(BreakPointsEditor, NoSelectionMeansNoDialog) {
   Editor e({MakeBreakPoint(480, 0), MakeBreakPoint(800, 1)});
   for (int id : {CEditBreakPointsDlg::kEditId, CEditBreakPointsDlg::kCopyId, CEditBreakPointsDlg::kRemoveId,
                  CEditBreakPointsDlg::kMoveUpId, CEditBreakPointsDlg::kMoveDownId})
-    Press(e.dlg, id);
+    PressButton(e.dlg, id);
   EXPECT_EQ(scripts.entered, 0);
   EXPECT_EQ(Values(e.dlg), (ValueList{{480, 0}, {800, 1}}));
 }
@@ -317,7 +278,7 @@ TEST(BreakPointsEditor, AddAppendsRowAndDefaultBreakPoint) {
   withStates.AddObjectState(7, true, wxRect(1, 2, 3, 4), CLoomStyle());
   Editor e({withStates, MakeBreakPoint(1024, 0)});
   e.Select(0);
-  for (int i = 0; i < 4; ++i) Press(e.dlg, CEditBreakPointsDlg::kAddId);
+  for (int i = 0; i < 4; ++i) PressButton(e.dlg, CEditBreakPointsDlg::kAddId);
   EXPECT_EQ(scripts.entered, 4);
   EXPECT_EQ(shownWidth, "320");  // Add starts from the defaults, whatever is selected
   EXPECT_EQ(shownOrientation, 0);
@@ -344,7 +305,7 @@ TEST(BreakPointsEditor, EditPresetsFromTheRowAndKeepsTheRest) {
   bp.pageHeight = 900;
   Editor e({MakeBreakPoint(480, 0), bp});
   e.Select(1);
-  Press(e.dlg, CEditBreakPointsDlg::kEditId);
+  PressButton(e.dlg, CEditBreakPointsDlg::kEditId);
   EXPECT_EQ(shownWidth, "800");
   EXPECT_EQ(shownOrientation, 2);
   EXPECT_EQ(Rows(e.dlg.GetList()), (RowList{{"480", "none"}, {"1024px", "none"}}));
@@ -358,7 +319,7 @@ TEST(BreakPointsEditor, EditCancelledAndUnknownOrientationText) {
   CDialogScripts scripts({Enter("1", 1, wxID_CANCEL, nullptr, &shownOrientation)});
   Editor e({MakeBreakPoint(600, 5)});  // shows an empty orientation text
   e.Select(0);
-  Press(e.dlg, CEditBreakPointsDlg::kEditId);
+  PressButton(e.dlg, CEditBreakPointsDlg::kEditId);
   EXPECT_EQ(shownOrientation, 0);
   EXPECT_EQ(Rows(e.dlg.GetList()), (RowList{{"600", ""}}));
   EXPECT_EQ(Values(e.dlg), (ValueList{{600, 5}}));
@@ -386,7 +347,7 @@ TEST(BreakPointsEditor, CopyTakesEverythingButTheNewWidthAndOrientation) {
   source.extra[CBreakPoint::kVariantTagIndex] = 3;
   Editor e({MakeBreakPoint(480, 0), source});
   e.Select(1);
-  Press(e.dlg, CEditBreakPointsDlg::kCopyId);
+  PressButton(e.dlg, CEditBreakPointsDlg::kCopyId);
   EXPECT_EQ(shownWidth, "1024");
   EXPECT_EQ(Rows(e.dlg.GetList()), (RowList{{"480", "none"}, {"1024", "portrait"}, {"600", "landscape"}}));
   ASSERT_EQ(e.dlg.m_breakpoints.size(), 3u);
@@ -407,10 +368,10 @@ TEST(BreakPointsEditor, RemoveAndRemoveAll) {
   CDialogScripts scripts({});  // no confirmation is asked
   Editor e({MakeBreakPoint(480, 0), MakeBreakPoint(800, 1), MakeBreakPoint(1024, 2)});
   e.Select(1);
-  Press(e.dlg, CEditBreakPointsDlg::kRemoveId);
+  PressButton(e.dlg, CEditBreakPointsDlg::kRemoveId);
   EXPECT_EQ(Rows(e.dlg.GetList()), (RowList{{"480", "none"}, {"1024", "portrait"}}));
   EXPECT_EQ(Values(e.dlg), (ValueList{{480, 0}, {1024, 2}}));
-  Press(e.dlg, CEditBreakPointsDlg::kRemoveAllId);
+  PressButton(e.dlg, CEditBreakPointsDlg::kRemoveAllId);
   EXPECT_EQ(e.dlg.GetList()->GetItemCount(), 0);
   EXPECT_TRUE(e.dlg.m_breakpoints.empty());
   EXPECT_EQ(scripts.entered, 0);
@@ -421,16 +382,16 @@ TEST(BreakPointsEditor, MovesExchangeRowsAndBreakPointsAndFollowTheSelection) {
   third.AddObjectState(4, true, wxRect(), CLoomStyle());
   Editor e({MakeBreakPoint(480, 0), MakeBreakPoint(800, 1), third});
   e.Select(0);
-  Press(e.dlg, CEditBreakPointsDlg::kMoveUpId);  // first row: nothing
+  PressButton(e.dlg, CEditBreakPointsDlg::kMoveUpId);  // first row: nothing
   EXPECT_EQ(Values(e.dlg), (ValueList{{480, 0}, {800, 1}, {1024, 2}}));
   EXPECT_EQ(e.dlg.GetSelectedRow(), 0);
 
   e.dlg.GetList()->SetItemState(0, 0, wxLIST_STATE_SELECTED);
   e.Select(2);
-  Press(e.dlg, CEditBreakPointsDlg::kMoveDownId);  // last row: nothing
+  PressButton(e.dlg, CEditBreakPointsDlg::kMoveDownId);  // last row: nothing
   EXPECT_EQ(Values(e.dlg), (ValueList{{480, 0}, {800, 1}, {1024, 2}}));
 
-  Press(e.dlg, CEditBreakPointsDlg::kMoveUpId);
+  PressButton(e.dlg, CEditBreakPointsDlg::kMoveUpId);
   EXPECT_EQ(e.dlg.GetSelectedRow(), 1);
   EXPECT_EQ(Rows(e.dlg.GetList()), (RowList{{"480", "none"}, {"1024", "portrait"}, {"800", "landscape"}}));
   EXPECT_EQ(Values(e.dlg), (ValueList{{480, 0}, {1024, 2}, {800, 1}}));
@@ -439,7 +400,7 @@ TEST(BreakPointsEditor, MovesExchangeRowsAndBreakPointsAndFollowTheSelection) {
 
   e.dlg.GetList()->SetItemState(1, 0, wxLIST_STATE_SELECTED);
   e.Select(0);
-  Press(e.dlg, CEditBreakPointsDlg::kMoveDownId);
+  PressButton(e.dlg, CEditBreakPointsDlg::kMoveDownId);
   EXPECT_EQ(e.dlg.GetSelectedRow(), 1);
   EXPECT_EQ(Values(e.dlg), (ValueList{{1024, 2}, {480, 0}, {800, 1}}));
   EXPECT_EQ(Rows(e.dlg.GetList())[0], (std::pair<wxString, wxString>{"1024", "portrait"}));
@@ -466,9 +427,9 @@ TEST(BreakPointsEditorRoundTrip, OkWritesBackCancelChangesNothing) {
                                   modeShown = dlg.GetLargerThanButton()->GetValue();
                                   dlg.GetList()->SetItemState(1, wxLIST_STATE_SELECTED,
                                                               wxLIST_STATE_SELECTED);
-                                  Press(dlg, CEditBreakPointsDlg::kMoveUpId);
-                                  Press(dlg, CEditBreakPointsDlg::kAddId);   // runs the next script
-                                  Press(dlg, CEditBreakPointsDlg::kEditId);  // edits the moved row
+                                  PressButton(dlg, CEditBreakPointsDlg::kMoveUpId);
+                                  PressButton(dlg, CEditBreakPointsDlg::kAddId);   // runs the next script
+                                  PressButton(dlg, CEditBreakPointsDlg::kEditId);  // edits the moved row
                                   dlg.GetLargerThanButton()->SetValue(true);
                                 },
                                 button),
@@ -521,7 +482,7 @@ TEST(BreakPointsEditorRoundTrip, ReopenedRowsComeFromStoredValues) {
                                 [](CEditBreakPointsDlg& dlg) {
                                   dlg.GetList()->SetItemState(0, wxLIST_STATE_SELECTED,
                                                               wxLIST_STATE_SELECTED);
-                                  Press(dlg, CEditBreakPointsDlg::kEditId);
+                                  PressButton(dlg, CEditBreakPointsDlg::kEditId);
                                   EXPECT_EQ(dlg.GetList()->GetItemText(0, 0), "1024px");
                                 },
                                 wxID_OK),

@@ -13,37 +13,12 @@
 
 #include <functional>
 
+#include "support/DialogScripts.h"
+
 namespace {
 
-void Press(wxDialog& dialog, int id) {
-  wxWindow* button = dialog.FindWindow(id);
-  ASSERT_NE(button, nullptr) << "no button " << id;
-  wxCommandEvent event(wxEVT_BUTTON, id);
-  event.SetEventObject(button);
-  button->GetEventHandler()->ProcessEvent(event);
-}
-
-// Runs a script on the next modal dialog once its modal loop runs; the script
-// edits the controls and answers the button to press.
-class CDialogScript : public wxModalDialogHook {
- public:
-  explicit CDialogScript(std::function<int(wxDialog&)> script) : m_script(std::move(script)) { Register(); }
-  ~CDialogScript() override { Unregister(); }
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    dialog->CallAfter([this, dialog] {
-      const int button = m_script(*dialog);
-      if (dialog->IsModal()) Press(*dialog, button);
-      if (dialog->IsModal()) dialog->EndModal(wxID_ABORT);
-    });
-    return wxID_NONE;
-  }
-  void Exit(wxDialog*) override {}
-
- private:
-  std::function<int(wxDialog&)> m_script;
-};
+using loomtest::CDialogScript;
+using loomtest::PressButton;
 
 // Picks a choice item as the user does: selection plus the choice event.
 void Choose(wxChoice* choice, int index) {

@@ -23,45 +23,17 @@
 #include <memory>
 #include <vector>
 
+#include "support/DialogScripts.h"
+
 namespace {
+
+using loomtest::CDialogScript;
+using loomtest::PressButton;
 
 // ---- Helpers ------------------------------------------------------------------
 
 // Presses a button of the dialog as a click would: the button's command event
 // goes through the dialog's handlers (OK validates and transfers).
-void Press(wxDialog& dialog, int id) {
-  wxWindow* button = dialog.FindWindow(id);
-  ASSERT_NE(button, nullptr) << "no button " << id;
-  wxCommandEvent event(wxEVT_BUTTON, id);
-  event.SetEventObject(button);
-  button->GetEventHandler()->ProcessEvent(event);
-}
-
-// Runs a script on the next modal dialog once its modal loop is running; the
-// script edits the controls and answers the button to press. Unregisters
-// itself when it goes out of scope.
-class CDialogScript : public wxModalDialogHook {
- public:
-  explicit CDialogScript(std::function<int(wxDialog&)> script) : m_script(std::move(script)) { Register(); }
-  ~CDialogScript() override { Unregister(); }
-  int entered = 0;
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    ++entered;
-    dialog->CallAfter([this, dialog] {
-      const int button = m_script(*dialog);
-      if (dialog->IsModal()) Press(*dialog, button);
-      // Never leave a test hanging in a modal loop.
-      if (dialog->IsModal()) dialog->EndModal(wxID_ABORT);
-    });
-    return wxID_NONE;
-  }
-  void Exit(wxDialog*) override {}
-
- private:
-  std::function<int(wxDialog&)> m_script;
-};
 
 // An object whose generated markup is fixed.
 class CMarkupObject : public CLoomObject {
@@ -434,7 +406,7 @@ TEST(LoomDialog, TransfersKeepTheDialogOpenOnBadInput) {
   CDialogScript script([&](wxDialog&) {
     EXPECT_EQ(dlg.edit->GetValue(), "first");
     dlg.edit->ChangeValue("");
-    Press(dlg, wxID_OK);
+    PressButton(dlg, wxID_OK);
     EXPECT_TRUE(dlg.IsModal()) << "an empty name keeps the dialog open";
     dlg.edit->ChangeValue("second");
     return int(wxID_OK);

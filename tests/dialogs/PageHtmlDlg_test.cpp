@@ -18,39 +18,19 @@
 #include <functional>
 #include <memory>
 
+#include "support/DialogScripts.h"
+
 namespace {
 
-void Press(wxDialog& dialog, int id) {
-  wxWindow* button = dialog.FindWindow(id);
-  ASSERT_NE(button, nullptr) << "no button " << id;
-  wxCommandEvent event(wxEVT_BUTTON, id);
-  event.SetEventObject(button);
-  button->GetEventHandler()->ProcessEvent(event);
-}
+using loomtest::PressButton;
 
-class CDialogScript : public wxModalDialogHook {
- public:
-  explicit CDialogScript(std::function<int(CPageHtmlDlg&)> script) : m_script(std::move(script)) {
-    Register();
-  }
-  ~CDialogScript() override { Unregister(); }
-  int entered = 0;
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    ++entered;
-    dialog->CallAfter([this, dialog] {
-      auto* dlg = wxDynamicCast(dialog, CPageHtmlDlg);
-      const int button = dlg ? m_script(*dlg) : wxID_CANCEL;
-      if (dialog->IsModal()) Press(*dialog, button);
-      if (dialog->IsModal()) dialog->EndModal(wxID_ABORT);
-    });
-    return wxID_NONE;
-  }
-  void Exit(wxDialog*) override {}
-
- private:
-  std::function<int(CPageHtmlDlg&)> m_script;
+// Scripts for the page HTML dialog only; any other dialog is cancelled.
+struct CDialogScript : loomtest::CDialogScript {
+  explicit CDialogScript(std::function<int(CPageHtmlDlg&)> script)
+      : loomtest::CDialogScript([script](wxDialog& dialog) {
+          auto* dlg = wxDynamicCast(&dialog, CPageHtmlDlg);
+          return dlg ? script(*dlg) : wxID_CANCEL;
+        }) {}
 };
 
 class CMarkupObject : public CLoomObject {

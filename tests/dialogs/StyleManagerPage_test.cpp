@@ -17,37 +17,12 @@
 #include <functional>
 #include <memory>
 
+#include "support/DialogScripts.h"
+
 namespace {
 
-void Press(wxDialog& dialog, int id) {
-  wxWindow* button = dialog.FindWindow(id);
-  ASSERT_NE(button, nullptr) << "no button " << id;
-  wxCommandEvent event(wxEVT_BUTTON, id);
-  event.SetEventObject(button);
-  button->GetEventHandler()->ProcessEvent(event);
-}
-
-class CDialogScript : public wxModalDialogHook {
- public:
-  explicit CDialogScript(std::function<int(wxDialog&)> script) : m_script(std::move(script)) { Register(); }
-  ~CDialogScript() override { Unregister(); }
-  int entered = 0;
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    ++entered;
-    dialog->CallAfter([this, dialog] {
-      const int button = m_script(*dialog);
-      if (dialog->IsModal()) Press(*dialog, button);
-      if (dialog->IsModal()) dialog->EndModal(wxID_ABORT);
-    });
-    return wxID_NONE;
-  }
-  void Exit(wxDialog*) override {}
-
- private:
-  std::function<int(wxDialog&)> m_script;
-};
+using loomtest::CDialogScript;
+using loomtest::PressButton;
 
 // A scripted style editor: counts its calls, records the title, applies the
 // edit and answers the result.

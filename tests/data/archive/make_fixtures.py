@@ -5,65 +5,17 @@ string-list records) and the seed inputs of the archive fuzz target.
 
 Run from anywhere: python3 tests/data/archive/make_fixtures.py
 """
-import math
 import os
-import struct
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
-
-
-def u8(v): return struct.pack(">B", v)
-def u16(v): return struct.pack(">H", v)
-def u32(v): return struct.pack(">I", v & 0xFFFFFFFF)
-def u64(v): return struct.pack(">Q", v)
-
-
-def units(text):
-    data = text.encode("utf-16-be", "surrogatepass")
-    return u32(len(data) // 2) + data
-
-
-def extended(value):
-    """80-bit extended form, big-endian: sign/exponent word, 64-bit significand."""
-    if value == 0:
-        return bytes(10)
-    sign = 0x8000 if math.copysign(1.0, value) < 0 else 0
-    if math.isinf(value) or math.isnan(value):
-        return u16(sign | 0x7FFF) + bytes(8)
-    f, e = math.frexp(abs(value))
-    significand = int(f * 2**64)  # exact: f has at most 53 bits
-    return u16(sign | (e + 16382)) + u64(significand)
-
-
-HEADER = units("") + u32(1)
-
-
-def item_bool(v): return b"b" + u8(1 if v else 0)
-def item_u8(v): return b"c" + u8(v)
-def item_u16(v): return b"w" + u16(v)
-def item_u32(v): return b"l" + u32(v)
-def item_u64(v): return b"q" + u64(v)
-def item_int(v): return b"i" + u8(4) + u32(v)
-def item_intint(a, b): return b"I" + u8(4) + u32(a) + u32(b)
-def item_double(v): return b"d" + extended(v)
-def item_string(t): return b"s" + units(t)
-def item_array(lst): return b"a" + u32(len(lst)) + b"".join(units(t) for t in lst)
-def item_record(data): return b"r" + u32(len(data)) + data
-
-
-def item_datetime(day, month0, year, hour, minute, second, ms):
-    return b"t" + u8(day) + u8(month0) + u16(year) + u8(hour) + u8(minute) + u8(second) + u16(ms)
-
-
-def colour_record(rgb):
-    if rgb is None:
-        return item_bool(False) + item_u8(0) + item_u8(0) + item_u8(0)
-    return item_bool(True) + item_u8(rgb[0]) + item_u8(rgb[1]) + item_u8(rgb[2])
-
-
-def string_list_record(lst):
-    return item_int(len(lst)) + b"".join(item_string(t) for t in lst)
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(ROOT, "tests", "support"))
+from archive_encoder import (  # noqa: E402
+    ENTER, HEAD as HEADER, LEAVE, colour_record, item_array, item_bool, item_datetime, item_double,
+    item_int, item_intint, item_record, item_string, item_u8, item_u16, item_u32, item_u64,
+    string_list_record, u8)
 
 
 MIXED = b"".join([
@@ -82,7 +34,7 @@ MIXED = b"".join([
     item_array(["one", "", "zwei \u00e9"]),
     item_record(bytes(range(256))),
     item_datetime(15, 2, 2021, 13, 45, 30, 250),
-    b"<", item_int(7), item_string("inner"), b">",
+    ENTER, item_int(7), item_string("inner"), LEAVE,
     colour_record((10, 20, 30)),
     string_list_record(["x", "y"]),
 ])
@@ -105,7 +57,7 @@ MIXED_OPS = ["bool", "u8", "u16", "u32", "u64", "int", "intint", "double", "doub
 
 OBJECTS = b"".join([
     HEADER,
-    b"<", item_int(1), b"<", item_string("nested"), item_double(2.0), b">", item_bool(False), b">",
+    ENTER, item_int(1), ENTER, item_string("nested"), item_double(2.0), LEAVE, item_bool(False), LEAVE,
     item_string("after"),
 ])
 

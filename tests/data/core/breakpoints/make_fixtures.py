@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Writes the breakpoint-record fixtures of tests/core from first principles.
 
-The archive encoder and the style-record encoder come from
-tests/data/core/styles/make_fixtures.py (kept apart from the program's code);
-this script adds the guide-line, breakpoint-state and breakpoint records as
-docs/file-format.md describes them. Every fixture is the archive head, the
-record(s), and the sentinel int 0x5EED1E55 after them, which tells the test
-that a reader stopped exactly at the end.
+The archive items come from tests/support/archive_encoder.py and the
+style-record encoder from tests/data/core/styles/make_fixtures.py (both kept
+apart from the program's code); this script adds the guide-line,
+breakpoint-state and breakpoint records as docs/file-format.md describes them.
+Every fixture is the archive head, the record(s), and the sentinel int
+0x5EED1E55 after them, which tells the test that a reader stopped exactly at
+the end.
 
 The values match the ones tests/core/BreakPoint_test.cpp builds.
 
@@ -17,19 +18,14 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True
 _spec = importlib.util.spec_from_file_location(
     "style_fixtures", os.path.join(HERE, "..", "styles", "make_fixtures.py"))
 styles = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(styles)
 
-HEAD = 8        # empty header string and version 1
-SENTINEL = 6    # 'i', size 4, four bytes
 STYLE_VERSION = 400
-
-
-def style_items(a, s, version):
-    """Appends the style record's items (without head and sentinel)."""
-    a.b += styles.style_record(s, version)[HEAD:-SENTINEL]
+style_items = styles.style_items  # the style record's items (no head, no sentinel)
 
 
 def page_style():

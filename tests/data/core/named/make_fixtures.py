@@ -1,57 +1,32 @@
 #!/usr/bin/env python3
 """Writes the named-style record fixtures of tests/core/Style_test.cpp.
 
-An encoder of the binary archive of its own (header, tagged big-endian items),
-written from docs/file-format.md and kept apart from the program's code, so a
-field-order slip in the program shows as a byte difference. Every fixture is
-the archive head, one record, and the sentinel int 0x5EED1E55 after it, which
-tells the test that a reader stopped exactly at the end of the record.
+The archive items come from tests/support/archive_encoder.py, written from
+docs/file-format.md and kept apart from the program's code, so a field-order
+slip in the program shows as a byte difference. Every fixture is the archive
+head, one record, and the sentinel int 0x5EED1E55 after it, which tells the
+test that a reader stopped exactly at the end of the record.
 
 Run: python3 make_fixtures.py [output folder]   (default: this folder)
 """
 import os
-import struct
 import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "support"))
+import archive_encoder as ae  # noqa: E402
 
 SENTINEL = 0x5EED1E55
 CURRENT = 1310
 
 
-class Archive:
-    def __init__(self):
-        # empty header string (untagged count 0), version 1 (untagged uint32)
-        self.b = bytearray(struct.pack(">I", 0) + struct.pack(">I", 1))
-
-    def int(self, v):
-        self.b += b"i" + bytes([4]) + struct.pack(">i", v)
-
-    def bool(self, v):
-        self.b += b"b" + bytes([1 if v else 0])
-
-    def u8(self, v):
-        self.b += b"c" + bytes([v])
-
-    def str(self, s):
-        units = s.encode("utf-16-be")
-        self.b += b"s" + struct.pack(">I", len(units) // 2) + units
-
-    def colour(self, c):
-        # c: None (not set) or (r, g, b[, a]); alpha is never part of the item
-        if c is None:
-            self.bool(False)
-            for _ in range(3):
-                self.u8(0)
-        else:
-            self.bool(True)
-            for v in c[:3]:
-                self.u8(v)
-
-    def raw(self, data):
-        self.b += data
+class Archive(ae.Archive):
+    """The archive head and the record's items; `finish` adds the sentinel."""
 
     def finish(self):
         self.int(SENTINEL)
-        return bytes(self.b)
+        return self.bytes()
 
 
 def alpha_of(c):
@@ -261,7 +236,7 @@ def deep(levels):
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
+    out = sys.argv[1] if len(sys.argv) > 1 else HERE
     files = {
         "named_v1310_full.bin": one(full_style()),
         "named_v1310_default.bin": one(default_style()),
@@ -271,10 +246,10 @@ def main():
         "named_nested_4.bin": deep(4),
         "named_nested_5.bin": deep(5),
         # A variant count that is negative, or far larger than what follows.
-        "named_count_negative.bin": damaged(b"i" + bytes([4]) + struct.pack(">i", -1)),
-        "named_count_huge.bin": damaged(b"i" + bytes([4]) + struct.pack(">i", 0x7FFFFFFF)),
+        "named_count_negative.bin": damaged(ae.item_int(-1)),
+        "named_count_huge.bin": damaged(ae.item_int(0x7FFFFFFF)),
         # An object marker where the first variant's name belongs.
-        "named_marker_in_variant.bin": damaged(b"i" + bytes([4]) + struct.pack(">i", 1), b"<"),
+        "named_marker_in_variant.bin": damaged(ae.item_int(1), ae.ENTER),
     }
     for version in (119, 289, 399, 400, 579, 679, 879, 979, 1279):
         files["named_v%d_full.bin" % version] = one(full_style(), version)

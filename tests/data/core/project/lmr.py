@@ -19,8 +19,13 @@ style lists when both lists are empty, and otherwise the fixed tail of a
 current-version file read backwards.
 """
 import json
+import os
 import struct
 import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "support"))
+import archive_encoder as ae  # noqa: E402
 
 # (member, form, from-version) in file order, after the named styles.
 HEAD_FIELDS = [("publishScope", "i"), ("reservedString1", "s"), ("publishLocation", "s"),
@@ -52,27 +57,11 @@ DEFAULTS = {"i": 0, "s": "", "b": False, "a": [], "colours16": [None] * 16}
 
 
 # ---- encoding ----------------------------------------------------------------
-def e_int(v):
-    return b"i\x04" + struct.pack(">i", v)
-
-
-def e_str(v):
-    units = v.encode("utf-16-be")
-    return b"s" + struct.pack(">I", len(units) // 2) + units
-
-
-def e_bool(v):
-    return b"b" + (b"\x01" if v else b"\x00")
-
-
-def e_colour(c):
-    if c is None:
-        return e_bool(False) + b"c\x00c\x00c\x00"
-    return e_bool(True) + b"".join(b"c" + bytes([x]) for x in c)
-
-
-def e_list(v):
-    return e_int(len(v)) + b"".join(e_str(x) for x in v)
+e_int = ae.item_int
+e_str = ae.item_string
+e_bool = ae.item_bool
+e_colour = ae.colour_record
+e_list = ae.string_list_record
 
 
 def e_field(form, v):
@@ -104,7 +93,7 @@ def encode(spec):
     if spec.get("page"):
         with open(spec["page"], "rb") as f:
             page = f.read()
-    out = b"\x00\x00\x00\x00\x00\x00\x00\x01"  # empty header, archive version 1
+    out = ae.HEAD
     out += e_int(version) + e_str("")
     items = spec.get("items", [])
     out += e_int(len(items)) + b"".join(e_node(n, page) for n in items)
@@ -120,97 +109,26 @@ def encode(spec):
 
 
 # ---- decoding ----------------------------------------------------------------
-class Reader:
-    def __init__(self, data, pos=0):
-        self.d = data
-        self.p = pos
-
-    def take(self, n):
-        if self.p + n > len(self.d):
-            raise ValueError("cut at %d" % self.p)
-        b = self.d[self.p:self.p + n]
-        self.p += n
-        return b
-
-    def tag(self, want):
-        t = self.take(1).decode("latin-1")
-        if t != want:
-            raise ValueError("expected %r, found %r at %d" % (want, t, self.p - 1))
+class Reader(ae.Reader):
+    """The archive reader, with the spec's field forms as method names."""
 
     def i(self):
-        self.tag("i")
-        size = self.take(1)[0]
-        if size != 4:
-            raise ValueError("int size %d" % size)
-        return struct.unpack(">i", self.take(4))[0]
+        return self.int()
 
     def s(self):
-        self.tag("s")
-        n = struct.unpack(">I", self.take(4))[0]
-        return self.take(2 * n).decode("utf-16-be")
+        return self.str()
 
     def b(self):
-        self.tag("b")
-        return self.take(1)[0] != 0
-
-    def c(self):
-        self.tag("c")
-        return self.take(1)[0]
+        return self.bool()
 
     def a(self):
-        n = self.i()
-        return [self.s() for _ in range(n)]
+        return self.strlist()
 
     def colours16(self):
-        out = []
-        for _ in range(16):
-            ok = self.b()
-            rgb = [self.c(), self.c(), self.c()]
-            out.append(rgb if ok else None)
-        return out
+        return [self.colour() for _ in range(16)]
 
     def field(self, form):
         return getattr(self, form)()
-
-    # Skips one tagged item of any kind (used inside object records).
-    def skip_item(self):
-        t = self.take(1).decode("latin-1")
-        if t in "bc":
-            self.take(1)
-        elif t == "w":
-            self.take(2)
-        elif t == "l":
-            self.take(4)
-        elif t == "q":
-            self.take(8)
-        elif t == "i":
-            self.take(self.take(1)[0])
-        elif t == "I":
-            self.take(2 * self.take(1)[0])
-        elif t == "d":
-            self.take(10)
-        elif t == "s":
-            self.take(2 * struct.unpack(">I", self.take(4))[0])
-        elif t == "a":
-            for _ in range(struct.unpack(">I", self.take(4))[0]):
-                self.take(2 * struct.unpack(">I", self.take(4))[0])
-        elif t == "r":
-            self.take(struct.unpack(">I", self.take(4))[0])
-        elif t == "t":
-            self.take(9)
-        elif t == "<":
-            return 1
-        elif t == ">":
-            return -1
-        else:
-            raise ValueError("unknown tag %r at %d" % (t, self.p - 1))
-        return 0
-
-    def skip_object(self):
-        self.tag("<")
-        level = 1
-        while level:
-            level += self.skip_item()
 
 
 def d_node(r, stats):
@@ -223,7 +141,7 @@ def d_node(r, stats):
 
 
 def decode(data):
-    if data[:8] != b"\x00\x00\x00\x00\x00\x00\x00\x01":
+    if data[:8] != ae.HEAD:
         raise ValueError("bad archive head")
     r = Reader(data, 8)
     out = {"version": r.i(), "layoutString": r.s()}

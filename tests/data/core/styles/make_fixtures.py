@@ -1,53 +1,31 @@
 #!/usr/bin/env python3
 """Writes the style-record fixtures of tests/core from first principles.
 
-An encoder of the binary archive of its own (header, tagged big-endian items),
-kept apart from the program's code, so the tests compare the records against
-an independent reading of the layout in docs/file-format.md. Every fixture is
-the archive head, one record, and the sentinel int 0x5EED1E55 after it, which
-tells the test that a reader stopped exactly at the end of the record.
+The archive items come from tests/support/archive_encoder.py, kept apart from
+the program's code, so the tests compare the records against an independent
+reading of the layout in docs/file-format.md. Every fixture is the archive
+head, one record, and the sentinel int 0x5EED1E55 after it, which tells the
+test that a reader stopped exactly at the end of the record.
 
 Run: python3 make_fixtures.py [output folder]   (default: this folder)
 """
 import os
-import struct
 import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "support"))
+import archive_encoder as ae  # noqa: E402
 
 SENTINEL = 0x5EED1E55
 
 
-class Archive:
-    def __init__(self):
-        # empty header string (untagged count 0), version 1 (untagged uint32)
-        self.b = bytearray(struct.pack(">I", 0) + struct.pack(">I", 1))
-
-    def int(self, v):
-        self.b += b"i" + bytes([4]) + struct.pack(">i", v)
-
-    def bool(self, v):
-        self.b += b"b" + bytes([1 if v else 0])
-
-    def u8(self, v):
-        self.b += b"c" + bytes([v])
-
-    def str(self, s):
-        units = s.encode("utf-16-be")
-        self.b += b"s" + struct.pack(">I", len(units) // 2) + units
-
-    def colour(self, c):
-        # c: None (not set) or (r, g, b, a); alpha is not part of the item
-        if c is None:
-            self.bool(False)
-            for _ in range(3):
-                self.u8(0)
-        else:
-            self.bool(True)
-            for v in c[:3]:
-                self.u8(v)
+class Archive(ae.Archive):
+    """The archive head and the record's items; `finish` adds the sentinel."""
 
     def finish(self):
         self.int(SENTINEL)
-        return bytes(self.b)
+        return self.bytes()
 
 
 def alpha_of(c):
@@ -183,8 +161,8 @@ def per_state_block(a, s, i, link_doc=False):
     a.colour(s["borderColour"][i])
 
 
-def style_record(s, version):
-    a = Archive()
+def style_items(a, s, version):
+    """Appends the style record's items as a reader of `version` expects them."""
     a.int(s["fontSize"])
     a.str(s["fontName"])
     a.bool(s["italic"]); a.bool(s["underline"]); a.bool(s["bold"])
@@ -205,29 +183,34 @@ def style_record(s, version):
     for v in s["layoutValues"]:
         a.int(v)
     if version < 480:
-        return a.finish()
+        return
     for v in s["padding"] + s["margin"]:
         a.int(v)
     if version < 580:
-        return a.finish()
+        return
     a.int(s["flexGrow"]); a.int(s["flexShrink"]); a.str(s["flexBasis"])
     a.int(s["flexAlignSelf"]); a.str(s["flexOrder"])
     for i in range(4):
         a.int(s["borderAlpha"][i]); a.int(s["sideBorderAlpha"][i])
     a.int(s["shadowType"]); a.str(s["flexMinWidth"]); a.str(s["flexMinHeight"])
     if version < 810:
-        return a.finish()
+        return
     a.int(s["dividerHeight"][0]); a.int(s["dividerHeight"][1])
     if version < 880:
-        return a.finish()
+        return
     a.str(s["dividerOffset"][0]); a.str(s["dividerOffset"][1])
     if version < 1280:
-        return a.finish()
+        return
     a.int(s["shadowSpread"])
     a.colour(s["shadowGradientColour"])
     a.int(s["shadowGradientValue"]); a.int(s["shadowGradientStyle"])
     a.str(s["shadowGradientName"])
     a.int(s["extraPair"][0]); a.int(s["extraPair"][1])
+
+
+def style_record(s, version):
+    a = Archive()
+    style_items(a, s, version)
     return a.finish()
 
 
@@ -310,7 +293,7 @@ def easy_record():
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
+    out = sys.argv[1] if len(sys.argv) > 1 else HERE
     files = {
         "style_v1310_full.bin": style_record(full_style(), 1310),
         "style_v1310_default.bin": style_record(default_style(), 1310),

@@ -4,19 +4,13 @@ animations data file straight from the layouts in docs/file-format.md,
 independently of the C++ writers. Run from this folder; the files are checked
 in."""
 
-import struct
+import os
+import sys
 
-HEAD = b"\0\0\0\0" + struct.pack(">I", 1)  # empty header, version 1
-
-
-def i(v):
-    return b"i\x04" + struct.pack(">i", v)
-
-
-def s(text):
-    units = text.encode("utf-16-be")
-    return b"s" + struct.pack(">I", len(units) // 2) + units
-
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "support"))
+from archive_encoder import HEAD, item_int as i, item_string as s  # noqa: E402
 
 # A marker after each stream shows where the reader has to stop.
 TAIL = i(0x5A5A)

@@ -3,23 +3,13 @@
 records straight from the byte layout in docs/file-format.md, independently of
 the C++ writer. Run from this folder; the files are checked in."""
 
-import struct
+import os
+import sys
 
-HEAD = b"\0\0\0\0" + struct.pack(">I", 1)  # empty header, version 1
-
-
-def i(v):
-    return b"i\x04" + struct.pack(">i", v)
-
-
-def s(text):
-    units = text.encode("utf-16-be")
-    return b"s" + struct.pack(">I", len(units) // 2) + units
-
-
-def b(v):
-    return b"b" + (b"\x01" if v else b"\x00")
-
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "support"))
+from archive_encoder import HEAD, item_bool as b, item_int as i, item_string as s  # noqa: E402
 
 # Events: every field, in declaration order.
 FIELDS = ["event", "action", "x", "y", "target", "value", "code", "easing", "effect", "length",

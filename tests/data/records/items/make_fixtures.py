@@ -7,28 +7,17 @@ own writer, so the tests can check the writer and the reader against them.
 Run it from anywhere: python3 make_fixtures.py
 """
 import os
-import struct
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-HEAD = b"\x00\x00\x00\x00" + b"\x00\x00\x00\x01"  # empty header, version 1
-
-
-def s(text):
-    units = text.encode("utf-16-be")
-    return b"s" + struct.pack(">I", len(units) // 2) + units
-
-
-def i(value):
-    return b"i\x04" + struct.pack(">i", value)
-
-
-def b(flag):
-    return b"b" + (b"\x01" if flag else b"\x00")
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "support"))
+from archive_encoder import HEAD, item_bool as b, item_datetime, item_int as i, item_string as s  # noqa: E402
 
 
 def t(year, month, day, hour, minute, second, ms):
     # month 1..12 here; the archive counts from 0
-    return b"t" + struct.pack(">BBHBBBH", day, month - 1, year, hour, minute, second, ms)
+    return item_datetime(day, month - 1, year, hour, minute, second, ms)
 
 
 # --- Menu items -------------------------------------------------------------

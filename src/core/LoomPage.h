@@ -96,6 +96,11 @@ class CLoomPage : public wxObject, public CUndo {
   // default layout unless `keepDefaultLayout` is set. `value` and `refresh`
   // are passed by the editors and not used by the page itself.
   void SelectBreakPoint(int index, int value = 0, bool refresh = false, bool keepDefaultLayout = false);
+  // While the default layout is shown (no breakpoint active), records the
+  // objects' current states, the page size and guides as the default layout;
+  // the record is otherwise only brought up to date when the page leaves it,
+  // so commands that copy it (a new breakpoint) call this first.
+  void StoreDefaultState();
 
   // ---- The record -------------------------------------------------------------
   // Reads or writes the page record in the archive's direction: the page

@@ -142,6 +142,10 @@ void CLoomPage::ApplyLayout(const CBreakPoint& layout) {
   }
 }
 
+void CLoomPage::StoreDefaultState() {
+  if (m_activeBreakpoint == -1) StoreLayout(m_defaultLayout);
+}
+
 void CLoomPage::SelectBreakPoint(int index, int value, bool refresh, bool keepDefaultLayout) {
   (void)value;
   (void)refresh;

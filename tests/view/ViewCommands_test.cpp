@@ -247,6 +247,21 @@ TEST_F(ViewCommands, AddBreakpointWhileABreakpointIsShownUsesTheDefaultLayout) {
   EXPECT_EQ(page.m_activeBreakpoint, 1);
 }
 
+TEST_F(ViewCommands, AddBreakpointSeesObjectsAddedSinceTheDefaultLayoutWasRecorded) {
+  AddRecordedBreakpoint(768, -1);  // back on the default layout: its record holds objects 1 and 2
+  auto late = std::make_unique<CLoomObject>();
+  late->SetId(3);
+  late->SetRect(wxRect(5, 5, 10, 10), nullptr);
+  page.AddObject(std::move(late));
+  CDialogScripts scripts({EnterBreakpoint("480", 0)});
+  EXPECT_TRUE(CViewCommands::AddBreakPoint(view));
+  ASSERT_EQ(page.m_breakpoints.size(), 2u);
+  const auto& states = page.m_breakpoints[1].states;
+  ASSERT_EQ(states.size(), 3u);
+  EXPECT_EQ(states[2].objectId, 3);
+  EXPECT_FALSE(states[2].HasRect());
+}
+
 TEST_F(ViewCommands, AddBreakpointCancelledChangesNothing) {
   const auto before = PageBytes(page);
   CDialogScripts scripts({[](wxDialog&) { return int(wxID_CANCEL); }});

@@ -10,6 +10,7 @@
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
+#include "core/PageListProperties.h"
 #include "util/Charsets.h"
 #include "util/Languages.h"
 
@@ -191,6 +192,7 @@ const std::vector<Rule>& Rules() {
       {"Open Graph Image", SetText(&CLoomPage::m_ogImage)},
       {"Open Graph Type", SetShown(&CLoomPage::m_ogType)},
       {"Open Graph URL", SetText(&CLoomPage::m_ogUrl)},
+      {"hreflang", SetText(&CLoomPage::m_alternateLinks)},
       {"Link Color", SetColour(&CLoomPage::m_linkColour)},
       {"Link Color (active)", SetColour(&CLoomPage::m_activeLinkColour)},
       {"Link Color (hover)", SetColour(&CLoomPage::m_hoverLinkColour)},
@@ -220,6 +222,7 @@ const std::vector<Rule>& Rules() {
        }},
       {"Page",
        [](CLoomPage& page, wxPGProperty& p) {
+         // The property holds the link and only shows the page's path.
          page.m_masterPageLink = TextOf(p);
          page.UpdateMasterPageObject();
        }},
@@ -311,6 +314,12 @@ class Filler {
   void Editable(const char* label, const wxArrayString& entries, const wxString& value) {
     Add(new wxEditEnumProperty(L(label), L(label), entries, wxArrayInt(), value));
   }
+  // A property of a class of its own, with a help text when one is given.
+  void Own(wxPGProperty* p, const char* help = nullptr) {
+    Add(p);
+    if (help) p->SetHelpString(wxGetTranslation(help));
+  }
+  static wxString Label(const char* label) { return L(label); }
 
  private:
   static wxString L(const char* label) { return wxGetTranslation(label); }
@@ -397,6 +406,9 @@ void CLoomPage::FillPropertyGrid(wxPropertyGrid* grid) {
   f.Choice("Revisit After", Choices({"", "1 day", "7 days", "31 days", "180 days", "365 days"}), m_revisit);
   f.Text("Expires After", m_expires);
   f.Text("Canonical URL", m_canonicalUrl);
+  f.Own(new wxHrefLangProperty(Filler::Label("hreflang"), Filler::Label("hreflang"), this, m_alternateLinks),
+        "The hreflang attribute tells Google which language you are using on a specific page, so the search "
+        "engine can serve that result to users searching in that language.");
 
   f.Category("Social Tags");
   f.Text("App ID", m_socialAppId);
@@ -405,6 +417,8 @@ void CLoomPage::FillPropertyGrid(wxPropertyGrid* grid) {
   f.Text("Open Graph Image", m_ogImage);
   f.Editable("Open Graph Type", Choices({"website", "article", "profile", "book"}), m_ogType);
   f.Text("Open Graph URL", m_ogUrl);
+  f.Own(new wxTwitterCardProperty(Filler::Label("Twitter Card"), Filler::Label("Twitter Card"), this),
+        "Attach rich photos, videos and media experiences to Tweets.");
 
   f.Category("Redirect");
   f.Flag("Enable Redirect", m_redirect);
@@ -413,7 +427,7 @@ void CLoomPage::FillPropertyGrid(wxPropertyGrid* grid) {
 
   f.Category("Master Page");
   f.Flag("Enable Master Page", m_enableMasterPage != 0);
-  f.Text("Page", m_masterPageLink);
+  f.Own(new wxMasterFrameProperty(Filler::Label("Page"), Filler::Label("Page"), this, m_masterPageLink));
   f.Choice("Type", Choices({"Master Frame (requires content place holder)", "Master Page"}), m_masterType);
 
   f.Category("Scripts");

@@ -3,6 +3,7 @@
 // it was given, which it cannot open yet.
 #include "util/AppServices.h"
 #include "dialogs/ObjectHtmlDlg.h"
+#include "dialogs/SaveAsTemplateDlg.h"
 #include "imaging/SvgPath.h"
 #include "records/AnimationCatalogue.h"
 #include "records/ThemeLibrary.h"
@@ -41,6 +42,7 @@ bool CLoomApp::OnInit() {
   wxInitAllImageHandlers();
   wxImage::AddHandler(new wxWEBPHandler);
   InstallObjectHtmlEditor();
+  InstallSaveAsTemplateDialog();
   // Path data typed by the user that does not parse is reported in a box.
   CSvgPath::SetErrorReporter([](const wxString& message, const wxString& caption) {
     wxMessageBox(message, caption, wxOK | wxICON_ERROR);

@@ -1,6 +1,8 @@
 #include "view/StyleManagerSheet.h"
 
 #include "core/LoomDoc.h"
+#include "dialogs/GradientManagerDlg.h"
+#include "dialogs/HyperLinkStyleSheetDlg.h"
 #include "dialogs/StyleManagerPage.h"
 #include "dialogs/StyleSheetPage.h"
 
@@ -12,37 +14,28 @@
 
 std::vector<CStyleSheetPageSpec>& StyleSheetExtraPages() {
   static std::vector<CStyleSheetPageSpec> pages = {
-      {"CHyperLinkStyleSheetDlg", "Link Styles", CStyleSheetPage::kLinkStyles},
-      {"CGradientManagerDlg", "Gradient Styles", CStyleSheetPage::kGradientStyles},
-      {"CGradientManagerDlg", "Mesh Gradients", CStyleSheetPage::kMeshGradients},
+      {[](wxWindow* notebook) -> wxPanel* { return new CHyperLinkStyleSheetDlg(notebook, wxID_ANY); }, "Link Styles",
+       CStyleSheetPage::kLinkStyles},
+      {[](wxWindow* notebook) -> wxPanel* { return new CGradientManagerDlg(notebook, wxID_ANY); },
+       "Gradient Styles", CStyleSheetPage::kGradientStyles},
+      {[](wxWindow* notebook) -> wxPanel* { return new CGradientManagerDlg(notebook, wxID_ANY); },
+       "Mesh Gradients", CStyleSheetPage::kMeshGradients},
   };
   return pages;
 }
 
 namespace {
 
-// A registered page class made into a page of the notebook, or null when the
-// class is unknown, not a panel, or has no write-back.
-wxPanel* CreateExtraPage(const wxString& className, wxWindow* notebook, CStyleSheetPage*& page) {
+// The page made as a child of the notebook, or null when it has no
+// write-back (the panel is then destroyed).
+wxPanel* CreateExtraPage(const CStyleSheetPageSpec& spec, wxWindow* notebook, CStyleSheetPage*& page) {
   page = nullptr;
-  const wxClassInfo* info = wxClassInfo::FindClass(className);
-  if (!info || !info->IsDynamic()) return nullptr;
-  wxObject* object = info->CreateObject();
-  auto* panel = wxDynamicCast(object, wxPanel);
-  if (!panel) {
-    delete object;
-    return nullptr;
-  }
+  wxPanel* panel = spec.create ? spec.create(notebook) : nullptr;
+  if (!panel) return nullptr;
   page = dynamic_cast<CStyleSheetPage*>(panel);
   if (!page) {
-    // Edits on a page that cannot write them back would be lost silently.
-    wxLogDebug("Style Manager: %s has no write-back; page left out", className);
-    delete panel;
-    return nullptr;
-  }
-  if (!panel->Create(notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize)) {
-    delete panel;
-    page = nullptr;
+    wxLogDebug("Style Manager: page \"%s\" has no write-back; left out", spec.title);
+    panel->Destroy();
     return nullptr;
   }
   return panel;
@@ -63,7 +56,7 @@ CStyleManagerSheet::CStyleManagerSheet(wxWindow* parent, CLoomDoc& doc)
   std::vector<std::pair<CStyleSheetPage*, int>> loads;
   for (const CStyleSheetPageSpec& spec : StyleSheetExtraPages()) {
     CStyleSheetPage* page = nullptr;
-    if (wxPanel* panel = CreateExtraPage(spec.className, m_notebook, page)) {
+    if (wxPanel* panel = CreateExtraPage(spec, m_notebook, page)) {
       m_notebook->AddPage(panel, wxGetTranslation(spec.title), false);
       m_extra.push_back(page);
       loads.emplace_back(page, spec.kind);

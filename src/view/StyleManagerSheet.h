@@ -9,24 +9,28 @@
 
 #include <wx/string.h>
 
+#include <functional>
+
 #include <vector>
 
 class CLoomDoc;
 class CStyleManagerDlg;
 class CStyleSheetPage;
 class wxNotebook;
+class wxPanel;
 class wxWindow;
 
-// One page the Style Manager offers when its class is registered.
+// One page the Style Manager offers after "General Styles": how to make it as
+// a child of the notebook, its tab title (untranslated) and what it shows.
 struct CStyleSheetPageSpec {
-  wxString className;  // the class registry name
-  wxString title;      // untranslated tab title
-  int kind = 0;        // CStyleSheetPage::Kind
+  std::function<wxPanel*(wxWindow* notebook)> create;
+  wxString title;
+  int kind = 0;  // CStyleSheetPage::Kind
 };
 
-// The pages after "General Styles", in tab order: "Link Styles"
-// (CHyperLinkStyleSheetDlg), "Gradient Styles" and "Mesh Gradients"
-// (CGradientManagerDlg). A class that is not registered leaves its page out.
+// The pages after "General Styles", in tab order: "Link Styles", "Gradient
+// Styles" and "Mesh Gradients". A page whose panel does not implement
+// CStyleSheetPage is left out: its edits could not be written back.
 std::vector<CStyleSheetPageSpec>& StyleSheetExtraPages();
 
 class CStyleManagerSheet : public CLoomDialog {

@@ -10,8 +10,12 @@
 #include "core/LoomView.h"
 #include "core/Style.h"
 #include "core/TextStyleSheet.h"
+#include "records/HyperLinkStyle.h"
+#include "util/AppServices.h"
 #include "dialogs/AddBreakpointDlg.h"
 #include "dialogs/BreakpointsDlg.h"
+#include "dialogs/GradientManagerDlg.h"
+#include "dialogs/HyperLinkStyleSheetDlg.h"
 #include "dialogs/PageHtmlDlg.h"
 #include "dialogs/StyleManagerPage.h"
 #include "support/DialogScripts.h"
@@ -52,10 +56,10 @@ class CRecordingView : public CLoomView {
   void RefreshPage() override { ++pageRefreshes; }
 };
 
-// A written-back page beyond "General Styles", registered by name as the
-// Style Manager finds its pages.
+// A written-back page beyond "General Styles".
 class CTestLinkPage : public wxPanel, public CStyleSheetPage {
  public:
+  explicit CTestLinkPage(wxWindow* parent) : wxPanel(parent) {}
   static inline int loads = 0, stores = 0, lastKind = 0;
   static inline CLoomDoc* lastDoc = nullptr;
   void LoadSheetStyles(CLoomDoc& doc, int kind) override {
@@ -67,15 +71,13 @@ class CTestLinkPage : public wxPanel, public CStyleSheetPage {
     ++stores;
     lastDoc = &doc;
   }
-  wxDECLARE_DYNAMIC_CLASS(CTestLinkPage);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CTestLinkPage, wxPanel);
 
-// Registered, but without a write-back: its edits could not be kept.
+// A page without a write-back: its edits could not be kept.
 class CTestPlainPage : public wxPanel {
-  wxDECLARE_DYNAMIC_CLASS(CTestPlainPage);
+ public:
+  explicit CTestPlainPage(wxWindow* parent) : wxPanel(parent) {}
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CTestPlainPage, wxPanel);
 
 // The main window's style lists, recording what the rebuilt sheet offers.
 class CRecordingStyleHost : public CTextStyleHost {
@@ -359,8 +361,12 @@ struct StyleManagerCommand : ViewCommands {
     s2->name = "note";
     doc.m_styles.push_back(std::move(s1));
     doc.m_styles.push_back(std::move(s2));
-    StyleSheetExtraPages()[0].className = "CTestLinkPage";
-    StyleSheetExtraPages()[1].className = "CTestPlainPage";  // no write-back: left out
+    StyleSheetExtraPages() = {
+        {[](wxWindow* notebook) -> wxPanel* { return new CTestLinkPage(notebook); }, "Link Styles",
+         CStyleSheetPage::kLinkStyles},
+        {[](wxWindow* notebook) -> wxPanel* { return new CTestPlainPage(notebook); }, "Plain",
+         CStyleSheetPage::kGradientStyles},  // no write-back: left out
+    };
     CTestLinkPage::loads = CTestLinkPage::stores = 0;
     for (CLoomObject* o : objects) o->m_cachedBitmap = std::make_unique<wxBitmap>(4, 4);
     page.SetModified(false);
@@ -477,4 +483,44 @@ TEST_F(ViewCommands, PageHtmlOpensForPagesAndNotForFolders) {
   EXPECT_EQ(other->GetPage()->GetDocument(), &doc);
   EXPECT_NE(other->GetPage()->m_modified, 0);
   EXPECT_EQ(page.m_modified, 0);
+}
+
+// The sheet as the program builds it: the real link-style and gradient pages,
+// each loaded from its own list.
+TEST_F(ViewCommands, StyleManagerShowsTheLinkAndGradientPages) {
+  auto link = std::make_unique<CHyperLinkStyle>();
+  link->m_name = "menu";
+  doc.m_hyperLinkStyles.clear();
+  doc.m_hyperLinkStyles.push_back(std::move(link));
+  CGradientColor plain, mesh;
+  plain.m_name = "Sunset";
+  mesh.m_name = "Aurora";
+  const auto savedPlain = LoomApp().Gradients();
+  const auto savedMesh = LoomApp().MeshGradients();
+  LoomApp().Gradients() = {plain};
+  LoomApp().MeshGradients() = {mesh};
+
+  CDialogScripts scripts({[](wxDialog& dialog) {
+    auto& sheet = dynamic_cast<CStyleManagerSheet&>(dialog);
+    wxNotebook* notebook = sheet.GetNotebook();
+    EXPECT_EQ(notebook->GetPageCount(), 4u);
+    const char* titles[] = {"General Styles", "Link Styles", "Gradient Styles", "Mesh Gradients"};
+    for (size_t n = 0; n < 4 && n < notebook->GetPageCount(); ++n) EXPECT_EQ(notebook->GetPageText(n), titles[n]);
+    if (notebook->GetPageCount() == 4) {
+      auto* links = dynamic_cast<CHyperLinkStyleSheetDlg*>(notebook->GetPage(1));
+      auto* gradients = dynamic_cast<CGradientManagerDlg*>(notebook->GetPage(2));
+      auto* meshes = dynamic_cast<CGradientManagerDlg*>(notebook->GetPage(3));
+      EXPECT_TRUE(links && gradients && meshes);
+      if (links && gradients && meshes) {
+        EXPECT_EQ(links->GetList()->GetItemText(0), "menu");
+        EXPECT_EQ(gradients->GetList()->GetItemText(0), "Sunset");
+        EXPECT_EQ(meshes->GetList()->GetItemText(0), "Aurora");
+      }
+    }
+    return int(wxID_CANCEL);
+  }});
+  EXPECT_FALSE(CViewCommands::StyleManager(view));
+  EXPECT_EQ(scripts.entered, 1);
+  LoomApp().Gradients() = savedPlain;
+  LoomApp().MeshGradients() = savedMesh;
 }

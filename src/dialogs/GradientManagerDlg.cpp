@@ -179,27 +179,31 @@ void CGradientManagerDlg::SelectOnly(long row) {
   ShowRecord(row);
 }
 
+namespace {
+// Both editors take a copy of the record, load it into their controls, and
+// hand it back only on OK.
+template <class Editor>
+bool EditInDialog(Editor& dialog, CGradientColor& gradient, const wxString& title) {
+  dialog.m_gradient = gradient;
+  dialog.Centre(wxBOTH);
+  dialog.SetTitle(title);
+  dialog.LoadGradient();
+  if (dialog.ShowModal() != wxID_OK) return false;
+  dialog.StoreGradient();
+  gradient = dialog.m_gradient;
+  return true;
+}
+}  // namespace
+
 bool CGradientManagerDlg::RunEditor(CGradientColor& gradient, const wxString& title) {
   if (m_mesh) {
     CGradientManagerMeshDlg dialog(this, wxID_ANY, _("Mesh Gradient Editor"), wxDefaultPosition,
                                    wxSize(760, 520), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
-    dialog.m_gradient = gradient;
-    dialog.Centre(wxBOTH);
-    dialog.SetTitle(title);
-    dialog.LoadGradient();
-    if (dialog.ShowModal() != wxID_OK) return false;
-    dialog.StoreGradient();
-    gradient = dialog.m_gradient;
+    if (!EditInDialog(dialog, gradient, title)) return false;
   } else {
     CAddGradientDlg dialog(this, kPlainEditorId, _("Add Gradient Style"), wxDefaultPosition, wxDefaultSize,
                            wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
-    dialog.m_gradient = gradient;
-    dialog.Centre(wxBOTH);
-    dialog.SetTitle(title);
-    dialog.LoadGradient();
-    if (dialog.ShowModal() != wxID_OK) return false;
-    dialog.StoreGradient();
-    gradient = dialog.m_gradient;
+    if (!EditInDialog(dialog, gradient, title)) return false;
   }
   // Every record of a catalogue carries its catalogue's kind, whatever the
   // editor handed back.

@@ -26,23 +26,12 @@ void PrintTo(const wxColour& colour, std::ostream* os) {
   if (colour.IsOk()) *os << " alpha " << int(colour.Alpha());
 }
 
+#include "support/EventLoop.h"
+
 namespace {
 
-void Pump() {
-  wxTheApp->ProcessPendingEvents();
-  wxYield();
-}
-
-// Runs the event loop until the condition holds or a second has passed.
-bool PumpUntil(const std::function<bool()>& condition) {
-  wxStopWatch watch;
-  while (!condition()) {
-    if (watch.Time() > 1000) return false;
-    Pump();
-    wxMilliSleep(2);
-  }
-  return true;
-}
+using loomtest::Pump;
+using loomtest::PumpUntil;
 
 // Puts a colour into the native colour selection, as a user's choice; the
 // dialog reads it back from there when it ends with OK. GTK is already loaded

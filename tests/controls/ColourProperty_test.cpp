@@ -25,12 +25,11 @@ void PrintTo(const wxColour& colour, std::ostream* os) {
   if (colour.IsOk()) *os << " alpha " << int(colour.Alpha());
 }
 
+#include "support/EventLoop.h"
+
 namespace {
 
-void Pump() {
-  wxTheApp->ProcessPendingEvents();
-  wxYield();
-}
+using loomtest::Pump;
 
 class CScopedContext : public CColourContext {
  public:

@@ -21,6 +21,8 @@ void PrintTo(const wxColour& colour, std::ostream* os) {
   *os << (colour.IsOk() ? colour.GetAsString(wxC2S_CSS_SYNTAX).ToStdString() : std::string("(null)"));
 }
 
+#include "support/EventLoop.h"
+
 namespace {
 
 const wxColour kRed(255, 0, 0);
@@ -72,14 +74,7 @@ class GradientCtrlTest : public ::testing::Test {
     m_ctrl->Refresh();
   }
 
-  void Send(wxEventType type, int x, int y) {
-    wxMouseEvent event(type);
-    event.SetPosition(wxPoint(x, y));
-    event.SetEventObject(m_ctrl);
-    event.SetId(m_ctrl->GetId());
-    if (type != wxEVT_LEFT_UP) event.SetLeftDown(true);
-    m_ctrl->GetEventHandler()->ProcessEvent(event);
-  }
+  void Send(wxEventType type, int x, int y) { loomtest::SendMouse(m_ctrl, type, x, y); }
   void Press(int x, int y) { Send(wxEVT_LEFT_DOWN, x, y); }
   void Move(int x, int y) { Send(wxEVT_MOTION, x, y); }
   void Release(int x, int y) { Send(wxEVT_LEFT_UP, x, y); }

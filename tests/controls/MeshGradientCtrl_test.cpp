@@ -17,25 +17,13 @@
 #include <tuple>
 #include <vector>
 
+#include "support/EventLoop.h"
 #include "support/ImageCompare.h"
 
 namespace {
 
-void Pump() {
-  wxTheApp->ProcessPendingEvents();
-  wxYield();
-}
-
-// Runs the event loop until the condition holds or a second has passed.
-bool PumpUntil(const std::function<bool()>& condition) {
-  wxStopWatch watch;
-  while (!condition()) {
-    if (watch.Time() > 1000) return false;
-    Pump();
-    wxMilliSleep(2);
-  }
-  return true;
-}
+using loomtest::Pump;
+using loomtest::PumpUntil;
 
 // 256 x 176 client pixels: the gradient area is (8, 8) 240 x 160.
 constexpr int kWidth = 256;
@@ -92,14 +80,7 @@ class MeshGradientCtrlTest : public ::testing::Test {
     m_ctrl->Refresh(false);
   }
 
-  void Mouse(wxEventType type, int x, int y) {
-    wxMouseEvent event(type);
-    event.SetPosition(wxPoint(x, y));
-    event.SetEventObject(m_ctrl);
-    event.SetId(m_ctrl->GetId());
-    if (type != wxEVT_LEFT_UP) event.SetLeftDown(true);
-    m_ctrl->GetEventHandler()->ProcessEvent(event);
-  }
+  void Mouse(wxEventType type, int x, int y) { loomtest::SendMouse(m_ctrl, type, x, y); }
   void Press(int x, int y) { Mouse(wxEVT_LEFT_DOWN, x, y); }
   void Move(int x, int y) { Mouse(wxEVT_MOTION, x, y); }
   void Release(int x, int y) { Mouse(wxEVT_LEFT_UP, x, y); }

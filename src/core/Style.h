@@ -50,10 +50,12 @@ struct CStyleValues {
   int borderRadius = 0;
   wxString backgroundImage;  // stored as written, without link conversion
   wxString backgroundSize;
-  int backgroundRepeat = 0;       // 0 repeat, 1 repeat-x, 2 repeat-y, 3 no-repeat, 4 space, 5 round
-  int backgroundHAlign = 0;       // 0 left, 1 center, 2 right
+  // The editor's list positions, which the style sheet writer reads: 0 not
+  // set, 1 no-repeat, 2 repeat, 3 repeat-x, 4 repeat-y, 5 space, 6 round.
+  int backgroundRepeat = 0;
+  int backgroundHAlign = 0;       // 0 not set, 1 left, 2 center, 3 right
   int backgroundAlpha = 255;      // kept equal to backgroundColour's alpha by the record
-  int backgroundVAlign = 0;       // 0 top, 1 middle, 2 bottom
+  int backgroundVAlign = 0;       // 0 not set, 1 top, 2 middle, 3 bottom
   wxString bold, italic;          // "True", "False" or empty
   wxString strikeOut, underline;  // "True" or empty
   wxString fontFamily;

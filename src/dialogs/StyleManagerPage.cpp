@@ -5,6 +5,7 @@
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
 #include "core/Style.h"
+#include "dialogs/AddStyleDlg.h"
 #include "dialogs/LoomDialog.h"
 #include "imaging/SvgImage.h"
 #include "util/TextHelpers.h"
@@ -89,36 +90,15 @@ void wxPreviewStyle::OnPaint(wxPaintEvent&) {
 
 namespace {
 
-// The least style entry editor: the style's name and tag. The full property
-// editor replaces it through CStyleManagerDlg::SetStyleEditor.
-class CAddStyleDlg : public CLoomDialog {
- public:
-  CAddStyleDlg(wxWindow* parent, const CStyle& style, const wxString& title)
-      : CLoomDialog(parent, CStyleManagerDlg::kEditorId, title, wxDefaultPosition, wxDefaultSize,
-                    wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL),
-        m_style(style) {
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    auto* grid = new wxFlexGridSizer(2, 6, 12);
-    grid->Add(new wxStaticText(this, wxID_STATIC, _("Name:")), wxSizerFlags().CenterVertical());
-    auto* name = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxSize(200, -1), 0,
-                                wxGenericValidator(&m_style.name));
-    grid->Add(name, wxSizerFlags().Expand());
-    grid->Add(new wxStaticText(this, wxID_STATIC, _("Tag:")), wxSizerFlags().CenterVertical());
-    grid->Add(new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0,
-                             wxGenericValidator(&m_style.tag)),
-              wxSizerFlags().Expand());
-    grid->AddGrowableCol(1);
-    top->Add(grid, wxSizerFlags(1).Expand().Border(wxALL, 5));
-    AddOkCancelButtons(top);
-    SetInitialFocus(name);
-    FinishLayout(top);
-  }
-  CStyle m_style;
-};
-
+// The style entry editor: the full named-style editor, on a copy that is
+// handed back only after OK.
 bool BuiltInStyleEditor(wxWindow* parent, CStyle& style, const wxString& title) {
-  CAddStyleDlg dlg(parent, style, title);
+  CAddStyleDlg dlg(parent, CStyleManagerDlg::kEditorId, _("General"), wxDefaultPosition, wxDefaultSize,
+                   wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+  dlg.m_style = style;
   dlg.Centre();
+  dlg.SetTitle(title);
+  dlg.LoadStyle();
   if (dlg.ShowModal() != wxID_OK) return false;
   style = dlg.m_style;
   return true;

@@ -2,12 +2,14 @@
 // names, Add/Edit/Copy/Remove through the style editor, the preview never
 // left on a removed style, CSS export and import, and the whole Style Manager
 // dialog writing back only on OK.
+#include "dialogs/AddStyleDlg.h"
 #include "dialogs/StyleManagerPage.h"
 #include "core/LoomDoc.h"
 #include "core/Style.h"
 #include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>
+#include <wx/propgrid/propgrid.h>
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/listctrl.h>
@@ -208,13 +210,12 @@ TEST_F(StyleManagerPage, BuiltInEditorTakesInputAndCancelKeepsTheStyle) {
   for (const int button : {wxID_CANCEL, wxID_OK}) {
     CDialogScript script([&](wxDialog& dlg) {
       EXPECT_EQ(dlg.GetTitle(), "Add Style");
-      wxTextCtrl* name = nullptr;
-      for (wxWindow* child : dlg.GetChildren())
-        if ((name = wxDynamicCast(child, wxTextCtrl))) break;
-      EXPECT_NE(name, nullptr);
-      if (name) {
-        EXPECT_EQ(name->GetValue(), "style1");
-        name->SetValue("typed");
+      auto* editor = wxDynamicCast(&dlg, CAddStyleDlg);
+      EXPECT_NE(editor, nullptr);
+      if (editor) {
+        wxPropertyGrid* grid = editor->GetPropertyGrid();
+        EXPECT_EQ(grid->GetPropertyValueAsString("Name"), "style1");
+        EXPECT_TRUE(grid->ChangePropertyValue("Name", wxString("typed")));
       }
       return button;
     });

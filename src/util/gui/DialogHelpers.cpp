@@ -1,9 +1,14 @@
 #include "util/gui/DialogHelpers.h"
 
+#include "util/StyleTables.h"
+
+#include <wx/config.h>
 #include <wx/button.h>
 #include <wx/ctrlsub.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/toplevel.h>
+
+#include <algorithm>
 
 bool CLoomFontEnumerator::OnFacename(const wxString& facename) {
   m_faceNames.Add(facename);
@@ -57,4 +62,18 @@ bool FillFontFaceNames(wxItemContainer* control) {
   if (names.empty() || !control) return false;
   for (const auto& n : names) control->Append(n);
   return true;
+}
+
+std::vector<wxString> GetFontNames() {
+  bool webSafeOnly = true;
+  if (wxConfigBase* config = wxConfigBase::Get(false)) webSafeOnly = config->ReadBool("/WebSafeFonts", true);
+  CLoomFontEnumerator enumerator;
+  enumerator.EnumerateFacenames(wxFONTENCODING_SYSTEM, false);
+  std::vector<wxString> names;
+  for (const wxString& face : enumerator.GetFaceNames()) {
+    if (!webSafeOnly || IsWebSafeFont(face)) names.push_back(face);
+  }
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
 }

@@ -6,6 +6,8 @@
 #include <wx/menu.h>
 #include <wx/sizer.h>
 
+#include <vector>
+
 class wxItemContainer;
 class wxPropertyGrid;
 class wxWindow;
@@ -41,3 +43,8 @@ bool HideSubProperty(wxPropertyGrid* grid, const wxString& name, const wxString&
 // Appends the face names of every installed font to a list or combo control.
 // False, and nothing appended, when no face was found.
 bool FillFontFaceNames(wxItemContainer* control);
+
+// The font names the program offers for text: the installed faces (only the
+// web-safe ones while the "WebSafeFonts" setting is on, its default),
+// ascending and without duplicates. Gathered anew on every call.
+std::vector<wxString> GetFontNames();

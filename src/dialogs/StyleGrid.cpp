@@ -1,0 +1,54 @@
+// Helpers shared by the row groups of the named-style editor's property grid.
+#include "controls/ColourPropertyLwr.h"
+#include "dialogs/StyleGridRows.h"
+
+#include <wx/intl.h>
+#include <wx/propgrid/advprops.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/propgrid/props.h>
+
+namespace stylegrid {
+
+wxString Label(const char* english) { return wxGetTranslation(wxString::FromUTF8(english)); }
+
+void AppendCategory(wxPropertyGrid& grid, const char* english) {
+  grid.Append(new wxPropertyCategory(Label(english), wxPG_LABEL));
+}
+
+wxPGProperty* AppendColour(wxPropertyGrid& grid, const char* english, const wxColour& colour,
+                           bool keepUnset) {
+  // The colour property cannot start from the null colour; an unset colour
+  // starts from white and is then made unspecified (an empty cell).
+  const bool set = colour.IsOk();
+  auto* property = new wxColourPropertyLwr(Label(english), wxPG_LABEL, set ? colour : *wxWHITE);
+  // Emptying the cell clears the colour (the value becomes unspecified).
+  property->SetAutoUnspecified(true);
+  if (!set && !keepUnset) property->SetValueToUnspecified();
+  return grid.Append(property);
+}
+
+void SetHelp(wxPropertyGrid& grid, const char* english, const char* help) {
+  // A lookup by name finds the row of that name appended last, so a row whose
+  // name also exists in an earlier category gets its own help.
+  if (wxPGProperty* property = grid.GetPropertyByName(Label(english)))
+    grid.SetPropertyHelpString(property, wxGetTranslation(wxString::FromUTF8(help)));
+}
+
+wxColour ColourOf(const wxVariant& value) {
+  if (value.IsNull()) return wxNullColour;
+  if (value.GetType() == "wxColourPropertyValue") {
+    wxColourPropertyValue cpv;
+    cpv << value;
+    return cpv.m_colour;
+  }
+  if (value.GetType() == "wxColour") {
+    wxColour colour;
+    colour << value;
+    return colour;
+  }
+  return wxNullColour;
+}
+
+bool Is(const wxString& name, const char* english) { return name == Label(english); }
+
+}  // namespace stylegrid

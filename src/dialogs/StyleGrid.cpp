@@ -2,6 +2,8 @@
 #include "controls/ColourPropertyLwr.h"
 #include "dialogs/StyleGridRows.h"
 
+#include <cstdint>
+
 #include <wx/intl.h>
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/propgrid.h>
@@ -50,5 +52,20 @@ wxColour ColourOf(const wxVariant& value) {
 }
 
 bool Is(const wxString& name, const char* english) { return name == Label(english); }
+
+bool LowInt32(const wxVariant& value, int& out) {
+  const wxString type = value.GetType();
+  std::uint64_t bits;
+  if (type == "long")
+    bits = static_cast<std::uint64_t>(static_cast<std::int64_t>(value.GetLong()));
+  else if (type == "longlong")
+    bits = static_cast<std::uint64_t>(value.GetLongLong().GetValue());
+  else if (type == "ulonglong")
+    bits = static_cast<std::uint64_t>(value.GetULongLong().GetValue());
+  else
+    return false;
+  out = static_cast<std::int32_t>(static_cast<std::uint32_t>(bits & 0xffffffffu));
+  return true;
+}
 
 }  // namespace stylegrid

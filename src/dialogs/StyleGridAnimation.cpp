@@ -181,22 +181,6 @@ int PositionOfText(const wxArrayString& entries, const wxString& text) {
   return 0;
 }
 
-// The low 32 bits of an integer grid value, as a signed 32-bit number.
-bool LowInt32(const wxVariant& value, int& out) {
-  const wxString type = value.GetType();
-  std::uint64_t bits;
-  if (type == "long")
-    bits = static_cast<std::uint64_t>(static_cast<std::int64_t>(value.GetLong()));
-  else if (type == "longlong")
-    bits = static_cast<std::uint64_t>(value.GetLongLong().GetValue());
-  else if (type == "ulonglong")
-    bits = static_cast<std::uint64_t>(value.GetULongLong().GetValue());
-  else
-    return false;
-  out = static_cast<std::int32_t>(static_cast<std::uint32_t>(bits & 0xffffffffu));
-  return true;
-}
-
 // The text of the chosen entry: the value itself when it arrives as text,
 // else the entry at its position. False when neither gives an entry.
 bool ShownText(const wxVariant& value, const wxArrayString& entries, wxString& text) {

@@ -41,22 +41,6 @@ void AppendFilterSet(wxPropertyGrid& grid, const std::array<int, CStyleValues::k
   }
 }
 
-// The low 32 bits of an integer grid value, as a signed 32-bit number.
-bool LowInt32(const wxVariant& value, int& out) {
-  const wxString type = value.GetType();
-  std::uint64_t bits;
-  if (type == "long")
-    bits = static_cast<std::uint64_t>(static_cast<std::int64_t>(value.GetLong()));
-  else if (type == "longlong")
-    bits = static_cast<std::uint64_t>(value.GetLongLong().GetValue());
-  else if (type == "ulonglong")
-    bits = static_cast<std::uint64_t>(value.GetULongLong().GetValue());
-  else
-    return false;
-  out = static_cast<std::int32_t>(static_cast<std::uint32_t>(bits & 0xffffffffu));
-  return true;
-}
-
 }  // namespace
 
 void FillFilters(wxPropertyGrid& grid, const CStyle& variant) {

@@ -57,6 +57,9 @@ void SetHelp(wxPropertyGrid& grid, const char* english, const char* help);
 wxColour ColourOf(const wxVariant& value);
 // True when `name` is the translated label `english`.
 bool Is(const wxString& name, const char* english);
+// The low 32 bits of an integer row's value as a signed 32-bit number; false
+// when the value is not an integer.
+bool LowInt32(const wxVariant& value, int& out);
 
 // While it lives, the framework's debug check against two rows of one name
 // is silenced (the editor has such rows on purpose, told apart by category);

@@ -11,6 +11,7 @@
 
 #include "core/LoomObject.h"
 
+#include "support/WrittenBytes.h"
 #include "support/ArchiveEncoder.h"
 
 #include <gtest/gtest.h>
@@ -30,13 +31,9 @@ void PrintTo(const wxString& s, std::ostream* os) { *os << '"' << s.utf8_string(
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
+using loomtest::StreamBytes;
 
-Bytes StreamBytes(const wxMemoryOutputStream& out) {
-  Bytes b(out.GetLength());
-  if (!b.empty()) out.CopyTo(b.data(), b.size());
-  return b;
-}
+using Bytes = std::vector<unsigned char>;
 
 // Bytes of a write archive after its 8-byte preamble.
 Bytes WrittenItems(const std::function<void(wxSerialize&)>& fill) {

@@ -9,6 +9,7 @@
 
 #include "core/LoomPage.h"
 
+#include "support/WrittenBytes.h"
 #include "support/ArchiveEncoder.h"
 
 #include <gtest/gtest.h>
@@ -55,13 +56,9 @@ wxIMPLEMENT_DYNAMIC_CLASS(CTestText, CLoomObject);
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
+using loomtest::StreamBytes;
 
-Bytes StreamBytes(const wxMemoryOutputStream& out) {
-  Bytes b(out.GetLength());
-  if (!b.empty()) out.CopyTo(b.data(), b.size());
-  return b;
-}
+using Bytes = std::vector<unsigned char>;
 
 // Bytes of a write archive after its 8-byte preamble.
 Bytes WrittenItems(const std::function<bool(wxSerialize&)>& fill) {

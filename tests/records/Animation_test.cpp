@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "records/AnimationCatalogue.h"
+#include "support/WrittenBytes.h"
 #include "support/TestHelpers.h"
 #include "util/FormatVersions.h"
 #include "util/Serialize.h"
@@ -26,24 +27,10 @@ void PrintTo(const CAnimation& a, std::ostream* os) {
 
 namespace {
 
+using loomtest::StreamBytes;
+using loomtest::Written;
+
 using Bytes = std::vector<unsigned char>;
-
-Bytes StreamBytes(const wxMemoryOutputStream& out) {
-  Bytes b(out.GetLength());
-  if (!b.empty()) out.CopyTo(b.data(), b.size());
-  return b;
-}
-
-template <typename F>
-Bytes Written(F fill) {
-  wxMemoryOutputStream out;
-  {
-    wxSerialize ar(out);
-    fill(ar);
-    EXPECT_TRUE(ar.IsOk());
-  }
-  return StreamBytes(out);
-}
 
 CAnimation Make(const wxString& name, int direction = 0, int duration = 1000, int delay = 0, int timing = 0,
                 int iterations = -1, int fill = 0, int play = 0) {

@@ -13,33 +13,21 @@
 #include <ostream>
 #include <vector>
 
+#include "support/ArchiveEncoder.h"
+#include "support/WrittenBytes.h"
 #include "util/Serialize.h"
 
 void PrintTo(const wxString& s, std::ostream* os) { *os << '"' << s.utf8_string() << '"'; }
 
 namespace {
 
+using loomtest::StreamBytes;
+using loomtest::Written;
+
 using Bytes = std::vector<unsigned char>;
 
-// An encoder of archive items written from the byte layout alone.
-struct Encoder {
-  Bytes b{0, 0, 0, 0, 0, 0, 0, 1};  // empty header, version 1
-  void U32(wxUint32 v) {
-    for (int shift = 24; shift >= 0; shift -= 8) b.push_back(static_cast<unsigned char>(v >> shift));
-  }
-  void Int(int v) {
-    b.push_back('i');
-    b.push_back(4);
-    U32(static_cast<wxUint32>(v));
-  }
-  void Str(const std::u16string& s) {
-    b.push_back('s');
-    U32(static_cast<wxUint32>(s.size()));
-    for (char16_t c : s) {
-      b.push_back(static_cast<unsigned char>(c >> 8));
-      b.push_back(static_cast<unsigned char>(c & 0xFF));
-    }
-  }
+// The archive encoder with the condition record's fields in their order.
+struct Encoder : loomtest::ArchiveEncoder {
   void Condition(const std::u16string& cond, int action, const std::u16string& target,
                  const std::u16string& expr, const std::u16string& value) {
     Str(cond);
@@ -49,23 +37,6 @@ struct Encoder {
     Str(value);
   }
 };
-
-Bytes StreamBytes(const wxMemoryOutputStream& out) {
-  Bytes b(out.GetLength());
-  if (!b.empty()) out.CopyTo(b.data(), b.size());
-  return b;
-}
-
-template <typename F>
-Bytes Written(F fill) {
-  wxMemoryOutputStream out;
-  {
-    wxSerialize ar(out);
-    fill(ar);
-    EXPECT_TRUE(ar.IsOk());
-  }
-  return StreamBytes(out);
-}
 
 CCondition Make(const wxString& cond, int action, const wxString& target, const wxString& expr,
                 const wxString& value) {

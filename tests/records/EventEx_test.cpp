@@ -13,6 +13,7 @@
 #include <ostream>
 #include <vector>
 
+#include "support/WrittenBytes.h"
 #include "support/TestHelpers.h"
 #include "util/Serialize.h"
 
@@ -20,29 +21,16 @@ void PrintTo(const wxString& s, std::ostream* os) { *os << '"' << s.utf8_string(
 
 namespace {
 
+using loomtest::StreamBytes;
+using loomtest::Written;
+
 using Bytes = std::vector<unsigned char>;
 
 Bytes Fixture(const char* name) {
   return loomtest::ReadBytes(loomtest::DataPath(wxString("records/events/") + name));
 }
 
-Bytes StreamBytes(const wxMemoryOutputStream& out) {
-  Bytes b(out.GetLength());
-  if (!b.empty()) out.CopyTo(b.data(), b.size());
-  return b;
-}
-
 // Bytes of a write archive filled by `fill`.
-template <typename F>
-Bytes Written(F fill) {
-  wxMemoryOutputStream out;
-  {
-    wxSerialize ar(out);
-    fill(ar);
-    EXPECT_TRUE(ar.IsOk());
-  }
-  return StreamBytes(out);
-}
 
 // The list the fixtures hold, in the newest layout.
 CEventExList ExpectedEvents() {

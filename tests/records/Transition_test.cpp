@@ -12,6 +12,7 @@
 #include <ostream>
 #include <vector>
 
+#include "support/WrittenBytes.h"
 #include "support/TestHelpers.h"
 #include "util/Serialize.h"
 
@@ -19,24 +20,10 @@ void PrintTo(const wxString& s, std::ostream* os) { *os << '"' << s.utf8_string(
 
 namespace {
 
+using loomtest::StreamBytes;
+using loomtest::Written;
+
 using Bytes = std::vector<unsigned char>;
-
-Bytes StreamBytes(const wxMemoryOutputStream& out) {
-  Bytes b(out.GetLength());
-  if (!b.empty()) out.CopyTo(b.data(), b.size());
-  return b;
-}
-
-template <typename F>
-Bytes Written(F fill) {
-  wxMemoryOutputStream out;
-  {
-    wxSerialize ar(out);
-    fill(ar);
-    EXPECT_TRUE(ar.IsOk());
-  }
-  return StreamBytes(out);
-}
 
 CTransition Make(int delay, int duration, int timing, int trigger, const wxString& property,
                  const wxString& value) {

@@ -7,6 +7,8 @@
 
 #include "core/LoomDoc.h"
 #include "core/LoomStyle.h"
+#include "StyleFixtures.h"
+#include "support/WrittenBytes.h"
 #include "support/TestHelpers.h"
 #include "util/Serialize.h"
 
@@ -22,6 +24,10 @@
 
 namespace {
 
+using stylefixtures::Describe;
+
+using loomtest::SameBytes;
+
 using Bytes = std::vector<unsigned char>;
 constexpr int kSentinel = 0x5EED1E55;
 
@@ -29,26 +35,6 @@ Bytes Fixture(const char* name) {
   Bytes b = loomtest::ReadBytes(loomtest::DataPath(wxString("core/styles/") + name));
   EXPECT_FALSE(b.empty()) << name;
   return b;
-}
-
-::testing::AssertionResult SameBytes(const Bytes& actual, const Bytes& expected) {
-  const size_t n = std::min(actual.size(), expected.size());
-  for (size_t i = 0; i < n; ++i) {
-    if (actual[i] != expected[i]) {
-      return ::testing::AssertionFailure() << "first difference at offset " << i << ": " << int(actual[i])
-                                           << " instead of " << int(expected[i]);
-    }
-  }
-  if (actual.size() != expected.size()) {
-    return ::testing::AssertionFailure() << "size " << actual.size() << " instead of " << expected.size();
-  }
-  return ::testing::AssertionSuccess();
-}
-
-std::string Describe(const wxColour& c) {
-  if (!c.IsOk()) return "null";
-  return std::to_string(c.Red()) + "," + std::to_string(c.Green()) + "," + std::to_string(c.Blue()) + "," +
-         std::to_string(c.Alpha());
 }
 
 using Record = std::function<bool(wxSerialize&)>;

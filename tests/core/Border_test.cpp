@@ -7,12 +7,11 @@
 
 #include <string>
 
+#include "StyleFixtures.h"
+
 namespace {
 
-std::string Describe(const wxColour& c) {
-  return std::to_string(c.Red()) + "," + std::to_string(c.Green()) + "," + std::to_string(c.Blue()) + "," +
-         std::to_string(c.Alpha());
-}
+using stylefixtures::Describe;
 
 TEST(Border, Defaults) {
   const CBorder border;

@@ -10,6 +10,7 @@
 #include "core/LoomPage.h"
 
 #include "StyleFixtures.h"
+#include "support/WrittenBytes.h"
 #include "support/TestHelpers.h"
 #include "util/Serialize.h"
 
@@ -27,6 +28,8 @@
 
 namespace {
 
+using loomtest::SameBytes;
+
 using stylefixtures::FillNotSet;
 using stylefixtures::FullStyle;
 
@@ -40,23 +43,7 @@ Bytes Fixture(const char* name) {
   return b;
 }
 
-::testing::AssertionResult SameBytes(const Bytes& actual, const Bytes& expected) {
-  const size_t n = std::min(actual.size(), expected.size());
-  for (size_t i = 0; i < n; ++i) {
-    if (actual[i] != expected[i]) {
-      return ::testing::AssertionFailure() << "first difference at offset " << i << ": " << int(actual[i])
-                                           << " instead of " << int(expected[i]);
-    }
-  }
-  if (actual.size() != expected.size()) {
-    return ::testing::AssertionFailure() << "size " << actual.size() << " instead of " << expected.size();
-  }
-  return ::testing::AssertionSuccess();
-}
-
 // ---- Values the fixture script builds too ---------------------------------------
-
-
 
 CBreakPoint FullBreakPoint() {
   CBreakPoint bp;

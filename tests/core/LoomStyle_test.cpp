@@ -5,6 +5,7 @@
 #include "core/LoomStyle.h"
 
 #include "StyleFixtures.h"
+#include "support/WrittenBytes.h"
 #include "support/TestHelpers.h"
 #include "util/Serialize.h"
 
@@ -21,6 +22,10 @@
 
 namespace {
 
+using stylefixtures::Describe;
+
+using loomtest::SameBytes;
+
 using stylefixtures::FillNotSet;
 using stylefixtures::FullStyle;
 
@@ -33,30 +38,7 @@ Bytes Fixture(const char* name) {
   return b;
 }
 
-// Byte comparison that names the first offset that differs.
-::testing::AssertionResult SameBytes(const Bytes& actual, const Bytes& expected) {
-  const size_t n = std::min(actual.size(), expected.size());
-  for (size_t i = 0; i < n; ++i) {
-    if (actual[i] != expected[i]) {
-      return ::testing::AssertionFailure() << "first difference at offset " << i << ": " << int(actual[i])
-                                           << " instead of " << int(expected[i]);
-    }
-  }
-  if (actual.size() != expected.size()) {
-    return ::testing::AssertionFailure() << "size " << actual.size() << " instead of " << expected.size();
-  }
-  return ::testing::AssertionSuccess();
-}
-
-std::string Describe(const wxColour& c) {
-  if (!c.IsOk()) return "null";
-  return std::to_string(c.Red()) + "," + std::to_string(c.Green()) + "," + std::to_string(c.Blue()) + "," +
-         std::to_string(c.Alpha());
-}
-
 wxColour Rgba(int r, int g, int b, int a) { return wxColour(r, g, b, a); }
-
-
 
 void FillFull(CLoomStyle& s) { s = FullStyle(); }
 void FillDefault(CLoomStyle&) {}

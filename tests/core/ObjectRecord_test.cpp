@@ -31,6 +31,7 @@ void PrintTo(const wxString& s, std::ostream* os) { *os << '"' << s.utf8_string(
 
 namespace {
 
+using loomtest::SameBytes;
 using loomtest::StreamBytes;
 
 using Bytes = std::vector<unsigned char>;
@@ -303,16 +304,6 @@ Bytes Encode(CLoomObject& o, int version) {
 }
 
 // Equal byte strings, or the offset of the first difference.
-::testing::AssertionResult SameBytes(const Bytes& a, const Bytes& b) {
-  const size_t n = std::min(a.size(), b.size());
-  for (size_t i = 0; i < n; ++i) {
-    if (a[i] != b[i]) return ::testing::AssertionFailure() << "first difference at byte " << i;
-  }
-  if (a.size() != b.size())
-    return ::testing::AssertionFailure() << "sizes " << a.size() << " and " << b.size();
-  return ::testing::AssertionSuccess();
-}
-
 Bytes Store(CLoomObject& o) {
   wxMemoryOutputStream out;
   {

@@ -8,6 +8,8 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include <string>
+
 namespace stylefixtures {
 
 inline CLoomStyle FullStyle() {
@@ -87,6 +89,13 @@ inline void FillNotSet(CLoomStyle& s) {
   s.shadowColour = wxNullColour;
   s.shadowGradientColour = wxNullColour;
   s.sideBorderColour.fill(wxNullColour);
+}
+
+// A colour as "r,g,b,a" for test messages; "null" when it is not set.
+inline std::string Describe(const wxColour& c) {
+  if (!c.IsOk()) return "null";
+  return std::to_string(c.Red()) + "," + std::to_string(c.Green()) + "," + std::to_string(c.Blue()) + "," +
+         std::to_string(c.Alpha());
 }
 
 }  // namespace stylefixtures

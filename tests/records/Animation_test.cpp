@@ -197,26 +197,8 @@ TEST(Animation, CopiesAndSelfAssignment) {
 TEST(Animation, ListLayoutMatchesTheIndependentEncoderAndRoundTrips) {
   const Bytes fixture = Fixture("animation_list.bin");
   ASSERT_FALSE(fixture.empty());
-  CAnimationList list = Expected();
-  const Bytes written = Written([&](wxSerialize& ar) {
-    EXPECT_TRUE(SerializeAnimationList(ar, list));
-    ar.WriteInt(0x5A5A);
-  });
-  EXPECT_EQ(written, fixture);
-
-  wxMemoryInputStream in(fixture.data(), fixture.size());
-  wxSerialize ar(in);
-  CAnimationList read(2);
-  ASSERT_TRUE(SerializeAnimationList(ar, read));
-  EXPECT_EQ(read, Expected());
-  int tail = 0;
-  EXPECT_TRUE(ar.ReadInt(tail));
-  EXPECT_EQ(tail, 0x5A5A);
-  const Bytes again = Written([&](wxSerialize& ar2) {
-    EXPECT_TRUE(SerializeAnimationList(ar2, read));
-    ar2.WriteInt(0x5A5A);
-  });
-  EXPECT_EQ(again, fixture);
+  loomtest::ExpectListRoundTrip(fixture, Expected(), CAnimationList(2),
+                                [](wxSerialize& ar, CAnimationList& list) { return SerializeAnimationList(ar, list); });
 }
 
 TEST(Animation, OwnerListsByFormatVersion) {

@@ -123,26 +123,8 @@ TEST(Transition, CopiesAndSelfAssignment) {
 TEST(Transition, LayoutMatchesTheIndependentEncoderAndRoundTrips) {
   const Bytes fixture = loomtest::ReadBytes(loomtest::DataPath("records/events/transition_list.bin"));
   ASSERT_FALSE(fixture.empty());
-  CTransitionList list = Expected();
-  const Bytes written = Written([&](wxSerialize& ar) {
-    EXPECT_TRUE(SerializeTransitionList(ar, list));
-    ar.WriteInt(0x5A5A);
-  });
-  EXPECT_EQ(written, fixture);
-
-  wxMemoryInputStream in(fixture.data(), fixture.size());
-  wxSerialize ar(in);
-  CTransitionList read(1);
-  ASSERT_TRUE(SerializeTransitionList(ar, read));
-  EXPECT_EQ(read, Expected());
-  int tail = 0;
-  EXPECT_TRUE(ar.ReadInt(tail));
-  EXPECT_EQ(tail, 0x5A5A);
-  const Bytes again = Written([&](wxSerialize& ar2) {
-    EXPECT_TRUE(SerializeTransitionList(ar2, read));
-    ar2.WriteInt(0x5A5A);
-  });
-  EXPECT_EQ(again, fixture);
+  loomtest::ExpectListRoundTrip(fixture, Expected(), CTransitionList(1),
+                                [](wxSerialize& ar, CTransitionList& list) { return SerializeTransitionList(ar, list); });
 }
 
 TEST(Transition, CutAtEveryByteFailsCleanly) {

@@ -18,51 +18,30 @@
 #include <string>
 #include <vector>
 
+#include "support/ArchiveItems.h"
 #include "support/TestHelpers.h"
+#include "support/WrittenBytes.h"
 
 void PrintTo(const wxString& s, std::ostream* os) { *os << '"' << s.utf8_string() << '"'; }
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
-const Bytes kHead = {0, 0, 0, 0, 0, 0, 0, 1};
+using loomtest::items::kHead;
+using loomtest::items::PutBe;
+using loomtest::items::S;
+using loomtest::items::I;
+using loomtest::items::B;
+using loomtest::items::Cat;
+using loomtest::items::Append;
 
-void PutBe(Bytes& out, uint64_t value, int size) {
-  for (int i = size - 1; i >= 0; --i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
-}
-Bytes S(const std::u16string& text) {
-  Bytes out{'s'};
-  PutBe(out, text.size(), 4);
-  for (char16_t c : text) PutBe(out, c, 2);
-  return out;
-}
+constexpr auto Written = [](const auto& fill) { return loomtest::WrittenRaw(fill); };
+
+using Bytes = std::vector<unsigned char>;
+
 std::u16string U16(const wxString& text) {
   std::u16string out;
   for (wxUniChar c : text) out.push_back(static_cast<char16_t>(c.GetValue()));  // BMP texts only
   return out;
-}
-Bytes I(int32_t value) {
-  Bytes out{'i', 4};
-  PutBe(out, static_cast<uint32_t>(value), 4);
-  return out;
-}
-Bytes B(bool flag) { return Bytes{'b', static_cast<unsigned char>(flag ? 1 : 0)}; }
-Bytes Cat(std::initializer_list<Bytes> parts) {
-  Bytes out;
-  for (const Bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
-void Append(Bytes& out, const Bytes& more) { out.insert(out.end(), more.begin(), more.end()); }
-
-Bytes Written(const std::function<void(wxSerialize&)>& fill) {
-  wxMemoryOutputStream out;
-  {
-    wxSerialize ar(out);
-    fill(ar);
-  }
-  Bytes b(out.GetLength());
-  if (!b.empty()) out.CopyTo(b.data(), b.size());
-  return b;
 }
 
 Bytes Fixture() { return loomtest::ReadBytes(loomtest::DataPath("records/items/fileitem_tree.bin")); }

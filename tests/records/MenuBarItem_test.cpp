@@ -20,48 +20,23 @@
 #include <string>
 #include <vector>
 
+#include "support/ArchiveItems.h"
 #include "support/TestHelpers.h"
+#include "support/WrittenBytes.h"
 
 void PrintTo(const wxString& s, std::ostream* os) { *os << '"' << s.utf8_string() << '"'; }
 
 namespace {
 
+using loomtest::items::kHead;
+using loomtest::items::PutBe;
+using loomtest::items::S;
+using loomtest::items::I;
+using loomtest::items::Cat;
+using loomtest::items::Append;
+using loomtest::Written;
+
 using Bytes = std::vector<unsigned char>;
-const Bytes kHead = {0, 0, 0, 0, 0, 0, 0, 1};
-
-// An encoder of the archive's item forms, independent of wxSerialize.
-void PutBe(Bytes& out, uint64_t value, int size) {
-  for (int i = size - 1; i >= 0; --i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
-}
-Bytes S(const std::u16string& text) {
-  Bytes out{'s'};
-  PutBe(out, text.size(), 4);
-  for (char16_t c : text) PutBe(out, c, 2);
-  return out;
-}
-Bytes I(int32_t value) {
-  Bytes out{'i', 4};
-  PutBe(out, static_cast<uint32_t>(value), 4);
-  return out;
-}
-Bytes Cat(std::initializer_list<Bytes> parts) {
-  Bytes out;
-  for (const Bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
-void Append(Bytes& out, const Bytes& more) { out.insert(out.end(), more.begin(), more.end()); }
-
-Bytes Written(const std::function<void(wxSerialize&)>& fill) {
-  wxMemoryOutputStream out;
-  {
-    wxSerialize ar(out);
-    fill(ar);
-    EXPECT_TRUE(ar.IsOk());
-  }
-  Bytes b(out.GetLength());
-  if (!b.empty()) out.CopyTo(b.data(), b.size());
-  return b;
-}
 
 Bytes Fixture(const char* name) {
   return loomtest::ReadBytes(loomtest::DataPath(wxString("records/items/") + name));

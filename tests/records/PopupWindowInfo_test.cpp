@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "support/TestHelpers.h"
+#include "support/WrittenBytes.h"
 #include "util/Serialize.h"
 
 void PrintTo(const wxString& s, std::ostream* os) { *os << '"' << s.utf8_string() << '"'; }
@@ -20,21 +21,7 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-Bytes StreamBytes(const wxMemoryOutputStream& out) {
-  Bytes b(out.GetLength());
-  if (!b.empty()) out.CopyTo(b.data(), b.size());
-  return b;
-}
-
-template <typename F>
-Bytes Written(F fill) {
-  wxMemoryOutputStream out;
-  {
-    wxSerialize ar(out);
-    fill(ar);
-  }
-  return StreamBytes(out);
-}
+constexpr auto Written = [](const auto& fill) { return loomtest::WrittenRaw(fill); };
 
 CPopupWindowInfo MenuBarOnly() {
   CPopupWindowInfo p;

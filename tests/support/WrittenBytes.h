@@ -38,6 +38,19 @@ inline Bytes StreamBytes(const wxMemoryOutputStream& out) {
   return b;
 }
 
+// The bytes, whether or not the archive stayed ok (for tests that look at
+// what a failing write left behind, or check the result themselves).
+template <typename F>
+Bytes WrittenRaw(F fill) {
+  wxMemoryOutputStream out;
+  {
+    wxSerialize ar(out);
+    fill(ar);
+  }
+  return StreamBytes(out);
+}
+
+// The bytes; the archive must still be ok afterwards.
 template <typename F>
 Bytes Written(F fill) {
   wxMemoryOutputStream out;

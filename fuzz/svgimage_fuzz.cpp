@@ -4,6 +4,7 @@
 // must leave the image empty with a reason; a loaded image keeps its
 // outlines' numbers consistent with their commands.
 
+#include "imaging/ImagingHooks.h"
 #include "imaging/SvgImage.h"
 
 #include <wx/graphics.h>
@@ -18,7 +19,7 @@
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static wxInitializer init;
   wxLog::EnableLogging(false);
-  CSvgPath::SetErrorReporter([](const wxString&, const wxString&) {});
+  ImagingHooks().svgPathErrorReporter = [](const wxString&, const wxString&) {};
   return 0;
 }
 

@@ -4,6 +4,7 @@
 // runtime error with the reader's prefix, and after any outcome the stored
 // numbers must be exactly those the stored codes need.
 
+#include "imaging/ImagingHooks.h"
 #include "imaging/SvgPath.h"
 
 #include <wx/init.h>
@@ -57,9 +58,9 @@ class PointSink : public CSvgOutlineSink {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static wxInitializer init;
   wxLog::EnableLogging(false);
-  CSvgPath::SetErrorReporter([](const wxString& message, const wxString&) {
+  ImagingHooks().svgPathErrorReporter = [](const wxString& message, const wxString&) {
     if (!message.StartsWith("failure to read svg path at ")) abort();
-  });
+  };
   return 0;
 }
 

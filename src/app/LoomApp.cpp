@@ -1,13 +1,11 @@
 // The program entry. Start-up, the main frame and the document manager grow
 // here; for now the program opens its main window and names the project files
 // it was given, which it cannot open yet.
-#include "util/AppServices.h"
-#include "dialogs/ObjectHtmlDlg.h"
-#include "dialogs/SaveAsTemplateDlg.h"
-#include "imaging/SvgPath.h"
+#include "app/Hooks.h"
+#include "imaging/WebpHandler.h"
 #include "records/AnimationCatalogue.h"
 #include "records/ThemeLibrary.h"
-#include "imaging/WebpHandler.h"
+#include "util/AppServices.h"
 #include "util/Files.h"
 #include "util/GradientCatalogue.h"
 
@@ -38,15 +36,11 @@ bool CLoomApp::OnInit() {
   if (!wxApp::OnInit()) return false;
   SetAppName("Loomwright");
   SetVendorName("Brantwell");
-  SetLoomApp(this);
+  // Every layer's hooks, this object among them, before anything below
+  // asks for one.
+  InstallHooks(*this);
   wxInitAllImageHandlers();
   wxImage::AddHandler(new wxWEBPHandler);
-  InstallObjectHtmlEditor();
-  InstallSaveAsTemplateDialog();
-  // Path data typed by the user that does not parse is reported in a box.
-  CSvgPath::SetErrorReporter([](const wxString& message, const wxString& caption) {
-    wxMessageBox(message, caption, wxOK | wxICON_ERROR);
-  });
 
   // The shipped data, then the user's own folder with the sub-folders the
   // catalogues are copied into.

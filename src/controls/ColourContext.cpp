@@ -1,5 +1,7 @@
 #include "controls/ColourContext.h"
 
+#include "controls/ControlsHooks.h"
+
 #include <wx/app.h>
 #include <wx/colourdata.h>
 #include <wx/settings.h>
@@ -51,17 +53,8 @@ bool CColourContext::IsDarkMode() const {
   return text.GetLuminance() - window.GetLuminance() > 0.2;
 }
 
-namespace {
-CColourContext*& InstalledContext() {
-  static CColourContext* context = nullptr;
-  return context;
-}
-}  // namespace
-
 CColourContext& ColourContext() {
   static CColourContext fallback;
-  CColourContext* context = InstalledContext();
+  CColourContext* context = ControlsHooks().colourContext;
   return context ? *context : fallback;
 }
-
-void SetColourContext(CColourContext* context) { InstalledContext() = context; }

@@ -65,7 +65,6 @@ class CColourContext {
   CustomColours m_customColours;
 };
 
-// The one colour context. The application installs its own at start-up;
-// until then (and after SetColourContext(nullptr)) a default one serves.
+// The one colour context: the one installed in ControlsHooks().colourContext,
+// else a default one.
 CColourContext& ColourContext();
-void SetColourContext(CColourContext* context);  // not owned

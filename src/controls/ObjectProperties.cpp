@@ -1,5 +1,7 @@
 #include "controls/ObjectProperties.h"
 
+#include "controls/ControlsHooks.h"
+
 #include "util/Links.h"
 
 #include <wx/filename.h>
@@ -20,17 +22,12 @@ wxIMPLEMENT_DYNAMIC_CLASS(wxPopupWindowProperty, wxPGProperty);
 
 namespace {
 
-ObjectPropertyButtonHandler& ButtonHandler() {
-  static ObjectPropertyButtonHandler handler;
-  return handler;
-}
-
 // The button of a collection or pop-up window property: the installed handler
 // edits what the property stands for; a change is reported to the grid as a
 // user edit of the property.
 bool HandleButton(wxPGProperty& property, wxPropertyGrid* grid, wxEvent& event) {
   if (!grid || !grid->IsMainButtonEvent(event)) return false;
-  const ObjectPropertyButtonHandler& handler = ButtonHandler();
+  const ObjectPropertyButtonHandler& handler = ControlsHooks().objectPropertyButtonHandler;
   if (!handler || !handler(property, grid)) return false;
   wxVariant value = property.GetValue();
   property.SetValueInEvent(value);
@@ -38,10 +35,6 @@ bool HandleButton(wxPGProperty& property, wxPropertyGrid* grid, wxEvent& event) 
 }
 
 }  // namespace
-
-void SetObjectPropertyButtonHandler(ObjectPropertyButtonHandler handler) {
-  ButtonHandler() = std::move(handler);
-}
 
 // ---- wxFilePropertyEx ---------------------------------------------------------
 

@@ -7,7 +7,7 @@
 // The collection and pop-up window properties have no text editor, only a
 // button. What the button opens (the events, validation, conditions and
 // pop-up window dialogs) lives above this layer: the application installs one
-// handler with SetObjectPropertyButtonHandler, which receives the property
+// handler (CControlsHooks::objectPropertyButtonHandler), which receives the property
 // whose button was pressed and answers whether the property changed; the
 // property then reports the change to the grid (wxEVT_PG_CHANGED).
 //
@@ -33,10 +33,10 @@ inline constexpr int kPropertyKindValidate = 16003;
 inline constexpr int kPropertyKindConditions = 16005;
 
 // The handler of the buttons of the collection and pop-up window properties;
-// true when the property (or what it edits) changed. An empty handler (the
-// default) makes the buttons do nothing.
+// true when the property (or what it edits) changed. Installed as
+// CControlsHooks::objectPropertyButtonHandler; an empty handler makes the
+// buttons do nothing.
 using ObjectPropertyButtonHandler = std::function<bool(wxPGProperty& property, wxPropertyGrid* grid)>;
-void SetObjectPropertyButtonHandler(ObjectPropertyButtonHandler handler);
 
 // A file property whose text may also be a web address ("http://" or
 // "https://" anywhere in it), kept and shown unchanged. The characters

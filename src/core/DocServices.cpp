@@ -2,6 +2,7 @@
 // generated image names, theme and named-style lookups, the page text of the
 // search index and the link-target lists of the link dialogs.
 
+#include "core/CoreHooks.h"
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
@@ -17,6 +18,7 @@
 #include <wx/graphics.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 namespace {
@@ -67,7 +69,7 @@ bool PageUsesImageName(const CLoomPage* page, const wxString& key) {
   // An object without a generated image has the empty name; it must not make
   // an empty key look taken.
   if (!page || key.empty()) return false;
-  const CDocObjectReaders& readers = DocObjectReaders();
+  const CDocObjectReaders& readers = CoreHooks().objectReaders;
   static const char* const kImageMakers[] = {"CWebLogo",  "CWebShape", "CDrawLine",   "CDrawPolygon",
                                              "CWebImage", "CWebText",  "CWebMenuBar", "CWebMergedObject"};
   for (size_t i = 0; i < page->GetObjectCount(); ++i) {
@@ -93,11 +95,12 @@ bool PageUsesImageName(const CLoomPage* page, const wxString& key) {
 
 void CollectText(const CLoomPage* page, wxString& text, int& hint, std::set<const CLoomPage*>& visited) {
   if (!page || !visited.insert(page).second) return;
-  const CDocObjectReaders& readers = DocObjectReaders();
+  const CDocObjectReaders& readers = CoreHooks().objectReaders;
   for (size_t i = 0; i < page->GetObjectCount(); ++i) {
     const CLoomObject* object = page->GetObject(i);
     if (IsA(object, "CWebText")) {
-      if (readers.plainText) text << readers.plainText(*object) << ' ';
+      if (readers.plainText)
+        if (const std::optional<wxString> plain = readers.plainText(*object)) text << *plain << ' ';
     } else if (IsA(object, "CWebTable")) {
       if (readers.tableCells)
         for (const wxArrayString& row : readers.tableCells(*object))
@@ -115,7 +118,7 @@ void CollectText(const CLoomPage* page, wxString& text, int& hint, std::set<cons
 
 void AppendAnchors(wxComboBox* combo, const CLoomPage* page, bool all, std::set<const CLoomPage*>& visited) {
   if (!page || !visited.insert(page).second) return;
-  const CDocObjectReaders& readers = DocObjectReaders();
+  const CDocObjectReaders& readers = CoreHooks().objectReaders;
   for (size_t i = 0; i < page->GetObjectCount(); ++i) {
     const CLoomObject* object = page->GetObject(i);
     if (all) {
@@ -141,11 +144,6 @@ void AppendAnchors(wxComboBox* combo, const CLoomPage* page, bool all, std::set<
 }
 
 }  // namespace
-
-CDocObjectReaders& DocObjectReaders() {
-  static CDocObjectReaders readers;
-  return readers;
-}
 
 // ---- Custom colours --------------------------------------------------------------
 
@@ -281,10 +279,11 @@ void CLoomDoc::CollectPageText(const CLoomPageItem* item, wxString& text, int& h
 void AddInlineFrameTargets(wxComboBox* combo, const CLoomPageItem* item) {
   if (!combo || !item) return;
   const CLoomPage* page = item->GetPage();
-  const CDocObjectReaders& readers = DocObjectReaders();
+  const CDocObjectReaders& readers = CoreHooks().objectReaders;
   for (size_t i = 0; i < page->GetObjectCount(); ++i) {
     const CLoomObject* object = page->GetObject(i);
-    if (IsA(object, "CWebInlineFrame") && readers.frameName) combo->Append(readers.frameName(*object));
+    if (IsA(object, "CWebInlineFrame") && readers.frameName)
+      if (const std::optional<wxString> name = readers.frameName(*object)) combo->Append(*name);
   }
 }
 

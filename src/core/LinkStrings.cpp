@@ -1,5 +1,6 @@
 #include "core/LinkStrings.h"
 
+#include "core/CoreHooks.h"
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
@@ -27,9 +28,6 @@ const wxChar* const kSmartLinkLabels[kSmartLinkCount] = {wxS("Parent page"),
 
 const wxChar* const kRelWords[] = {wxS("nofollow"), wxS("noopener"), wxS("noreferrer"), wxS("sponsored"),
                                    wxS("ugc")};
-
-AnchorLister g_anchorLister = nullptr;
-FrameTargetLister g_frameTargetLister = nullptr;
 
 // The text before the first occurrence of the character (all of it when
 // there is none).
@@ -173,21 +171,21 @@ wxString MakeLightboxLink(const wxString& address, const wxString& options) {
   return kLightboxWord + "'" + EncodeWrappedAddress(address) + "',{" + options + "})";
 }
 
-void SetAnchorLister(AnchorLister lister) { g_anchorLister = lister; }
-void SetFrameTargetLister(FrameTargetLister lister) { g_frameTargetLister = lister; }
+void BuiltInAnchorLister(CLoomPageItem* item, wxArrayString& names) { BuiltInAnchors(item, names); }
 
 void FillBookmarkList(wxArrayString& entries, CLoomPageItem* item) {
   entries.Clear();
   entries.Add(" ");
   if (!item) return;
-  if (g_anchorLister)
-    g_anchorLister(item, entries);
+  if (const AnchorLister lister = CoreHooks().anchorLister)
+    lister(item, entries);
   else
     BuiltInAnchors(item, entries);
 }
 
 void AddInlineFrameTargets(wxArrayString& targets, CLoomPageItem* item) {
-  if (item && g_frameTargetLister) g_frameTargetLister(item, targets);
+  const FrameTargetLister lister = CoreHooks().frameTargetLister;
+  if (item && lister) lister(item, targets);
 }
 
 // ---------------------------------------------------------------------------

@@ -90,18 +90,18 @@ wxString EncodeWrappedAddress(const wxString& address);
 // first, then the names of the objects that serve as anchors (bookmarks,
 // layers and extended layout grids, not tab containers), then those of the
 // page's master page. Without an item only the blank entry. The object
-// families may install a fuller lister (embedded pages, the "display all
-// anchors" preference); the blank entry is always added first.
+// families may install a fuller lister (CCoreHooks::anchorLister: embedded
+// pages, the "display all anchors" preference); the blank entry is always
+// added first.
 void FillBookmarkList(wxArrayString& entries, CLoomPageItem* item);
-using AnchorLister = void (*)(CLoomPageItem* item, wxArrayString& names);
-void SetAnchorLister(AnchorLister lister);  // nullptr restores the built-in one
+// The built-in lister: the anchors of the page and of its master page.
+void BuiltInAnchorLister(CLoomPageItem* item, wxArrayString& names);
 
 // The frame names of the inline frames of the page, appended in page order
 // (nothing without an item). The inline-frame object installs the lister
-// that knows its frame name; until then nothing is added.
+// that knows its frame name (CCoreHooks::frameTargetLister); until then
+// nothing is added.
 void AddInlineFrameTargets(wxArrayString& targets, CLoomPageItem* item);
-using FrameTargetLister = void (*)(CLoomPageItem* item, wxArrayString& names);
-void SetFrameTargetLister(FrameTargetLister lister);
 
 // What the hyperlink dialog edits.
 class CLinkParts {

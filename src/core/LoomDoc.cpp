@@ -1,6 +1,7 @@
 #include "core/LoomDoc.h"
 
 #include "core/Backups.h"
+#include "core/CoreHooks.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
 #include "core/LoomView.h"
@@ -38,7 +39,6 @@ const wxString CLoomDoc::kPlaceholderAddress = "http://www.example.com";
 
 namespace {
 CDocumentHost g_defaultHost;
-CDocumentHost* g_host = nullptr;
 }  // namespace
 
 void CDocumentHost::ShowStartPage(CLoomDoc* doc) {
@@ -46,8 +46,10 @@ void CDocumentHost::ShowStartPage(CLoomDoc* doc) {
   if (auto* view = dynamic_cast<CLoomView*>(doc->GetFirstView())) view->ShowStartPage();
 }
 
-CDocumentHost& DocumentHost() { return g_host ? *g_host : g_defaultHost; }
-void SetDocumentHost(CDocumentHost* host) { g_host = host; }
+CDocumentHost& DocumentHost() {
+  CDocumentHost* host = CoreHooks().documentHost;
+  return host ? *host : g_defaultHost;
+}
 
 // ---- CLoomPageItem ----------------------------------------------------------
 

@@ -186,21 +186,6 @@ class CDocumentHost {
   int m_missingImages = 0;
 };
 
-// What the site-wide services read of page-object classes that the core does
-// not know; the page-object library installs them. An empty function reads
-// as empty text (or no page); which classes are asked is the services' rule.
-struct CDocObjectReaders {
-  std::function<wxString(const CLoomObject&)> generatedImageName;   // image-making objects
-  std::function<wxArrayString(const CLoomObject&)> navigationItems;  // "|"-joined item strings
-  std::function<wxString(const CLoomObject&)> plainText;             // text objects
-  // Table cells row by row, each row's columns in order.
-  std::function<std::vector<wxArrayString>(const CLoomObject&)> tableCells;
-  std::function<CLoomPage*(const CLoomObject&)> embeddedPage;  // the page it shows, or null
-  std::function<wxString(const CLoomObject&)> embeddedPageLink;
-  std::function<wxString(const CLoomObject&)> frameName;  // inline frames
-};
-CDocObjectReaders& DocObjectReaders();
-
 // Link-target lists of the link dialogs (DocServices.cpp): the frame names
 // of the page's inline frames, and the names of its link anchors (embedded
 // pages followed, each page once), appended to the combo box's items.
@@ -210,9 +195,9 @@ void AddAnchorTargets(wxComboBox* combo, const CLoomPageItem* item);
 // the source is drawn scaled (smoothly) to fill it.
 wxBitmap ScaleBitmap(const wxBitmap& source, int width, int height, const wxColour& background);
 
-// The installed host; a default one (every service a no-op) until then.
+// The host installed in CoreHooks().documentHost, or a default one (every
+// service a no-op) while none is.
 CDocumentHost& DocumentHost();
-void SetDocumentHost(CDocumentHost* host);  // not owned; null restores the default
 
 // What adding an object asks of particular page-object classes (the text
 // family, the drawings, the card); they implement it beside CLoomObject.

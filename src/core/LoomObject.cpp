@@ -4,6 +4,7 @@
 
 #include "core/LoomObject.h"
 
+#include "core/CoreHooks.h"
 #include "core/LoomPage.h"
 #include "imaging/SvgImage.h"
 #include "records/Theme.h"
@@ -21,8 +22,6 @@
 wxIMPLEMENT_DYNAMIC_CLASS(CLoomObject, wxObject);
 
 namespace {
-
-std::atomic<CLoomObject::TextTranslator> g_translator{nullptr};
 
 // The item steps of the object record, one call for both directions. After
 // the first item that fails (end of input, a wrong tag, or an object marker,
@@ -757,10 +756,8 @@ bool CLoomObject::ContainsText(const wxString& text, bool matchCase) const {
   return false;
 }
 
-void CLoomObject::SetTextTranslator(TextTranslator translator) { g_translator.store(translator); }
-
 bool CLoomObject::TranslateText(const wxString& prompt, wxString& answer) {
-  const TextTranslator translator = g_translator.load();
+  const TextTranslator translator = CoreHooks().textTranslator.load();
   if (!translator) return false;
   return translator(prompt, answer);
 }

@@ -420,9 +420,8 @@ class CLoomObject : public wxObject {
   // it failed (`pending` tells which); the painter draws a placeholder then.
   static wxString GetPaintImagePath(const wxString& fileName, bool* pending = nullptr);
   // Called on the main thread whenever such a download ends, so the canvas can
-  // repaint; none by default.
+  // repaint; none by default (CCoreHooks::imageArrivedHandler).
   using ImageArrivedHandler = void (*)();
-  static void SetImageArrivedHandler(ImageArrivedHandler handler);
   // Draws the grey placeholder of an image that is not (yet) available.
   static void DrawImagePlaceholder(wxDC& dc, const wxRect& rect);
   // @@geometry-end
@@ -600,9 +599,9 @@ class CLoomObject : public wxObject {
     virtual void SetBadgeTargetName(const wxString& name) = 0;
   };
   // Face name of a web font family the system lacks (the application's web
-  // font catalogue); "" when unknown. Installed by the application.
+  // font catalogue); "" when unknown. Installed by the application
+  // (CCoreHooks::webFontFaceFinder).
   using WebFontFaceFinder = wxString (*)(const wxString& family);
-  static void SetWebFontFaceFinder(WebFontFaceFinder finder);
 
   // -- Colour commands (command ids of the colour menu).
   enum {
@@ -686,20 +685,20 @@ class CLoomObject : public wxObject {
   // that ends at a double quote.
   static void ResolveLinksInText(const CLoomObject* object, wxString& text, bool smart);
   // -- Badges (ObjectProperties.cpp). The markup of the badge attached to the
-  // object, or "". The badge class installs the writer of its markup.
+  // object, or "". The badge class provides the writer of its markup
+  // (CCoreHooks::badgeMarkupWriter).
   wxString GetBadgeHtml();
   using BadgeMarkupWriter = wxString (*)(CLoomObject& badge);
-  static void SetBadgeMarkupWriter(BadgeMarkupWriter writer);
   // -- The "Object HTML" editor (ObjectProperties.cpp). EditCustomHtml hands
-  // these texts to the installed editor (the dialog of the application) and
-  // stores them back, marking the page modified, when it answers true.
+  // these texts to the installed editor (CCoreHooks::customHtmlEditor, the
+  // dialog of the application) and stores them back, marking the page
+  // modified, when it answers true.
   struct CustomHtmlTexts {
     wxString preview;  // the object's generated HTML
     wxString before, inside, after, style;
     bool hideElementPages = false;  // no "Inside Tag" and "Custom Style" pages
   };
   using CustomHtmlEditor = bool (*)(CustomHtmlTexts& texts);
-  static void SetCustomHtmlEditor(CustomHtmlEditor editor);
   // -- Section dividers and background video (ObjectDividers.cpp).
   // position 0 top, 1 bottom.
   wxString GetDividerHtml(int position);
@@ -819,10 +818,10 @@ class CLoomObject : public wxObject {
   // The outside translation service the text commands use: asked with a
   // prompt, it answers true and the translated text, or false. No service is
   // installed by default (every request answers false); the assistant
-  // subsystem installs one. Answers are plain text: TranslateTexts stores them
+  // subsystem installs one (CCoreHooks::textTranslator). Answers are plain
+  // text: TranslateTexts stores them
   // so that no "<?" in an answer can ever be taken for server-side code.
   using TextTranslator = bool (*)(const wxString& prompt, wxString& answer);
-  static void SetTextTranslator(TextTranslator translator);  // null removes it
   static bool TranslateText(const wxString& prompt, wxString& answer);
   // Base values kept, stored and copied by position; the subsystems that read
   // them give them their meaning.

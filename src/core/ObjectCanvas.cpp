@@ -7,6 +7,7 @@
 // image given by a web address is fetched once a session by a worker thread
 // with short time-outs, and a placeholder is drawn until it has arrived.
 
+#include "core/CoreHooks.h"
 #include "core/LoomObject.h"
 #include "util/GradientColor.h"
 #include "util/Md5.h"
@@ -46,7 +47,6 @@ struct ImageSession {
   std::mutex mutex;
   std::map<std::wstring, FetchState> fetches;  // by address
   std::wstring folder;                         // made on first use
-  std::atomic<CLoomObject::ImageArrivedHandler> handler{nullptr};
 };
 
 // Never destroyed: a worker thread may still finish while the program ends.
@@ -99,7 +99,7 @@ void StartFetch(const std::wstring& url, const std::wstring& localPath) {
       FetchState& state = session.fetches[url];
       state.kind = ok ? FetchState::kArrived : FetchState::kFailed;
     }
-    const CLoomObject::ImageArrivedHandler handler = session.handler.load();
+    const CLoomObject::ImageArrivedHandler handler = CoreHooks().imageArrivedHandler.load();
     if (handler != nullptr && wxTheApp != nullptr) wxTheApp->CallAfter([handler] { handler(); });
   }).detach();
 }
@@ -139,8 +139,6 @@ wxString CLoomObject::GetPaintImagePath(const wxString& fileName, bool* pending)
   }
   return wxString();
 }
-
-void CLoomObject::SetImageArrivedHandler(ImageArrivedHandler handler) { Session().handler.store(handler); }
 
 void CLoomObject::DrawImagePlaceholder(wxDC& dc, const wxRect& rect) {
   if (rect.width <= 0 || rect.height <= 0) return;

@@ -2,6 +2,7 @@
 // the synchronisation rows, the "Object HTML" texts and the badge markup.
 
 #include "controls/ObjectProperties.h"
+#include "core/CoreHooks.h"
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
@@ -13,9 +14,6 @@
 #include <algorithm>
 
 namespace {
-
-CLoomObject::BadgeMarkupWriter g_badgeWriter = nullptr;
-CLoomObject::CustomHtmlEditor g_htmlEditor = nullptr;
 
 const char* const kMarginSides[4] = {"top", "right", "bottom", "left"};
 
@@ -42,18 +40,16 @@ bool NameTaken(const CLoomObject& object, const wxString& name) {
 
 // ---- Badges and the "Object HTML" texts --------------------------------------
 
-void CLoomObject::SetBadgeMarkupWriter(BadgeMarkupWriter writer) { g_badgeWriter = writer; }
-
 wxString CLoomObject::GetBadgeHtml() {
   CLoomObject* badge = FindBadge();
-  if (!badge || !g_badgeWriter) return wxString();
-  return g_badgeWriter(*badge);
+  const BadgeMarkupWriter writer = CoreHooks().badgeMarkupWriter;
+  if (!badge || !writer) return wxString();
+  return writer(*badge);
 }
 
-void CLoomObject::SetCustomHtmlEditor(CustomHtmlEditor editor) { g_htmlEditor = editor; }
-
 void CLoomObject::EditCustomHtml() {
-  if (!g_htmlEditor) return;
+  const CustomHtmlEditor editor = CoreHooks().customHtmlEditor;
+  if (!editor) return;
   CustomHtmlTexts texts;
   texts.preview = GetHTML();
   texts.before = m_beforeTagCode;
@@ -61,7 +57,7 @@ void CLoomObject::EditCustomHtml() {
   texts.after = m_afterTagCode;
   texts.style = m_customStyle;
   texts.hideElementPages = m_noTagAttributes;
-  if (!g_htmlEditor(texts)) return;
+  if (!editor(texts)) return;
   m_afterTagCode = texts.after;
   m_insideTagCode = texts.inside;
   m_beforeTagCode = texts.before;

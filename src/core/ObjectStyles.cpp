@@ -2,6 +2,7 @@
 // page's colour theme or its own fields), and the colour commands that act on
 // every colour of an object at once.
 
+#include "core/CoreHooks.h"
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
@@ -24,8 +25,6 @@
 #include <cmath>
 
 namespace {
-
-CLoomObject::WebFontFaceFinder g_webFontFaceFinder = nullptr;
 
 int LeadingInt(const wxString& text) { return CAnimationKeyFrame::ReadWholeNumber(text); }
 
@@ -131,8 +130,6 @@ const wxFont* CLoomObject::GetStyleFont() const {
   return style != nullptr ? style->GetFont() : nullptr;
 }
 
-void CLoomObject::SetWebFontFaceFinder(WebFontFaceFinder finder) { g_webFontFaceFinder = finder; }
-
 void CLoomObject::ApplyClassFont(wxFont& font) const {
   if (m_className.empty() || m_document == nullptr) return;
   const CStyle* style = FindThemeStyle(m_className, 1, false);
@@ -140,8 +137,9 @@ void CLoomObject::ApplyClassFont(wxFont& font) const {
 
   if (!style->fontFamily.empty()) {
     wxString face = style->fontFamily;
-    if (!wxFontEnumerator::IsValidFacename(face) && g_webFontFaceFinder != nullptr) {
-      const wxString webFace = g_webFontFaceFinder(face);
+    const WebFontFaceFinder finder = CoreHooks().webFontFaceFinder;
+    if (!wxFontEnumerator::IsValidFacename(face) && finder != nullptr) {
+      const wxString webFace = finder(face);
       if (!webFace.empty() && wxFontEnumerator::IsValidFacename(webFace)) face = webFace;
     }
     font.SetFaceName(face);

@@ -1,5 +1,6 @@
 #include "core/PageListProperties.h"
 
+#include "core/CoreHooks.h"
 #include "core/LoomDoc.h"
 #include "core/LoomPage.h"
 
@@ -11,19 +12,6 @@
 #include <utility>
 
 namespace {
-
-PageListEditor& MasterEditor() {
-  static PageListEditor editor;
-  return editor;
-}
-PageListEditor& TwitterEditor() {
-  static PageListEditor editor;
-  return editor;
-}
-PageListEditor& HrefLangEditor() {
-  static PageListEditor editor;
-  return editor;
-}
 
 const wxString kPageLinkPrefix = "smartlink://page";
 
@@ -38,10 +26,6 @@ void Prepare(wxPGProperty& p, const wxString& value) {
 }
 
 }  // namespace
-
-void SetMasterPageEditor(PageListEditor editor) { MasterEditor() = std::move(editor); }
-void SetTwitterCardEditor(PageListEditor editor) { TwitterEditor() = std::move(editor); }
-void SetHrefLangEditor(PageListEditor editor) { HrefLangEditor() = std::move(editor); }
 
 bool pagelist::RunEditor(wxPGProperty& property, CLoomPage* page, const PageListEditor& editor,
                          wxPropertyGrid* grid, wxWindow* primary, wxEvent& event) {
@@ -84,7 +68,7 @@ bool wxMasterFrameProperty::StringToValue(wxVariant& variant, const wxString& te
 }
 
 bool wxMasterFrameProperty::OnEvent(wxPropertyGrid* propgrid, wxWindow* primary, wxEvent& event) {
-  return pagelist::RunEditor(*this, m_page, MasterEditor(), propgrid, primary, event);
+  return pagelist::RunEditor(*this, m_page, CoreHooks().masterPageEditor, propgrid, primary, event);
 }
 
 bool wxMasterFrameProperty::DisplayEditorDialog(wxPropertyGrid* /*propgrid*/, wxVariant& /*value*/) {
@@ -107,7 +91,7 @@ wxString wxTwitterCardProperty::ValueToString(wxVariant& /*value*/, int /*argFla
 }
 
 bool wxTwitterCardProperty::OnEvent(wxPropertyGrid* propgrid, wxWindow* primary, wxEvent& event) {
-  return pagelist::RunEditor(*this, m_page, TwitterEditor(), propgrid, primary, event);
+  return pagelist::RunEditor(*this, m_page, CoreHooks().twitterCardEditor, propgrid, primary, event);
 }
 
 bool wxTwitterCardProperty::DisplayEditorDialog(wxPropertyGrid* /*propgrid*/, wxVariant& /*value*/) {
@@ -131,7 +115,7 @@ wxString wxHrefLangProperty::ValueToString(wxVariant& /*value*/, int /*argFlags*
 }
 
 bool wxHrefLangProperty::OnEvent(wxPropertyGrid* propgrid, wxWindow* primary, wxEvent& event) {
-  return pagelist::RunEditor(*this, m_page, HrefLangEditor(), propgrid, primary, event);
+  return pagelist::RunEditor(*this, m_page, CoreHooks().hrefLangEditor, propgrid, primary, event);
 }
 
 bool wxHrefLangProperty::DisplayEditorDialog(wxPropertyGrid* /*propgrid*/, wxVariant& /*value*/) {

@@ -7,8 +7,9 @@
 // the page's property write-back runs).
 //
 // The editors are dialogs of the dialog layer, which sits above this one:
-// they are installed at start-up through the Set...Editor functions below.
-// Without an installed editor the button does nothing.
+// they are installed at start-up as CCoreHooks' masterPageEditor,
+// twitterCardEditor and hrefLangEditor. Without an installed editor the
+// button does nothing.
 //
 // Values the properties hold (wide-string variants):
 //   wxMasterFrameProperty  the master-page link ("smartlink://page" + five
@@ -29,11 +30,6 @@ class wxWindow;
 // is bound to (never null when called), and the property's value text, which
 // the editor may change. True: take the value and report a change.
 using PageListEditor = std::function<bool(wxWindow* parent, CLoomPage* page, wxString& value)>;
-
-// Install (or, with an empty function, remove) the editor of each property.
-void SetMasterPageEditor(PageListEditor editor);
-void SetTwitterCardEditor(PageListEditor editor);
-void SetHrefLangEditor(PageListEditor editor);
 
 // Behaviour shared by the three classes (not a property class itself).
 namespace pagelist {

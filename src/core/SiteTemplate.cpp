@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "core/CoreHooks.h"
 #include "core/LoomDoc.h"
 #include "core/LoomPage.h"
 #include "core/LoomView.h"
@@ -92,18 +93,10 @@ bool CheckEntries(wxSerialize& ar, wxInputStream& in, wxFileOffset length, const
 
 }  // namespace
 
-namespace {
-SaveAsTemplateAsker& TemplateAsker() {
-  static SaveAsTemplateAsker asker;
-  return asker;
-}
-}  // namespace
-
-void SetSaveAsTemplateAsker(SaveAsTemplateAsker asker) { TemplateAsker() = std::move(asker); }
-
 bool CLoomDoc::OnFileSaveAsTemplate(wxWindow* parent) {
   wxString category, name;
-  if (!TemplateAsker() || !TemplateAsker()(parent, category, name)) return false;
+  const SaveAsTemplateAsker& asker = CoreHooks().saveAsTemplateAsker;
+  if (!asker || !asker(parent, category, name)) return false;
   // The dialog lists the category folders itself and creates a new one when
   // the user adds it; a folder that has gone missing since makes the file
   // fail to open, which is reported below.

@@ -49,6 +49,6 @@ bool SerializeTemplatePageFiles(CLoomDoc& doc, CLoomPageItem& item, wxSerialize&
 
 // The "Save as Template" dialog as the document sees it: shows it modally over
 // `parent`, and on OK fills the chosen category and template name and answers
-// true. The dialogs layer installs it at start-up; tests may install their own.
+// true. The dialogs layer installs it at start-up (CCoreHooks::
+// saveAsTemplateAsker); tests may install their own.
 using SaveAsTemplateAsker = std::function<bool(wxWindow* parent, wxString& category, wxString& name)>;
-void SetSaveAsTemplateAsker(SaveAsTemplateAsker asker);

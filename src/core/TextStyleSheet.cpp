@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/CoreHooks.h"
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
@@ -15,8 +16,6 @@
 #include "util/Escaping.h"
 
 namespace {
-
-CTextStyleHost* g_textStyleHost = nullptr;
 
 bool IsTrue(const wxString& text) { return text.IsSameAs("true", false); }
 
@@ -88,13 +87,7 @@ void AddListStyles(wxRichTextStyleSheet& sheet) {
 
 }  // namespace
 
-CTextStyleHost* GetTextStyleHost() { return g_textStyleHost; }
-void SetTextStyleHost(CTextStyleHost* host) { g_textStyleHost = host; }
-
-std::function<void(CLoomObject&, wxRichTextStyleSheet*)>& TextStyleSheetReceiver() {
-  static std::function<void(CLoomObject&, wxRichTextStyleSheet*)> receiver;
-  return receiver;
-}
+CTextStyleHost* GetTextStyleHost() { return CoreHooks().textStyleHost; }
 
 wxString TextStyleLabel(const CStyle& style) {
   wxString label = style.name;
@@ -157,7 +150,7 @@ void CLoomDoc::UpdateTextStyles(bool refillLists) {
     host->SelectFirstStyleEntry();
   }
 
-  auto& receiver = TextStyleSheetReceiver();
+  const TextStyleSheetReceiver& receiver = CoreHooks().textStyleSheetReceiver;
   if (!receiver) return;
   for (const auto& item : m_items) {
     CLoomPage* page = item ? item->GetPage() : nullptr;

@@ -44,14 +44,13 @@ class CTextStyleHost {
   // The main frame's view, or null.
   virtual CLoomView* GetView() = 0;
 };
-// The installed host, or null (the default).
+// The host installed in CoreHooks().textStyleHost, or null (the default).
 CTextStyleHost* GetTextStyleHost();
-void SetTextStyleHost(CTextStyleHost* host);  // not owned; null uninstalls
 
 // Hands the sheet to a page object when it is a text object or a table (the
-// table passes it to every cell); the page-object library installs it.
-// Unset: objects are not told.
-std::function<void(CLoomObject&, wxRichTextStyleSheet*)>& TextStyleSheetReceiver();
+// table passes it to every cell); the page-object library installs it
+// (CCoreHooks::textStyleSheetReceiver). Unset: objects are not told.
+using TextStyleSheetReceiver = std::function<void(CLoomObject&, wxRichTextStyleSheet*)>;
 
 // The label a named style is offered under: its name, or with a tag the name
 // cut before its first " <" followed by " <tag>".

@@ -4,6 +4,7 @@
 #include "core/BreakPoint.h"
 #include "dialogs/AddBreakpointDlg.h"
 #include "dialogs/BreakpointsDlg.h"
+#include "dialogs/DialogHooks.h"
 #include "dialogs/StyleGridRows.h"
 #include "util/TextHelpers.h"
 
@@ -26,11 +27,6 @@ namespace {
 
 // The number of command items at the end of the breakpoint choice.
 constexpr int kCommandItems = 3;
-
-CAddStyleDlg::MenuChooser& MenuChooserSlot() {
-  static CAddStyleDlg::MenuChooser chooser;
-  return chooser;
-}
 
 // The style values only: never a variant list, a device width or an
 // orientation.
@@ -286,7 +282,9 @@ void CAddStyleDlg::OnSelectBreakpoint(wxCommandEvent& event) {
   event.Skip();
 }
 
-void CAddStyleDlg::SetMenuChooser(MenuChooser chooser) { MenuChooserSlot() = std::move(chooser); }
+int CAddStyleDlg::PopUpMenuChooser(wxWindow& window, wxMenu& menu) {
+  return window.GetPopupMenuSelectionFromUser(menu);
+}
 
 void CAddStyleDlg::OnPropertyRightClick(wxPropertyGridEvent& event) {
   wxPGProperty* row = event.GetProperty();
@@ -294,7 +292,8 @@ void CAddStyleDlg::OnPropertyRightClick(wxPropertyGridEvent& event) {
   wxMenu menu;
   menu.Append(wxID_COPY, _("Copy"));
   menu.Append(wxID_PASTE, _("Paste"));
-  const int chosen = MenuChooserSlot() ? MenuChooserSlot()(*this, menu) : GetPopupMenuSelectionFromUser(menu);
+  const MenuChooser& chooser = DialogHooks().menuChooser;
+  const int chosen = chooser ? chooser(*this, menu) : PopUpMenuChooser(*this, menu);
   if (chosen == wxID_COPY)
     CopyRowValue(row);
   else if (chosen == wxID_PASTE)

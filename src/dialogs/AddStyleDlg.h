@@ -69,11 +69,11 @@ class CAddStyleDlg : public CLoomDialog {
   // no text.
   bool PasteRowValue(wxPGProperty* row);
 
-  // Chooses the command of a row's context menu; the default pops the menu
-  // up at the mouse. Tests install their own (an empty function restores the
-  // default).
+  // Chooses the command of a row's context menu; the default
+  // (PopUpMenuChooser) pops the menu up at the mouse. Tests install their own
+  // as CDialogHooks::menuChooser (an empty function: the default).
   using MenuChooser = std::function<int(wxWindow& window, wxMenu& menu)>;
-  static void SetMenuChooser(MenuChooser chooser);
+  static int PopUpMenuChooser(wxWindow& window, wxMenu& menu);
 
   wxPropertyGrid* GetPropertyGrid() const { return m_propertyGrid; }
   wxChoice* GetBreakpointChoice() const { return m_breakpointChoice; }

@@ -79,6 +79,8 @@ constexpr LexerColour kLexerColours[] = {
 // The main window, the parent of the editor dialog.
 wxWindow* MainWindow() { return wxTheApp ? wxTheApp->GetTopWindow() : nullptr; }
 
+}  // namespace
+
 bool RunObjectHtmlEditor(CLoomObject::CustomHtmlTexts& texts) {
   CObjectHtmlDlg dialog(MainWindow(), CObjectHtmlDlg::kPlainObject, texts.preview, texts.before, texts.inside,
                         texts.after, wxString(), texts.style, texts.hideElementPages,
@@ -91,8 +93,6 @@ bool RunObjectHtmlEditor(CLoomObject::CustomHtmlTexts& texts) {
   texts.style = dialog.GetCustomStyle();
   return true;
 }
-
-}  // namespace
 
 CObjectHtmlDlg::CObjectHtmlDlg() = default;
 
@@ -314,5 +314,3 @@ void CObjectHtmlDlg::OnWriteCodeWithAI(wxCommandEvent&) {
   // The code assistant is not part of this program yet; its button stays
   // disabled until it is.
 }
-
-void InstallObjectHtmlEditor() { CLoomObject::SetCustomHtmlEditor(&RunObjectHtmlEditor); }

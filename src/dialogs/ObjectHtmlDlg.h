@@ -10,6 +10,7 @@
 // when ShowModal answers wxID_OK. A text whose tab was not created keeps the
 // text passed in.
 
+#include "core/LoomObject.h"
 #include "dialogs/LoomDialog.h"
 
 #include <wx/string.h>
@@ -124,7 +125,7 @@ class CObjectHtmlDlg : public CLoomDialog {
   wxDECLARE_EVENT_TABLE();
 };
 
-// Installs the "Object HTML" dialog as the editor of CLoomObject's custom
-// code (CLoomObject::EditCustomHtml): it runs modally over the main window and
-// answers true on OK.
-void InstallObjectHtmlEditor();
+// The "Object HTML" dialog as the editor of CLoomObject's custom code
+// (CLoomObject::EditCustomHtml, installed by InstallDialogHooks): it runs
+// modally over the main window and answers true on OK.
+bool RunObjectHtmlEditor(CLoomObject::CustomHtmlTexts& texts);

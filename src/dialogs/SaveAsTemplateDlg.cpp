@@ -224,14 +224,12 @@ void CSaveAsTemplateDlg::OnOK(wxCommandEvent& event) {
   event.Skip();  // the standard OK handling validates, transfers and ends the dialog
 }
 
-void InstallSaveAsTemplateDialog() {
-  SetSaveAsTemplateAsker([](wxWindow* parent, wxString& category, wxString& name) {
-    if (!parent && wxTheApp) parent = wxTheApp->GetTopWindow();
-    CSaveAsTemplateDlg dialog(parent, wxID_ANY, _("Save as Template"), wxDefaultPosition, wxDefaultSize,
-                              CSaveAsTemplateDlg::kDefaultStyle);
-    if (dialog.ShowModal() != wxID_OK) return false;
-    category = dialog.GetCategory();
-    name = dialog.GetTemplateName();
-    return true;
-  });
+bool AskSaveAsTemplate(wxWindow* parent, wxString& category, wxString& name) {
+  if (!parent && wxTheApp) parent = wxTheApp->GetTopWindow();
+  CSaveAsTemplateDlg dialog(parent, wxID_ANY, _("Save as Template"), wxDefaultPosition, wxDefaultSize,
+                            CSaveAsTemplateDlg::kDefaultStyle);
+  if (dialog.ShowModal() != wxID_OK) return false;
+  category = dialog.GetCategory();
+  name = dialog.GetTemplateName();
+  return true;
 }

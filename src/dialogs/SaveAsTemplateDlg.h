@@ -91,7 +91,7 @@ class CSaveAsTemplateDlg : public CLoomDialog {
   wxDECLARE_EVENT_TABLE();
 };
 
-// Installs, as the document's "Save as Template" asker, one that shows this
-// dialog over the given parent (the main frame) and hands back category and
-// name on OK. Called once at start-up.
-void InstallSaveAsTemplateDialog();
+// The document's "Save as Template" asker (installed by InstallDialogHooks):
+// shows this dialog over the given parent (the main frame) and hands back
+// category and name on OK.
+bool AskSaveAsTemplate(wxWindow* parent, wxString& category, wxString& name);

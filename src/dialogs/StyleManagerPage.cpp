@@ -6,6 +6,7 @@
 #include "core/LoomPage.h"
 #include "core/Style.h"
 #include "dialogs/AddStyleDlg.h"
+#include "dialogs/DialogHooks.h"
 #include "dialogs/LoomDialog.h"
 #include "imaging/SvgImage.h"
 #include "util/TextHelpers.h"
@@ -88,11 +89,9 @@ void wxPreviewStyle::OnPaint(wxPaintEvent&) {
 
 // ---- The built-in style entry editor ----------------------------------------------------
 
-namespace {
-
 // The style entry editor: the full named-style editor, on a copy that is
 // handed back only after OK.
-bool BuiltInStyleEditor(wxWindow* parent, CStyle& style, const wxString& title) {
+bool CStyleManagerDlg::EditStyleInDialog(wxWindow* parent, CStyle& style, const wxString& title) {
   CAddStyleDlg dlg(parent, CStyleManagerDlg::kEditorId, _("General"), wxDefaultPosition, wxDefaultSize,
                    wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
   dlg.m_style = style;
@@ -104,13 +103,13 @@ bool BuiltInStyleEditor(wxWindow* parent, CStyle& style, const wxString& title) 
   return true;
 }
 
-CStyleManagerDlg::StyleEditor g_styleEditor = &BuiltInStyleEditor;
-
-}  // namespace
-
-void CStyleManagerDlg::SetStyleEditor(StyleEditor editor) {
-  g_styleEditor = editor ? editor : &BuiltInStyleEditor;
+namespace {
+// The installed style editor, or the built-in one.
+CStyleManagerDlg::StyleEditor StyleEditorToRun() {
+  const CStyleManagerDlg::StyleEditor editor = DialogHooks().styleEditor;
+  return editor ? editor : &CStyleManagerDlg::EditStyleInDialog;
 }
+}  // namespace
 
 // ---- CStyleManagerDlg ----------------------------------------------------------------------
 
@@ -259,7 +258,7 @@ wxString CStyleManagerDlg::MakeNewStyleName() const {
 
 void CStyleManagerDlg::AddFrom(const CStyle& start) {
   CStyle edited(start);
-  if (!g_styleEditor(this, edited, _("Add Style"))) return;
+  if (!StyleEditorToRun()(this, edited, _("Add Style"))) return;
   AppendRow(std::make_unique<CStyle>(edited));
   SelectOnly(static_cast<long>(m_rows.size()) - 1);
 }
@@ -282,7 +281,7 @@ void CStyleManagerDlg::Edit() {
   const long row = GetSelectedRow();
   if (row < 0 || row >= static_cast<long>(m_rows.size())) return;
   CStyle edited(*m_rows[row]);
-  if (!g_styleEditor(this, edited, _("Edit Style"))) return;
+  if (!StyleEditorToRun()(this, edited, _("Edit Style"))) return;
   // The row keeps its own style object; only its values change.
   *m_rows[row] = edited;
   m_list->SetItemText(row, edited.name);

@@ -68,10 +68,11 @@ class CStyleManagerDlg : public wxPanel {
   void UpdatePreview(long row);
 
   // The style entry editor: edits the style in place and answers true on OK.
-  // The built-in one is a small modal dialog; tests and the full editor
-  // install their own (nullptr restores the built-in one).
+  // The built-in one (EditStyleInDialog) is a small modal dialog; tests and
+  // the full editor install their own as CDialogHooks::styleEditor (nullptr:
+  // the built-in one).
   using StyleEditor = bool (*)(wxWindow* parent, CStyle& style, const wxString& title);
-  static void SetStyleEditor(StyleEditor editor);
+  static bool EditStyleInDialog(wxWindow* parent, CStyle& style, const wxString& title);
 
   // The first "style%d" name (n = 1, 2, ...) that no row has, ignoring case.
   wxString MakeNewStyleName() const;

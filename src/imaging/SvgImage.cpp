@@ -1,4 +1,5 @@
 #include "imaging/SvgImage.h"
+#include "imaging/ImagingHooks.h"
 
 #include <wx/brush.h>
 #include <wx/filename.h>
@@ -20,8 +21,6 @@
 wxIMPLEMENT_DYNAMIC_CLASS(CSvgImage, wxObject);
 
 namespace {
-
-GradientBrushMaker g_brushMaker = nullptr;
 
 locale_t CLocale() {
   static locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
@@ -109,12 +108,17 @@ bool UsableScale(double v) { return std::isfinite(v) && v != 0; }
 
 // ---------------------------------------------------------------------------
 
-void SetGradientBrushMaker(GradientBrushMaker maker) { g_brushMaker = maker; }
+wxGraphicsBrush BuiltInGradientBrushMaker(wxGraphicsContext& gc, const wxColour& colour1,
+                                          const wxColour& colour2, int style, const CGradientColor* gradient,
+                                          const wxRect& box, const wxGraphicsPath&, int) {
+  return BuiltInGradientBrush(gc, colour1, colour2, style, gradient, box);
+}
 
 wxGraphicsBrush CreateGradientBrush(wxGraphicsContext& gc, const wxColour& colour1, const wxColour& colour2,
                                     int style, const CGradientColor* gradient, const wxRect& box,
                                     const wxGraphicsPath& path, int mode) {
-  if (g_brushMaker) return g_brushMaker(gc, colour1, colour2, style, gradient, box, path, mode);
+  if (const GradientBrushMaker maker = ImagingHooks().gradientBrushMaker)
+    return maker(gc, colour1, colour2, style, gradient, box, path, mode);
   return BuiltInGradientBrush(gc, colour1, colour2, style, gradient, box);
 }
 

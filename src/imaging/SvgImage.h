@@ -115,7 +115,8 @@ double SvgElementOpacity(const wxString& style, const wxString& opacityAttribute
 
 // The gradient brush of the program's numbered gradient styles, made for a
 // box and an outline (the shape painter owns the complete routine and
-// installs it with SetGradientBrushMaker; mode 0 is the SVG image's). A null
+// installs it as CImagingHooks::gradientBrushMaker; mode 0 is the SVG
+// image's). A null
 // brush means nothing more is to be painted. Until a maker is installed
 // CreateGradientBrush builds the linear styles 0 to 7 exactly (a record's
 // stops replacing the two colours), styles 12 and 13 as radial gradients from
@@ -125,7 +126,10 @@ using GradientBrushMaker = wxGraphicsBrush (*)(wxGraphicsContext& gc, const wxCo
                                                const wxColour& colour2, int style,
                                                const CGradientColor* gradient, const wxRect& box,
                                                const wxGraphicsPath& path, int mode);
-void SetGradientBrushMaker(GradientBrushMaker maker);  // nullptr restores the built-in one
+// The built-in maker described above (the path and the mode are not used).
+wxGraphicsBrush BuiltInGradientBrushMaker(wxGraphicsContext& gc, const wxColour& colour1,
+                                          const wxColour& colour2, int style, const CGradientColor* gradient,
+                                          const wxRect& box, const wxGraphicsPath& path, int mode);
 wxGraphicsBrush CreateGradientBrush(wxGraphicsContext& gc, const wxColour& colour1, const wxColour& colour2,
                                     int style, const CGradientColor* gradient, const wxRect& box,
                                     const wxGraphicsPath& path, int mode);

@@ -1,4 +1,5 @@
 #include "imaging/SvgPath.h"
+#include "imaging/ImagingHooks.h"
 
 #include <wx/graphics.h>
 #include <wx/intl.h>
@@ -13,11 +14,6 @@
 wxIMPLEMENT_DYNAMIC_CLASS(CSvgPath, wxObject);
 
 namespace {
-
-CSvgPath::ErrorReporter& Reporter() {
-  static CSvgPath::ErrorReporter reporter;
-  return reporter;
-}
 
 bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -300,8 +296,6 @@ void ParseSvgPathData(const char*& cursor, const char* end, std::vector<int>& co
 // ---------------------------------------------------------------------------
 // CSvgPath
 
-void CSvgPath::SetErrorReporter(ErrorReporter reporter) { Reporter() = std::move(reporter); }
-
 bool CSvgPath::SetPathData(const wxString& data) {
   m_commands.clear();
   m_values.clear();
@@ -332,8 +326,8 @@ bool CSvgPath::SetPathData(const wxString& data) {
   wxString text = wxString::FromUTF8(message.data(), message.size());
   if (text.empty()) text = wxString::From8BitData(message.data(), message.size());
   const wxString caption = _("Parse SVG Path");
-  if (Reporter())
-    Reporter()(text, caption);
+  if (const ErrorReporter& reporter = ImagingHooks().svgPathErrorReporter)
+    reporter(text, caption);
   else
     wxLogError("%s: %s", caption, text);
   return false;

@@ -68,7 +68,7 @@ class CSvgPath : public wxObject {
   // Replaces the stored segments with those read from the text. True when the
   // whole text was read. On an error the segments read in full before it are
   // kept (a half-read segment leaves nothing behind), the error is reported
-  // (see SetErrorReporter) and the result is false. Opacity and view box are
+  // (see ErrorReporter) and the result is false. Opacity and view box are
   // not touched. A text the current locale cannot turn into narrow characters
   // is no path data: it stores nothing and fails too.
   bool SetPathData(const wxString& data);
@@ -85,9 +85,8 @@ class CSvgPath : public wxObject {
   // Where reading errors go: the message text and the caption ("Parse SVG
   // Path", translated). This layer opens no windows, so by default they go
   // to the log at error level; the application installs a reporter that
-  // shows a modal error box. An empty function restores the default.
+  // shows a modal error box (CImagingHooks::svgPathErrorReporter).
   using ErrorReporter = std::function<void(const wxString& message, const wxString& caption)>;
-  static void SetErrorReporter(ErrorReporter reporter);
 
   double m_opacity = 1.0;  // opacity with which the outline is painted
   double m_viewX = 0;      // the picture's view box

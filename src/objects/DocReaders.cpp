@@ -1,15 +1,16 @@
 // What the document's site-wide services read of the page-object classes:
 // the core only knows the base class, so this library installs the readers
-// when the program starts (the library is linked whole, so the registrar
-// below is always kept).
+// at start-up (InstallObjectHooks).
 //
-// Readers are installed only for data the classes hold. The text object's
-// buffer, the navigation bar's and menu bar's items, the generated image
-// names, table cells and inline-frame names arrive with their own classes;
-// until then those readers stay empty and read as "nothing".
+// Readers read only data the classes hold. The text object's buffer, the
+// navigation bar's and menu bar's items, the generated image names, table
+// cells and inline-frame names arrive with their own classes; until then
+// their readers answer "nothing", exactly as an empty reader would.
 
+#include "core/CoreHooks.h"
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
+#include "objects/ObjectHooks.h"
 #include "objects/layout/WebEmbeddedPage.h"
 
 namespace {
@@ -31,14 +32,21 @@ wxString ReadEmbeddedPageLink(const CLoomObject& object) {
   return embedded ? embedded->m_pageRef : wxString();
 }
 
-struct ReadersRegistrar {
-  ReadersRegistrar() {
-    CDocObjectReaders& readers = DocObjectReaders();
-    readers.embeddedPage = ReadEmbeddedPage;
-    readers.embeddedPageLink = ReadEmbeddedPageLink;
-  }
-};
-
-const ReadersRegistrar registrar;
+// The stand-ins of the classes still to come.
+wxString NoGeneratedImageName(const CLoomObject&) { return wxString(); }
+wxArrayString NoNavigationItems(const CLoomObject&) { return wxArrayString(); }
+std::optional<wxString> NoPlainText(const CLoomObject&) { return std::nullopt; }
+std::vector<wxArrayString> NoTableCells(const CLoomObject&) { return {}; }
+std::optional<wxString> NoFrameName(const CLoomObject&) { return std::nullopt; }
 
 }  // namespace
+
+void InstallDocObjectReaders(CDocObjectReaders& readers) {
+  readers.embeddedPage = ReadEmbeddedPage;
+  readers.embeddedPageLink = ReadEmbeddedPageLink;
+  readers.generatedImageName = NoGeneratedImageName;
+  readers.navigationItems = NoNavigationItems;
+  readers.plainText = NoPlainText;
+  readers.tableCells = NoTableCells;
+  readers.frameName = NoFrameName;
+}

@@ -1,5 +1,7 @@
 #include "records/AnimationCatalogue.h"
 
+#include "records/RecordsHooks.h"
+
 #include "util/TextHelpers.h"
 #include "util/XmlDocument.h"
 
@@ -12,7 +14,6 @@ const wxChar* const CAnimationCatalogue::kFileName = wxT("animations.dat");
 namespace {
 
 CAnimationCatalogue g_defaultCatalogue;
-CAnimationCatalogue* g_catalogue = nullptr;
 
 wxString JoinPath(const wxString& folder, const wxString& name) {
   if (folder.empty()) return name;
@@ -156,9 +157,10 @@ wxString CAnimationCatalogue::GetNameFromAlias(const wxString& alias) const {
   return wxString();
 }
 
-CAnimationCatalogue& LoomKeyFrameSets() { return g_catalogue ? *g_catalogue : g_defaultCatalogue; }
-
-void SetLoomKeyFrameSets(CAnimationCatalogue* catalogue) { g_catalogue = catalogue; }
+CAnimationCatalogue& LoomKeyFrameSets() {
+  CAnimationCatalogue* installed = RecordsHooks().keyFrameSets;
+  return installed ? *installed : g_defaultCatalogue;
+}
 
 wxString GetKeyFramesNameFromAlias(const wxString& alias) {
   return LoomKeyFrameSets().GetNameFromAlias(alias);

@@ -108,10 +108,9 @@ class CAnimationCatalogue {
   bool m_displayAliases = false;
 };
 
-// The application's key-frame catalogue. The application installs its own at
-// start-up or uses the default one; until loaded (and in tests) it is empty.
+// The application's key-frame catalogue: the one installed in
+// RecordsHooks().keyFrameSets, else an empty default one.
 CAnimationCatalogue& LoomKeyFrameSets();
-void SetLoomKeyFrameSets(CAnimationCatalogue* catalogue);  // not owned; null restores the default
 
 // The name of the application's first set whose alias is exactly `alias`,
 // or "" (LoomKeyFrameSets().GetNameFromAlias).

@@ -1,5 +1,7 @@
 #include "records/ThemeLibrary.h"
 
+#include "records/RecordsHooks.h"
+
 #include "util/CssWriters.h"
 #include "util/TextHelpers.h"
 #include "util/XmlDocument.h"
@@ -31,7 +33,6 @@ wxString JoinPath(const wxString& folder, const wxString& name) {
 }
 
 CThemeLibrary g_defaultThemes;
-CThemeLibrary* g_themes = nullptr;
 
 }  // namespace
 
@@ -180,6 +181,7 @@ std::vector<CTheme> CThemeLibrary::GetThemes() const {
   return out;
 }
 
-CThemeLibrary& LoomThemes() { return g_themes ? *g_themes : g_defaultThemes; }
-
-void SetLoomThemes(CThemeLibrary* library) { g_themes = library; }
+CThemeLibrary& LoomThemes() {
+  CThemeLibrary* installed = RecordsHooks().themes;
+  return installed ? *installed : g_defaultThemes;
+}

@@ -97,7 +97,6 @@ class CThemeLibrary {
   std::vector<std::unique_ptr<CTheme>> m_themes;
 };
 
-// The application's theme list. The application installs its own list at
-// start-up; until then (and in tests) an empty default list serves.
+// The application's theme list: the one installed in RecordsHooks().themes,
+// else an empty default list.
 CThemeLibrary& LoomThemes();
-void SetLoomThemes(CThemeLibrary* library);  // not owned; null restores the default

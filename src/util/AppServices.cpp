@@ -1,25 +1,17 @@
 #include "util/AppServices.h"
 
 #include "util/GradientCatalogue.h"
+#include "util/UtilHooks.h"
 
 #include <wx/filename.h>
 
 #include <cmath>
 
-namespace {
-CLoomAppServices*& CurrentServices() {
-  static CLoomAppServices* current = nullptr;
-  return current;
-}
-}  // namespace
-
 CLoomAppServices& LoomApp() {
   static CLoomAppServices fallback;
-  CLoomAppServices* current = CurrentServices();
+  CLoomAppServices* current = UtilHooks().appServices;
   return current ? *current : fallback;
 }
-
-void SetLoomApp(CLoomAppServices* services) { CurrentServices() = services; }
 
 CLoomAppServices::CLoomAppServices() : m_fileTypes(DefaultFileTypes()) {}
 

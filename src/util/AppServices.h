@@ -2,8 +2,8 @@
 // What the foundation and the data model need of the application object,
 // without depending on the GUI application class: the application and user
 // folders, the screen resolution, the publish folder of a file type and the
-// gradient catalogue. The application sets these at start-up; tests set them
-// directly. Reached through LoomApp().
+// gradient catalogue. The application installs its object at start-up
+// (CUtilHooks::appServices); tests set one up directly. Reached through LoomApp().
 
 #include "util/GradientColor.h"
 
@@ -73,7 +73,6 @@ class CLoomAppServices {
   bool m_imageButton = false;
 };
 
-// The one application-services object. The application installs its own
-// (derived) object at start-up; until then a default one serves.
+// The one application-services object: the one installed in
+// UtilHooks().appServices, or a default one while none is.
 CLoomAppServices& LoomApp();
-void SetLoomApp(CLoomAppServices* services);  // not owned; null restores the default

@@ -3,6 +3,7 @@
 #include "controls/ColourContext.h"
 #include "controls/ColourPickerButton.h"
 #include "controls/ColourPopup.h"
+#include "controls/ControlsHooks.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -85,8 +86,8 @@ class CColourDialogAnswer : public wxModalDialogHook {
 // A colour context of the test's own, installed for one test.
 class CScopedContext : public CColourContext {
  public:
-  CScopedContext() { SetColourContext(this); }
-  ~CScopedContext() override { SetColourContext(nullptr); }
+  CScopedContext() { ControlsHooks().colourContext = this; }
+  ~CScopedContext() override { ControlsHooks().colourContext = nullptr; }
   // The main frame of these tests.
   wxWindow* GetDialogParent() const override { return m_mainFrame; }
   wxWindow* m_mainFrame = nullptr;

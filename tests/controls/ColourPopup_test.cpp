@@ -3,6 +3,7 @@
 // opens.
 #include "controls/ColourPopup.h"
 #include "controls/ColourContext.h"
+#include "controls/ControlsHooks.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -33,8 +34,8 @@ using loomtest::Pump;
 
 class CScopedContext : public CColourContext {
  public:
-  CScopedContext() { SetColourContext(this); }
-  ~CScopedContext() override { SetColourContext(nullptr); }
+  CScopedContext() { ControlsHooks().colourContext = this; }
+  ~CScopedContext() override { ControlsHooks().colourContext = nullptr; }
 };
 
 // A format toolbar as the popup sees it: records what it is asked to do and

@@ -3,6 +3,7 @@
 #include "controls/ColourContext.h"
 #include "controls/ColourPopup.h"
 #include "controls/ColourPropertyLwr.h"
+#include "controls/ControlsHooks.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -33,8 +34,8 @@ using loomtest::Pump;
 
 class CScopedContext : public CColourContext {
  public:
-  CScopedContext() { SetColourContext(this); }
-  ~CScopedContext() override { SetColourContext(nullptr); }
+  CScopedContext() { ControlsHooks().colourContext = this; }
+  ~CScopedContext() override { ControlsHooks().colourContext = nullptr; }
 };
 
 // Puts a colour into the native colour selection as the user's choice (GTK is

@@ -1,5 +1,6 @@
 // Pages, folders and objects joining the site: unique ids and names, and the
 // follow-up effects of adding.
+#include "core/CoreHooks.h"
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
@@ -108,7 +109,7 @@ TEST(DocAdding, PagesAndFoldersShareOneIdSpaceAndCaselessNames) {
 
 TEST(DocAdding, ObjectIdsAndNamesAreUniqueOnThePage) {
   Host host;
-  SetDocumentHost(&host);
+  CoreHooks().documentHost = &host;
   CLoomDoc doc;
   wxString name = "about";
   CLoomPageItem* item = doc.FindPageItemById(doc.AddPage(name, -1));
@@ -148,7 +149,7 @@ TEST(DocAdding, ObjectIdsAndNamesAreUniqueOnThePage) {
   doc.m_mergingItem = doc.FindPageItemById(doc.AddPage(other, -1));
   EXPECT_EQ(doc.MakeUniqueObjectName(item, "Text"), "indexText1");
   doc.m_mergingItem = nullptr;
-  SetDocumentHost(nullptr);
+  CoreHooks().documentHost = nullptr;
 }
 
 TEST(DocAdding, NamesOfEmbeddedAndMasterPagesAreTaken) {

@@ -1,6 +1,7 @@
 // The document's operations on page objects: free ids, the hit test in
 // z-order, removal, and the spread of a page change to the pages that embed
 // it (ending on cycles), plus the site-wide walks.
+#include "core/CoreHooks.h"
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
@@ -160,7 +161,7 @@ TEST(DocObjects, OnlyTheTopContainerIsSearched) {
 
 TEST(DocObjects, RemoveLeavesTheObjectAliveAndTellsThePanes) {
   Host host;
-  SetDocumentHost(&host);
+  CoreHooks().documentHost = &host;
   Site s;
   CLoomPageItem* p = s.Page("index", 0);
   auto* form = s.Add<CWebForm>(p, 1, {0, 0, 100, 100});
@@ -179,7 +180,7 @@ TEST(DocObjects, RemoveLeavesTheObjectAliveAndTellsThePanes) {
   EXPECT_EQ(host.refreshes, 2);
   EXPECT_EQ(s.doc.RemoveObject(p, nullptr), nullptr);
   EXPECT_EQ(host.refreshes, 2);
-  SetDocumentHost(nullptr);
+  CoreHooks().documentHost = nullptr;
 }
 
 TEST(DocObjects, ChangeReachesEmbeddingPagesAndLockedObjects) {

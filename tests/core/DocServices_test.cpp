@@ -1,10 +1,12 @@
 // Site-wide document services: recently used custom colours, generated image
 // names, theme and named-style lookups, image names in use and the page text
 // of the search index.
+#include "core/CoreHooks.h"
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
 #include "core/Style.h"
+#include "records/RecordsHooks.h"
 #include "records/ThemeLibrary.h"
 #include "util/AppServices.h"
 
@@ -51,7 +53,7 @@ T* Add(CLoomPage* page, const wxString& value, int id = 1) {
 // Reads the stand-ins' fields the way the page-object library reads its own.
 struct ReadersInstalled {
   ReadersInstalled() {
-    CDocObjectReaders& r = DocObjectReaders();
+    CDocObjectReaders& r = CoreHooks().objectReaders;
     r.generatedImageName = [](const CLoomObject& o) {
       return o.IsKindOf(wxCLASSINFO(CWebImage)) ? static_cast<const CWebImage&>(o).value : wxString();
     };
@@ -62,7 +64,7 @@ struct ReadersInstalled {
     r.tableCells = [](const CLoomObject& o) { return static_cast<const CWebTable&>(o).cells; };
     r.embeddedPage = [](const CLoomObject& o) { return static_cast<const CWebEmbeddedPage&>(o).shows; };
   }
-  ~ReadersInstalled() { DocObjectReaders() = CDocObjectReaders(); }
+  ~ReadersInstalled() { CoreHooks().objectReaders = CDocObjectReaders(); }
 };
 
 // Preferences of the settings file's root group, for one test.
@@ -233,9 +235,9 @@ TEST(PageText, TablesTextsAndEmbeddedPagesInListOrder) {
 
 struct Themes {
   CThemeLibrary library;
-  Themes() { SetLoomThemes(&library); }
+  Themes() { RecordsHooks().themes = &library; }
   ~Themes() {
-    SetLoomThemes(nullptr);
+    RecordsHooks().themes = nullptr;
     LoomApp().SetDarkScheme(false);
   }
 };

@@ -3,6 +3,7 @@
 // translation, caches, theme application).
 
 #include "core/LoomObject.h"
+#include "core/CoreHooks.h"
 
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "core/LoomPage.h"
+#include "records/RecordsHooks.h"
 #include "records/Theme.h"
 #include "records/ThemeLibrary.h"
 
@@ -215,12 +217,12 @@ TEST(LoomObject, TranslateTexts) {
   CTestObject o;
   o.texts = {"Good morning  ", "#heading", "12345", "x", "", "Bye"};
   // Without a service nothing changes.
-  CLoomObject::SetTextTranslator(nullptr);
+  CoreHooks().textTranslator = nullptr;
   o.TranslateTexts("German");
   EXPECT_EQ(o.texts[0], "Good morning  ");
   EXPECT_EQ(o.releases, 1);
 
-  CLoomObject::SetTextTranslator(&FakeTranslator);
+  CoreHooks().textTranslator = &FakeTranslator;
   o.TranslateTexts("German");
   EXPECT_EQ(g_lastPrompt, "Translate the following text into German: Bye");
   EXPECT_EQ(o.texts[0], "[de] Good morning");
@@ -232,12 +234,12 @@ TEST(LoomObject, TranslateTexts) {
   EXPECT_EQ(o.releases, 2);
 
   // An answer is plain text: "<?" never reaches the page as server code.
-  CLoomObject::SetTextTranslator(&HostileTranslator);
+  CoreHooks().textTranslator = &HostileTranslator;
   o.texts = {"Hello"};
   o.TranslateTexts("German");
   EXPECT_FALSE(o.texts[0].Contains("<?"));
   EXPECT_TRUE(o.texts[0].StartsWith("Hallo <"));
-  CLoomObject::SetTextTranslator(nullptr);
+  CoreHooks().textTranslator = nullptr;
 
   // No texts: no cache release.
   CTestObject empty;
@@ -331,7 +333,7 @@ TEST(LoomObject, ApplyTheme) {
   theme.SetName("Ocean");
   theme.SetRadius(7);
   library.Append(theme);
-  SetLoomThemes(&library);
+  RecordsHooks().themes = &library;
 
   CLoomPage page;
   page.m_themeName = "Ocean";
@@ -359,7 +361,7 @@ TEST(LoomObject, ApplyTheme) {
   EXPECT_EQ(o.m_style.cornerRadius, 0);
   EXPECT_EQ(o.m_borderStyle, 5);
   EXPECT_EQ(o.m_borderWidth, 3);
-  SetLoomThemes(nullptr);
+  RecordsHooks().themes = nullptr;
 }
 
 TEST(LoomObject, CopyFormatTo) {

@@ -7,6 +7,7 @@
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
 #include "records/AnimationCatalogue.h"
+#include "records/RecordsHooks.h"
 #include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -123,8 +124,8 @@ std::unique_ptr<T> Make(const wxString& name, const wxString& width) {
 // The application's key-frame catalogue for one test.
 struct Catalogue {
   CAnimationCatalogue sets;
-  Catalogue() { SetLoomKeyFrameSets(&sets); }
-  ~Catalogue() { SetLoomKeyFrameSets(nullptr); }
+  Catalogue() { RecordsHooks().keyFrameSets = &sets; }
+  ~Catalogue() { RecordsHooks().keyFrameSets = nullptr; }
   void Add(const wxString& name, std::vector<CAnimationKeyFrame> frames) {
     CAnimationKeyFrames set;
     set.m_name = name;

@@ -4,6 +4,7 @@
 // damaged files (the open site and the file untouched), and saves killed
 // half-way that must still leave a readable project.
 
+#include "core/CoreHooks.h"
 #include "core/LoomDoc.h"
 
 #include <gtest/gtest.h>
@@ -56,8 +57,8 @@ class RecordingHost : public CDocumentHost {
 
 class HostScope {
  public:
-  HostScope() { SetDocumentHost(&host); }
-  ~HostScope() { SetDocumentHost(nullptr); }
+  HostScope() { CoreHooks().documentHost = &host; }
+  ~HostScope() { CoreHooks().documentHost = nullptr; }
   RecordingHost host;
 };
 

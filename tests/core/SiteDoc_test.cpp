@@ -1,6 +1,7 @@
 // A new site: its settings and defaults, the "index" page it starts with, the
 // detached documents of template and block readers, and the save that never
 // loses the previous file.
+#include "core/CoreHooks.h"
 #include "core/LoomDoc.h"
 #include "core/LoomPage.h"
 #include "core/Style.h"
@@ -122,14 +123,14 @@ struct SchemeHost : CDocumentHost {
 
 TEST(SiteDoc, PublishScheme) {
   SchemeHost host;
-  SetDocumentHost(&host);
+  CoreHooks().documentHost = &host;
   CLoomDoc doc;
   EXPECT_EQ(doc.GetPublishScheme(), "http://");
   doc.m_publishLocation = "Live";
   EXPECT_EQ(doc.GetPublishScheme(), "https://");
   doc.m_publishLocation = "Elsewhere";
   EXPECT_EQ(doc.GetPublishScheme(), "http://");
-  SetDocumentHost(nullptr);
+  CoreHooks().documentHost = nullptr;
 }
 
 namespace {

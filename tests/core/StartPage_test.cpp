@@ -3,6 +3,7 @@
 // page of the site tree (looking into folders, skipping folders and external
 // files themselves); the page takes its first undo snapshot and the main
 // frame is told to refresh its panes and breakpoint bar.
+#include "core/CoreHooks.h"
 #include "core/LoomView.h"
 
 #include <gtest/gtest.h>
@@ -58,12 +59,12 @@ struct Site {
 class StartPage : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetDocumentHost(&host);
+    CoreHooks().documentHost = &host;
     previous = wxConfigBase::Set(&config);
   }
   void TearDown() override {
     wxConfigBase::Set(previous);
-    SetDocumentHost(nullptr);
+    CoreHooks().documentHost = nullptr;
   }
   RecordingHost host;
   wxFileConfig config{"loomwright-test", "", "", "", 0};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/BreakPoint.h"
+#include "core/CoreHooks.h"
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
@@ -40,8 +41,8 @@ class RecordingHost : public CTextStyleHost {
 };
 
 struct HostGuard {
-  explicit HostGuard(CTextStyleHost* host) { SetTextStyleHost(host); }
-  ~HostGuard() { SetTextStyleHost(nullptr); }
+  explicit HostGuard(CTextStyleHost* host) { CoreHooks().textStyleHost = host; }
+  ~HostGuard() { CoreHooks().textStyleHost = nullptr; }
 };
 
 // A new document comes with its default named styles: tests start from none.
@@ -258,11 +259,13 @@ TEST(TextStyleSheet, HandedToObjectsOfTopLevelPages) {
   inner->GetPage()->AddObject(std::make_unique<CLoomObject>());
 
   std::vector<std::pair<CLoomObject*, wxRichTextStyleSheet*>> given;
-  TextStyleSheetReceiver() = [&](CLoomObject& o, wxRichTextStyleSheet* s) { given.emplace_back(&o, s); };
+  CoreHooks().textStyleSheetReceiver = [&](CLoomObject& o, wxRichTextStyleSheet* s) {
+    given.emplace_back(&o, s);
+  };
   RecordingHost host;
   HostGuard guard(&host);
   doc.UpdateTextStyles(false);
-  TextStyleSheetReceiver() = nullptr;
+  CoreHooks().textStyleSheetReceiver = nullptr;
   const std::vector<std::pair<CLoomObject*, wxRichTextStyleSheet*>> expected = {{a, doc.GetTextStyleSheet()},
                                                                                 {b, doc.GetTextStyleSheet()}};
   EXPECT_EQ(given, expected);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/LoomObject.h"
+#include "records/RecordsHooks.h"
 #include "records/Theme.h"
 #include "records/ThemeLibrary.h"
 
@@ -81,8 +82,8 @@ const char* kPartTail =
 
 class ThemeCssTest : public ::testing::Test {
  protected:
-  void SetUp() override { SetLoomThemes(&library); }
-  void TearDown() override { SetLoomThemes(nullptr); }
+  void SetUp() override { RecordsHooks().themes = &library; }
+  void TearDown() override { RecordsHooks().themes = nullptr; }
   CThemeLibrary library;
 };
 

@@ -10,6 +10,7 @@
 #include "core/Style.h"
 #include "dialogs/AddBreakpointDlg.h"
 #include "dialogs/BreakpointsDlg.h"
+#include "dialogs/DialogHooks.h"
 #include "dialogs/StyleManagerPage.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +59,7 @@ struct AddStyleDlgTest : ::testing::Test {
 
   void SetUp() override { wxTheApp->SetTopWindow(frame); }
   void TearDown() override {
-    CAddStyleDlg::SetMenuChooser(nullptr);
+    DialogHooks().menuChooser = nullptr;
     dlg.reset();
     wxTheApp->SetTopWindow(nullptr);
     frame->Destroy();
@@ -118,11 +119,11 @@ struct AddStyleDlgTest : ::testing::Test {
     Grid().ChangePropertyValue(p, value);
   }
   void RightClick(wxPGProperty* row, int command) {
-    CAddStyleDlg::SetMenuChooser([command](wxWindow&, wxMenu& menu) {
+    DialogHooks().menuChooser = [command](wxWindow&, wxMenu& menu) {
       EXPECT_NE(menu.FindItem(wxID_COPY), nullptr);
       EXPECT_NE(menu.FindItem(wxID_PASTE), nullptr);
       return command;
-    });
+    };
     wxPropertyGridEvent event(wxEVT_PG_RIGHT_CLICK, CAddStyleDlg::kPropertyGridId);
     event.SetProperty(row);
     event.SetEventObject(&Grid());

@@ -4,6 +4,7 @@
 // OK and Cancel pressed on the running modal dialog.
 #include "dialogs/ObjectHtmlDlg.h"
 #include "controls/ColourContext.h"
+#include "core/CoreHooks.h"
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
@@ -50,10 +51,10 @@ struct SiteFixture {
   wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Main");
   SiteFixture() {
     wxTheApp->SetTopWindow(frame);
-    InstallObjectHtmlEditor();
+    CoreHooks().customHtmlEditor = &RunObjectHtmlEditor;
   }
   ~SiteFixture() {
-    CLoomObject::SetCustomHtmlEditor(nullptr);
+    CoreHooks().customHtmlEditor = nullptr;
     wxTheApp->SetTopWindow(nullptr);
     frame->Destroy();
   }

@@ -3,6 +3,7 @@
 // the overwrite question, and the whole command saving a site that loads back.
 // Names that are no plain folder or file name are refused and write nothing.
 #include "dialogs/SaveAsTemplateDlg.h"
+#include "core/CoreHooks.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -354,7 +355,7 @@ struct SmallSite {
 TEST(SaveAsTemplateDlg, SaveAsTemplateCommandWritesIntoTheChosenCategory) {
   Place place;
   Folder(place.templates + "/shop");
-  InstallSaveAsTemplateDialog();
+  CoreHooks().saveAsTemplateAsker = &AskSaveAsTemplate;
   SmallSite site;
 
   struct Case {
@@ -413,7 +414,7 @@ TEST(SaveAsTemplateDlg, SaveAsTemplateCommandWritesIntoTheChosenCategory) {
   }
   EXPECT_EQ(Tree(place.root.Path()), before);
   EXPECT_FALSE(wxFileExists("/tmp/loom-evil.lmrt"));
-  SetSaveAsTemplateAsker(nullptr);
+  CoreHooks().saveAsTemplateAsker = nullptr;
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "dialogs/AddStyleDlg.h"
 #include "dialogs/StyleGridRows.h"
 #include "records/AnimationCatalogue.h"
+#include "records/RecordsHooks.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ struct StyleGridAnimation : ::testing::Test {
   int stored = 0;  // changes our Store took
 
   void SetUp() override {
-    SetLoomKeyFrameSets(&catalogue);
+    RecordsHooks().keyFrameSets = &catalogue;
     // No message box when a value is refused: the test only looks at the result.
     grid->SetValidationFailureBehavior(0);
     // What the dialog does with a committed change: name, category, value.
@@ -78,7 +79,7 @@ struct StyleGridAnimation : ::testing::Test {
     frame->Show();
   }
   void TearDown() override {
-    SetLoomKeyFrameSets(nullptr);
+    RecordsHooks().keyFrameSets = nullptr;
     frame->Destroy();
   }
   void Fill() {

@@ -6,6 +6,7 @@
 #include "dialogs/StyleManagerPage.h"
 #include "core/LoomDoc.h"
 #include "core/Style.h"
+#include "dialogs/DialogHooks.h"
 #include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -61,10 +62,10 @@ struct StyleManagerPage : ::testing::Test {
     wxTheApp->SetTopWindow(frame);
     doc.m_styles.clear();  // a new document comes with the default styles; start from none
     g_editor = &editor;
-    CStyleManagerDlg::SetStyleEditor(&ScriptedEditor);
+    DialogHooks().styleEditor = &ScriptedEditor;
   }
   void TearDown() override {
-    CStyleManagerDlg::SetStyleEditor(nullptr);
+    DialogHooks().styleEditor = nullptr;
     g_editor = nullptr;
     wxTheApp->SetTopWindow(nullptr);
     frame->Destroy();
@@ -205,7 +206,7 @@ TEST_F(StyleManagerPage, StyleManagerWritesBackOnlyOnOk) {
 }
 
 TEST_F(StyleManagerPage, BuiltInEditorTakesInputAndCancelKeepsTheStyle) {
-  CStyleManagerDlg::SetStyleEditor(nullptr);
+  DialogHooks().styleEditor = nullptr;
   Open();
   for (const int button : {wxID_CANCEL, wxID_OK}) {
     CDialogScript script([&](wxDialog& dlg) {

@@ -2,6 +2,7 @@
 // real image through a graphics context (checked pixel by pixel, without
 // antialiasing so edges fall on whole pixels).
 #include "imaging/SvgImage.h"
+#include "imaging/ImagingHooks.h"
 
 #include <gtest/gtest.h>
 #include <wx/graphics.h>
@@ -77,10 +78,11 @@ class Canvas {
 // Collects the reports of the path reader instead of logging them.
 struct ReportCatcher {
   ReportCatcher() {
-    CSvgPath::SetErrorReporter(
-        [this](const wxString& message, const wxString&) { messages.push_back(message); });
+    ImagingHooks().svgPathErrorReporter = [this](const wxString& message, const wxString&) {
+      messages.push_back(message);
+    };
   }
-  ~ReportCatcher() { CSvgPath::SetErrorReporter({}); }
+  ~ReportCatcher() { ImagingHooks().svgPathErrorReporter = nullptr; }
   std::vector<wxString> messages;
 };
 
@@ -445,7 +447,7 @@ TEST(SvgImageDraw, SavedGradientTurnsWithTheDrawing) {
   auto& gradients = LoomApp().Gradients();
   const auto savedList = gradients;
   gradients = {saved};
-  SetGradientBrushMaker(&RecordingMaker);
+  ImagingHooks().gradientBrushMaker = &RecordingMaker;
 
   auto image =
       LoadText(R"(<svg viewBox="0 0 10 10"><rect x="0" y="0" width="10" height="10" opacity="0.5"/></svg>)");
@@ -486,7 +488,7 @@ TEST(SvgImageDraw, SavedGradientTurnsWithTheDrawing) {
   EXPECT_EQ(g_brushCall.second, wxColour(0, 0, 255, 127));
   EXPECT_EQ(canvas.Covered(), 0);
 
-  SetGradientBrushMaker(nullptr);
+  ImagingHooks().gradientBrushMaker = nullptr;
   gradients = savedList;
 }
 

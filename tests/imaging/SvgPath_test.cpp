@@ -1,4 +1,5 @@
 #include "imaging/SvgPath.h"
+#include "imaging/ImagingHooks.h"
 
 #include "support/TestHelpers.h"
 
@@ -36,12 +37,12 @@ Parsed Parse(const std::string& text) {
 class ReporterGuard {
  public:
   ReporterGuard() {
-    CSvgPath::SetErrorReporter([this](const wxString& message, const wxString& caption) {
+    ImagingHooks().svgPathErrorReporter = [this](const wxString& message, const wxString& caption) {
       messages.push_back(message);
       captions.push_back(caption);
-    });
+    };
   }
-  ~ReporterGuard() { CSvgPath::SetErrorReporter({}); }
+  ~ReporterGuard() { ImagingHooks().svgPathErrorReporter = nullptr; }
   std::vector<wxString> messages;
   std::vector<wxString> captions;
 };

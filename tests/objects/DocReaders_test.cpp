@@ -7,10 +7,12 @@
 
 #include <memory>
 
+#include "core/CoreHooks.h"
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
 #include "core/LoomStyle.h"
+#include "objects/ObjectHooks.h"
 #include "objects/image/WebLogo.h"
 #include "objects/layout/WebEmbeddedPage.h"
 #include "objects/layout/WebMasterPage.h"
@@ -58,15 +60,16 @@ struct Site {
 // The text object holds no text buffer yet; for the walk the test reads each
 // text object's name as its text, keeping the installed readers otherwise.
 struct NamesAsText {
-  CDocObjectReaders saved = DocObjectReaders();
+  CDocObjectReaders saved = CoreHooks().objectReaders;
   NamesAsText() {
-    DocObjectReaders().plainText = [](const CLoomObject& o) { return o.GetName(); };
+    CoreHooks().objectReaders.plainText = [](const CLoomObject& o) { return o.GetName(); };
   }
-  ~NamesAsText() { DocObjectReaders() = saved; }
+  ~NamesAsText() { CoreHooks().objectReaders = saved; }
 };
 
 TEST(DocReaders, InstalledAtStartUpForTheDataTheClassesHold) {
-  const CDocObjectReaders& readers = DocObjectReaders();
+  InstallObjectHooks();  // as start-up does
+  const CDocObjectReaders& readers = CoreHooks().objectReaders;
   EXPECT_TRUE(readers.embeddedPage);
   EXPECT_TRUE(readers.embeddedPageLink);
 
@@ -95,6 +98,7 @@ TEST(DocReaders, InstalledAtStartUpForTheDataTheClassesHold) {
 }
 
 TEST(DocReaders, PageTextFollowsEmbeddedPagesOnceEachInListOrder) {
+  InstallObjectHooks();
   NamesAsText names;
   Site site;
   const wxString indexText = site.AddText(site.index, "t-index");

@@ -16,6 +16,7 @@
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
+#include "objects/ObjectHooks.h"
 #include "objects/cards/WebBootstrapCard.h"
 #include "objects/cards/WebBootstrapCardContainer.h"
 #include "objects/forms/WebButton.h"
@@ -482,6 +483,7 @@ TEST(ObjectSettings, EmbeddedPageShowsTheReferencedPage) {
 }
 
 TEST(ObjectSettings, TheTargetWritesItsBadgesMarkup) {
+  InstallObjectHooks();  // as start-up does: the badge class writes the markup
   CLoomPage page;
   CLoomObject* card = page.AddObject(std::make_unique<CWebBootstrapCard>());
   card->SetId(1);

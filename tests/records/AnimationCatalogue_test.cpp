@@ -4,6 +4,7 @@
 // lookups and the set-name clean-up.
 
 #include "records/AnimationCatalogue.h"
+#include "records/RecordsHooks.h"
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
@@ -246,10 +247,10 @@ TEST(AnimationCatalogue, Lookups) {
 
   // The application's catalogue and the free alias lookup.
   EXPECT_EQ(GetKeyFramesNameFromAlias("Spin"), "");
-  SetLoomKeyFrameSets(&catalogue);
+  RecordsHooks().keyFrameSets = &catalogue;
   EXPECT_EQ(&LoomKeyFrameSets(), &catalogue);
   EXPECT_EQ(GetKeyFramesNameFromAlias("Spin"), "spin");
-  SetLoomKeyFrameSets(nullptr);
+  RecordsHooks().keyFrameSets = nullptr;
   EXPECT_NE(&LoomKeyFrameSets(), &catalogue);
   EXPECT_FALSE(LoomKeyFrameSets().IsDisplayAliases());
   EXPECT_STREQ(kAnimationAliasKey, wxT("AnimationAlias"));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "records/AnimationCatalogue.h"
+#include "records/RecordsHooks.h"
 #include "support/WrittenBytes.h"
 #include "support/TestHelpers.h"
 #include "util/FormatVersions.h"
@@ -352,9 +353,9 @@ TEST_F(AnimationDeclarations, ApplicationCatalogue) {
   // Without an overload argument the application's catalogue is asked.
   const CAnimationList list = {Make("fade")};
   EXPECT_EQ(GetAnimationDeclarations(list), "");
-  SetLoomKeyFrameSets(&m_sets);
+  RecordsHooks().keyFrameSets = &m_sets;
   EXPECT_EQ(GetAnimationDeclarations(list), "   animation: fade 1000ms linear 0ms infinite normal;\r\n");
-  SetLoomKeyFrameSets(nullptr);
+  RecordsHooks().keyFrameSets = nullptr;
   EXPECT_EQ(GetAnimationDeclarations(list), "");
 }
 

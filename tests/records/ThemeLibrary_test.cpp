@@ -1,6 +1,7 @@
 // The theme library file "themes-v2.dat": reading, writing, the location
 // rule, the fall-back themes, damaged files, and the application's lookup.
 #include "records/ThemeLibrary.h"
+#include "records/RecordsHooks.h"
 
 #include "support/TestHelpers.h"
 #include "util/XmlDocument.h"
@@ -445,9 +446,9 @@ TEST(ThemeLibrary, FindTheme) {
 
 TEST(ThemeLibrary, ApplicationList) {
   CThemeLibrary mine;
-  SetLoomThemes(&mine);
+  RecordsHooks().themes = &mine;
   EXPECT_EQ(&LoomThemes(), &mine);
-  SetLoomThemes(nullptr);
+  RecordsHooks().themes = nullptr;
   EXPECT_NE(&LoomThemes(), &mine);
 }
 

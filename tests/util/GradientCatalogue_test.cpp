@@ -2,6 +2,7 @@
 
 #include "support/TestHelpers.h"
 #include "util/AppServices.h"
+#include "util/UtilHooks.h"
 #include "util/XmlDocument.h"
 
 #include <gtest/gtest.h>
@@ -281,11 +282,11 @@ TEST(GradientCatalogue, WrittenFilesAreWellFormedXmlWithTheNames) {
 class GradientLoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetLoomApp(&m_app);
+    UtilHooks().appServices = &m_app;
     m_app.SetAppFolder(m_appDir.Path());
     m_app.SetUserFolder(m_userDir.Path());
   }
-  void TearDown() override { SetLoomApp(nullptr); }
+  void TearDown() override { UtilHooks().appServices = nullptr; }
   void Put(const loomtest::TempDir& dir, const char* name, const char* fixture) {
     ASSERT_TRUE(loomtest::WriteBytes(dir.File(name), loomtest::ReadBytes(Fixture(fixture))));
   }

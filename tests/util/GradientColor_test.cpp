@@ -1,6 +1,7 @@
 #include "util/GradientColor.h"
 
 #include "util/AppServices.h"
+#include "util/UtilHooks.h"
 
 #include <gtest/gtest.h>
 #include <wx/propgrid/property.h>
@@ -374,7 +375,7 @@ TEST(GradientColor, ShinyGlass) {
 class GradientChoicesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetLoomApp(&m_app);
+    UtilHooks().appServices = &m_app;
     for (const char* name : {"Sunset", "Ocean", "Sunset", "Forest"}) {
       CGradientColor g;
       g.m_name = name;
@@ -387,7 +388,7 @@ class GradientChoicesTest : public ::testing::Test {
       m_app.MeshGradients().push_back(g);
     }
   }
-  void TearDown() override { SetLoomApp(nullptr); }
+  void TearDown() override { UtilHooks().appServices = nullptr; }
   CLoomAppServices m_app;
 };
 

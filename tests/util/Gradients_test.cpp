@@ -2,6 +2,7 @@
 
 #include "support/TestHelpers.h"
 #include "util/AppServices.h"
+#include "util/UtilHooks.h"
 
 #include <gtest/gtest.h>
 #include <wx/mstream.h>
@@ -83,8 +84,8 @@ wxString Build(int kind, int style, wxColour a = kRed, wxColour b = kBlue, bool 
 // Installs a fresh application-services object for one test.
 class GradientsTest : public ::testing::Test {
  protected:
-  void SetUp() override { SetLoomApp(&m_app); }
-  void TearDown() override { SetLoomApp(nullptr); }
+  void SetUp() override { UtilHooks().appServices = &m_app; }
+  void TearDown() override { UtilHooks().appServices = nullptr; }
 
   CGradientColor& AddCatalogueGradient(const wxString& name) {
     CGradientColor g;

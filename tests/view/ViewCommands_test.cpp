@@ -4,6 +4,7 @@
 // custom HTML with the analytics placeholder.
 #include "view/ViewCommands.h"
 
+#include "core/CoreHooks.h"
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
@@ -14,6 +15,7 @@
 #include "util/AppServices.h"
 #include "dialogs/AddBreakpointDlg.h"
 #include "dialogs/BreakpointsDlg.h"
+#include "dialogs/DialogHooks.h"
 #include "dialogs/GradientManagerDlg.h"
 #include "dialogs/HyperLinkStyleSheetDlg.h"
 #include "dialogs/PageHtmlDlg.h"
@@ -122,7 +124,7 @@ struct ViewCommands : ::testing::Test {
 
   ViewCommands() {
     wxTheApp->SetTopWindow(frame);
-    SetDocumentHost(&host);
+    CoreHooks().documentHost = &host;
     view.SetDocument(&doc);
     view.SetPage(&page);
     page.SetUndoDocument(&doc);
@@ -140,7 +142,7 @@ struct ViewCommands : ::testing::Test {
     page.m_height = 900;
   }
   ~ViewCommands() override {
-    SetDocumentHost(nullptr);
+    CoreHooks().documentHost = nullptr;
     view.SetDocument(nullptr);
     wxTheApp->SetTopWindow(nullptr);
     frame->Destroy();
@@ -353,7 +355,7 @@ TEST_F(ViewCommands, ManageBreakpointsCancelLeavesThePageRecord) {
 struct StyleManagerCommand : ViewCommands {
   std::vector<CStyleSheetPageSpec> savedPages = StyleSheetExtraPages();
   StyleManagerCommand() {
-    CStyleManagerDlg::SetStyleEditor(&AcceptingEditor);
+    DialogHooks().styleEditor = &AcceptingEditor;
     doc.m_styles.clear();  // a new document brings its default styles
     auto s1 = std::make_unique<CStyle>();
     s1->name = "heading";
@@ -374,7 +376,7 @@ struct StyleManagerCommand : ViewCommands {
   }
   ~StyleManagerCommand() override {
     StyleSheetExtraPages() = savedPages;
-    CStyleManagerDlg::SetStyleEditor(nullptr);
+    DialogHooks().styleEditor = nullptr;
   }
   // Removes the first style and adds one, then presses `button`.
   CDialogScripts::Script Edit(int button) {
@@ -401,10 +403,10 @@ struct StyleManagerCommand : ViewCommands {
 TEST_F(StyleManagerCommand, OkWritesEveryPageBackAndDropsCachedDrawings) {
   const size_t undoBefore = page.GetUndoCount();
   CRecordingStyleHost styleHost;
-  SetTextStyleHost(&styleHost);
+  CoreHooks().textStyleHost = &styleHost;
   CDialogScripts scripts({Edit(wxID_OK)});
   EXPECT_TRUE(CViewCommands::StyleManager(view));
-  SetTextStyleHost(nullptr);
+  CoreHooks().textStyleHost = nullptr;
   EXPECT_EQ(scripts.entered, 1);
   // The text style sheet was rebuilt from the stored styles.
   EXPECT_EQ(styleHost.resets, 1);

@@ -31,17 +31,10 @@ wxString CWebBadge::GetMarkup(bool bare) {
   return html;
 }
 
-namespace {
-// The object base asks the badge for its markup through this writer.
 wxString WriteBadgeMarkup(CLoomObject& badge) {
   auto* self = wxDynamicCast(&badge, CWebBadge);
   return self != nullptr ? self->GetMarkup(false) : wxString();
 }
-const bool g_badgeWriterInstalled = [] {
-  CLoomObject::SetBadgeMarkupWriter(&WriteBadgeMarkup);
-  return true;
-}();
-}  // namespace
 
 CLoomObject* CWebBadge::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CLoomObject::Clone(doc, page);

@@ -27,3 +27,7 @@ class CWebBadge : public CLoomObject, public CLoomObject::BadgeTarget {
  private:
   wxDECLARE_DYNAMIC_CLASS(CWebBadge);
 };
+
+// The markup of a badge object (empty for any other object): the object
+// base's badge markup writer (InstallObjectHooks).
+wxString WriteBadgeMarkup(CLoomObject& badge);

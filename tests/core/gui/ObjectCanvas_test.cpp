@@ -3,6 +3,7 @@
 // background caches and the drawing of image files (web addresses fetched
 // from a server on 127.0.0.1, never waited for). Also the storing of a new
 // rectangle through a view that has a window.
+#include "core/CoreHooks.h"
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
@@ -287,7 +288,7 @@ TEST(ObjectCanvas, WebImagesAreFetchedOnceWithoutWaiting) {
   CLoomDoc doc;
   CLoomPageItem* item = doc.AddItem(std::make_unique<CLoomPageItem>(CLoomPageItem::kPage, "index", 1));
   CLoomObject* o = item->GetPage()->AddObject(std::make_unique<CLoomObject>(wxRect(0, 0, 40, 40)));
-  CLoomObject::SetImageArrivedHandler(&CountArrival);
+  CoreHooks().imageArrivedHandler = &CountArrival;
   g_arrivals = 0;
 
   // The first paint starts the fetch and draws the placeholder at once.
@@ -344,7 +345,7 @@ TEST(ObjectCanvas, WebImagesAreFetchedOnceWithoutWaiting) {
 
   // Painting never touched the document.
   EXPECT_FALSE(doc.IsModified());
-  CLoomObject::SetImageArrivedHandler(nullptr);
+  CoreHooks().imageArrivedHandler = nullptr;
 }
 
 namespace {

@@ -2,6 +2,8 @@
 // property grid, the "Object HTML" texts and badges, and the canvas drawing
 // of section dividers.
 #include "controls/ObjectProperties.h"
+#include "controls/ControlsHooks.h"
+#include "core/CoreHooks.h"
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
@@ -50,7 +52,7 @@ class GridTest : public ::testing::Test {
     Pump();
   }
   void TearDown() override {
-    SetObjectPropertyButtonHandler(nullptr);
+    ControlsHooks().objectPropertyButtonHandler = nullptr;
     frame->Destroy();
     Pump();
   }
@@ -197,13 +199,13 @@ TEST_F(GridTest, ButtonsGoToTheInstalledHandler) {
 
   int calls = 0;
   bool answer = false;
-  SetObjectPropertyButtonHandler([&](wxPGProperty& property, wxPropertyGrid* g) {
+  ControlsHooks().objectPropertyButtonHandler = [&](wxPGProperty& property, wxPropertyGrid* g) {
     ++calls;
     EXPECT_EQ(&property, events);
     EXPECT_EQ(g, grid);
     static_cast<wxEventsProperty&>(property).m_events->push_back(CEventEx());
     return answer;
-  });
+  };
   PressButton(events);
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(changed.empty()) << "an unchanged collection is not reported";
@@ -334,7 +336,7 @@ TEST(ObjectHtml, EditedTextsAreStoredOnlyAfterOk) {
   f.object->EditCustomHtml();  // no editor installed
   EXPECT_FALSE(f.doc.IsModified());
 
-  CLoomObject::SetCustomHtmlEditor(&FakeEditor);
+  CoreHooks().customHtmlEditor = &FakeEditor;
   g_answer = false;
   f.object->EditCustomHtml();
   EXPECT_EQ(g_seen.inside, "data-x=\"1\"");
@@ -348,7 +350,7 @@ TEST(ObjectHtml, EditedTextsAreStoredOnlyAfterOk) {
   EXPECT_EQ(f.object->m_beforeTagCode, "<!-- new -->");
   EXPECT_EQ(f.object->m_afterTagCode, "</b>");
   EXPECT_TRUE(f.doc.IsModified());
-  CLoomObject::SetCustomHtmlEditor(nullptr);
+  CoreHooks().customHtmlEditor = nullptr;
 }
 
 wxString FakeBadgeMarkup(CLoomObject& badge) { return "<div id=\"" + badge.GetName() + "\"></div>"; }
@@ -362,10 +364,10 @@ TEST(ObjectHtml, BadgeMarkupOfTheFirstBadgeOnly) {
     badge->m_target = "Box1";
     f.item->GetPage()->AddObject(std::move(badge));
   }
-  CLoomObject::SetBadgeMarkupWriter(&FakeBadgeMarkup);
+  CoreHooks().badgeMarkupWriter = &FakeBadgeMarkup;
   EXPECT_EQ(f.object->GetBadgeHtml(), "<div id=\"Badge1\"></div>");
   EXPECT_EQ(f.other->GetBadgeHtml(), "");
-  CLoomObject::SetBadgeMarkupWriter(nullptr);
+  CoreHooks().badgeMarkupWriter = nullptr;
 }
 
 // ---- Section dividers on the canvas -------------------------------------------------

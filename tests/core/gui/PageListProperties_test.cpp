@@ -2,6 +2,7 @@
 // property grid: what they show, and their button, pressed as the grid
 // delivers it, running the installed editor and reporting a change.
 #include "core/PageListProperties.h"
+#include "core/CoreHooks.h"
 #include "core/LinkStrings.h"
 #include "core/LoomDoc.h"
 #include "core/LoomPage.h"
@@ -41,9 +42,9 @@ struct ListProps : ::testing::Test {
     frame->Show();
   }
   void TearDown() override {
-    SetMasterPageEditor(nullptr);
-    SetTwitterCardEditor(nullptr);
-    SetHrefLangEditor(nullptr);
+    CoreHooks().masterPageEditor = nullptr;
+    CoreHooks().twitterCardEditor = nullptr;
+    CoreHooks().hrefLangEditor = nullptr;
     frame->Destroy();
   }
 
@@ -128,13 +129,13 @@ TEST_F(ListProps, MasterWritesTheLinkBackNotThePath) {
   page->m_masterType = 1;
   Fill();
   std::vector<wxString> seen;
-  SetMasterPageEditor([&](wxWindow* parent, CLoomPage* p, wxString& value) {
+  CoreHooks().masterPageEditor = [&](wxWindow* parent, CLoomPage* p, wxString& value) {
     EXPECT_EQ(parent, grid);
     EXPECT_EQ(p, page);
     seen.push_back(value);
     value = MakePageLink(4);
     return true;
-  });
+  };
   PressButton("Page");
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_TRUE(seen[0].empty());
@@ -186,13 +187,13 @@ TEST_F(ListProps, ButtonRunsTheEditorAndOnlyTrueReportsAChange) {
   Fill();
   bool answer = false;
   int calls = 0;
-  SetHrefLangEditor([&](wxWindow*, CLoomPage* p, wxString& value) {
+  CoreHooks().hrefLangEditor = [&](wxWindow*, CLoomPage* p, wxString& value) {
     ++calls;
     EXPECT_EQ(p, page);
     EXPECT_EQ(value, "en|https://x.test/");
     value = "en|https://x.test/\nde|https://x.test/de/";
     return answer;
-  });
+  };
   PressButton("hreflang");  // cancelled
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(changed.empty());
@@ -210,11 +211,11 @@ TEST_F(ListProps, ButtonRunsTheEditorAndOnlyTrueReportsAChange) {
   // The card has no field in the page yet; its editor runs and the change
   // still reaches the page's write-back.
   int cardCalls = 0;
-  SetTwitterCardEditor([&](wxWindow*, CLoomPage* p, wxString&) {
+  CoreHooks().twitterCardEditor = [&](wxWindow*, CLoomPage* p, wxString&) {
     ++cardCalls;
     EXPECT_EQ(p, page);
     return true;
-  });
+  };
   PressButton("Twitter Card");
   EXPECT_EQ(cardCalls, 1);
   ASSERT_EQ(changed.size(), 2u);
@@ -232,10 +233,10 @@ TEST_F(ListProps, WithoutAnEditorOrAPageTheButtonDoesNothing) {
 
   // A property made without a page never calls its editor.
   int calls = 0;
-  SetHrefLangEditor([&](wxWindow*, CLoomPage*, wxString&) {
+  CoreHooks().hrefLangEditor = [&](wxWindow*, CLoomPage*, wxString&) {
     ++calls;
     return true;
-  });
+  };
   grid->Append(new wxHrefLangProperty("Unbound", "Unbound", nullptr, "x"));
   PressButton("Unbound");
   EXPECT_EQ(calls, 0);

@@ -2,6 +2,7 @@
 // grid (which sends the change event as the user's edit does) reach the page
 // with their follow-up effects. Also the link-target lists of the link
 // dialogs and the preview scaling, which need real controls and bitmaps.
+#include "core/CoreHooks.h"
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
@@ -267,10 +268,10 @@ TEST(LinkTargets, AnchorsFollowEmbeddedPagesOnceAndFramesAppend) {
   Put<CWebLayer>(part->GetPage(), "inner");
   Put<CWebEmbeddedPage>(part->GetPage(), "back");  // points back at index: a cycle
 
-  DocObjectReaders().embeddedPageLink = [](const CLoomObject& o) {
+  CoreHooks().objectReaders.embeddedPageLink = [](const CLoomObject& o) {
     return o.GetName() == "embed" ? wxString("smartlink://page00002") : wxString("smartlink://page00001");
   };
-  DocObjectReaders().frameName = [](const CLoomObject& o) { return o.GetName() + "-frame"; };
+  CoreHooks().objectReaders.frameName = [](const CLoomObject& o) { return o.GetName() + "-frame"; };
 
   wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "links");
   auto* combo = new wxComboBox(frame, wxID_ANY);
@@ -287,7 +288,7 @@ TEST(LinkTargets, AnchorsFollowEmbeddedPagesOnceAndFramesAppend) {
   AddInlineFrameTargets(combo, nullptr);
   AddInlineFrameTargets(combo, index);
   EXPECT_EQ(wxJoin(Items(combo), ','), "frame1-frame");
-  DocObjectReaders() = CDocObjectReaders();
+  CoreHooks().objectReaders = CDocObjectReaders();
   frame->Destroy();
 }
 

@@ -1,0 +1,6 @@
+#include "controls/ControlsHooks.h"
+
+CControlsHooks& ControlsHooks() {
+  static CControlsHooks hooks;
+  return hooks;
+}

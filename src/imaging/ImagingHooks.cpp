@@ -1,0 +1,6 @@
+#include "imaging/ImagingHooks.h"
+
+CImagingHooks& ImagingHooks() {
+  static CImagingHooks hooks;
+  return hooks;
+}

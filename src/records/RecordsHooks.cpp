@@ -1,0 +1,6 @@
+#include "records/RecordsHooks.h"
+
+CRecordsHooks& RecordsHooks() {
+  static CRecordsHooks hooks;
+  return hooks;
+}

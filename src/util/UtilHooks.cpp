@@ -1,0 +1,6 @@
+#include "util/UtilHooks.h"
+
+CUtilHooks& UtilHooks() {
+  static CUtilHooks hooks;
+  return hooks;
+}

@@ -9,7 +9,6 @@
 #include <wx/config.h>
 #include <wx/fileconf.h>
 
-
 #include "core/LoomDoc.h"
 #include "core/LoomPage.h"
 

@@ -43,7 +43,7 @@ int PageIdInLink(const wxString& text) {
 
 bool IsEmbeddedPageObject(const CLoomObject* object) { return IsKind(object, KindRole::EmbeddedPage); }
 bool IsMasterPageObject(const CLoomObject* object) { return IsKind(object, KindRole::MasterPage); }
-bool IsContainer(const CLoomObject* object) { return IsKind(object, KindRole::Form); }
+bool IsContainer(const CLoomObject* object) { return HasTrait(object, KindTrait::Container); }
 
 // The page an embedded-page object shows, or null.
 CLoomPage* ShownPage(const CLoomObject* object) {

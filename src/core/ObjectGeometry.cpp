@@ -647,7 +647,7 @@ wxSize CLoomObject::GetFlexItemSize(int width, int height, int ignored, int widt
 void CLoomObject::DetachAndDelete(CLoomPage* page) {
   if (page != nullptr && m_parentId != -1) {
     CLoomObject* parent = page->FindObjectById(m_parentId);
-    if (parent != nullptr && parent != this && IsKind(parent, KindRole::Form)) {
+    if (parent != nullptr && parent != this && HasTrait(parent, KindTrait::Container)) {
       if (ContainerRelations* relations = RelationsOf(parent)) relations->RemoveChild(m_id);
     }
   }

@@ -94,6 +94,7 @@ enum class KindRole : unsigned char {
 // The questions core asks of any kind. A kind registers those that are true
 // for it; its derived kinds inherit them.
 enum class KindTrait : unsigned char {
+  Container,           // holds child objects placed relative to it (forms, and layers derived from them)
   TextInput,           // a form field the user types into or picks a value in (event value scripts)
   SizedInnerInput,     // its responsive size goes on the inner input element
   PlaysVideo,          // an embedded video player (can fill the browser window)

@@ -274,7 +274,7 @@ void WriteBreakpointCss(CLoomObject& object, const CBreakPoint& breakpoint, cons
     if (parent) {
       ResponsiveCssFacts parentFacts;
       if (ResponsiveCssSource* ps = ResponsiveSourceOf(parent)) ps->GetResponsiveCssFacts(parentFacts);
-      if (IsKind(parent, KindRole::Form)) {
+      if (HasTrait(parent, KindTrait::Container)) {
         wxPoint offset(0, 0);
         if (ResponsiveCssSource* ps = ResponsiveSourceOf(parent))
           offset = ps->GetChildOffset(object.GetId(), parentRect, breakpoint.width, breakpoint.orientation);

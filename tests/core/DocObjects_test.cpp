@@ -18,7 +18,7 @@ class CTestFormKind : public CLoomObject {
   wxDECLARE_DYNAMIC_CLASS(CTestFormKind);
 };
 wxIMPLEMENT_DYNAMIC_CLASS(CTestFormKind, CLoomObject);
-LOOM_REGISTER_KIND(CTestFormKind, 0, "Unknown", KindRole::Form, {});
+LOOM_REGISTER_KIND(CTestFormKind, 0, "Unknown", KindRole::Form, {KindTrait::Container});
 
 class CTestBadgeKind : public CLoomObject {
   wxDECLARE_DYNAMIC_CLASS(CTestBadgeKind);

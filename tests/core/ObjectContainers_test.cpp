@@ -68,7 +68,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(FakeContainer, CLoomObject);
   wxIMPLEMENT_DYNAMIC_CLASS(Name, Base); \
   LOOM_REGISTER_KIND(Name, 0, "Unknown", __VA_ARGS__)
 
-LOOM_FAKE_CLASS(CTestFormKind, FakeContainer, KindRole::Form, {});
+LOOM_FAKE_CLASS(CTestFormKind, FakeContainer, KindRole::Form, {KindTrait::Container});
 LOOM_FAKE_CLASS(CTestAddonKind, CTestFormKind, KindRole::Addon, {});
 LOOM_FAKE_CLASS(CTestLayerKind, CTestFormKind, KindRole::Layer, {});
 LOOM_FAKE_CLASS(CTestFloatingTextKind, CTestLayerKind, KindRole::FloatingText, {});

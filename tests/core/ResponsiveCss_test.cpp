@@ -37,7 +37,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(TestObject, CLoomObject);
   };                                     \
   wxIMPLEMENT_DYNAMIC_CLASS(NAME, BASE); \
   LOOM_REGISTER_KIND(NAME, 0, "Unknown", __VA_ARGS__)
-LOOM_TEST_CLASS(CTestFormKind, TestObject, KindRole::Form, {});
+LOOM_TEST_CLASS(CTestFormKind, TestObject, KindRole::Form, {KindTrait::Container});
 LOOM_TEST_CLASS(CTestLayerKind, CTestFormKind, KindRole::Layer, {});
 LOOM_TEST_CLASS(CTestDialogKind, TestObject, KindRole::Dialog, {});
 LOOM_TEST_CLASS(CTestHtmlKind, TestObject, KindRole::Html, {});

@@ -78,6 +78,7 @@ std::vector<std::string> ListedAncestors(const std::string& name) {
 // The traits by the names the list uses.
 const std::map<std::string, KindTrait>& TraitNames() {
   static const std::map<std::string, KindTrait> names = {
+      {"Container", KindTrait::Container},
       {"TextInput", KindTrait::TextInput},
       {"SizedInnerInput", KindTrait::SizedInnerInput},
       {"PlaysVideo", KindTrait::PlaysVideo},

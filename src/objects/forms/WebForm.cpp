@@ -6,7 +6,7 @@
 #include "objects/ObjectRecord.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebForm, CLoomObject);
-LOOM_REGISTER_KIND(CWebForm, 7, "Form", KindRole::Form, {});
+LOOM_REGISTER_KIND(CWebForm, 7, "Form", KindRole::Form, {KindTrait::Container});
 
 CWebForm::CWebForm() = default;
 CWebForm::CWebForm(const wxRect& rect) : CLoomObject(rect) {}

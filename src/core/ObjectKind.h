@@ -94,18 +94,20 @@ enum class KindRole : unsigned char {
 // The questions core asks of any kind. A kind registers those that are true
 // for it; its derived kinds inherit them.
 enum class KindTrait : unsigned char {
-  Container,           // holds child objects placed relative to it (forms, and layers derived from them)
-  TextInput,           // a form field the user types into or picks a value in (event value scripts)
-  SizedInnerInput,     // its responsive size goes on the inner input element
-  PlaysVideo,          // an embedded video player (can fill the browser window)
-  PageSection,         // a full-width page section: a page header or footer
-  PanelContainer,      // shows one child panel at a time (tabs, dialogs, carousels, layer menus)
-  GridLayout,          // lays out its children itself in a CSS grid or flex box
-  MakesImage,          // publishes an image it generates under its own name
-  MemberForm,          // a member login form of the protected area (font size on its fields)
-  AnimatesOwnElement,  // effects always run on its own element, never on a wrapper
-  AnimatesOwnElementUnlessWrapped,  // as above unless it also answers AnimatesWrapper
-  AnimatesWrapper,                  // effects run on its outer wrapper
+  Container,        // holds child objects placed relative to it (forms, and layers derived from them)
+  TextInput,        // a form field the user types into or picks a value in (event value scripts)
+  SizedInnerInput,  // its responsive size goes on the inner input element
+  PlaysVideo,       // an embedded video player (can fill the browser window)
+  PageSection,      // a full-width page section: a page header or footer
+  PanelContainer,   // shows one child panel at a time (tabs, dialogs, carousels, layer menus)
+  GridLayout,       // lays out its children itself in a CSS grid or flex box
+  MakesImage,       // publishes an image it generates under its own name
+  MemberForm,       // a member login form of the protected area (font size on its fields)
+  // Where an effect aimed at the object by name runs (TargetsOuterWrapper),
+  // asked in this order:
+  AnimatesOwnElement,               // on its own element, even when it has an outer wrapper
+  AnimatesWrapper,                  // on its outer wrapper
+  AnimatesOwnElementUnlessWrapped,  // on its own element unless AnimatesWrapper answered first
   Count
 };
 

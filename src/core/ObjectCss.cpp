@@ -567,6 +567,7 @@ wxString CLoomObject::GetLayoutCSS() {
   const wxString id = NamedObjectNeedsOuterWrapper(n) ? "lw_" + n : n;
   wxString t, a;
   GetThemeSelectors(t, a);
+  const CObjectKind& kind = KindOf(*this);
   const bool fullWidth = IsInFlowContainer() && m_sizeMode == 1;
   const int alignment = easy.alignment;
 
@@ -589,7 +590,7 @@ wxString CLoomObject::GetLayoutCSS() {
     int m[4];
     for (int i = 0; i < 4; ++i) m[i] = LeadingInt(GetDelimitedField(easy.margins, i));
     css += CssMargin(m[0], m[1], m[2], m[3]);
-    if (KindOf(*this).Is(KindRole::Text) && fullWidth) css += CssWidth(m[1] + m[3]);
+    if (kind.Is(KindRole::Text) && fullWidth) css += CssWidth(m[1] + m[3]);
   }
 
   if (alignment != 0 && a == id) css += CssTextAlign(alignment - 1);
@@ -614,7 +615,7 @@ wxString CLoomObject::GetLayoutCSS() {
 
   if (alignment != 0 && a != id && a != t) {
     css += "#" + a + "\r\n{\r\n";
-    if (KindOf(*this).Is(KindRole::WidgetMenu)) {
+    if (kind.Is(KindRole::WidgetMenu)) {
       if (alignment == 2)
         css +=
             "   float: none;\r\n   display: flex;\r\n   flex-direction: row;\r\n   justify-content: "
@@ -623,7 +624,7 @@ wxString CLoomObject::GetLayoutCSS() {
         css += "   float: right;\r\n";
       else if (alignment == 1)
         css += "   float: left;\r\n";
-    } else if (KindOf(*this).Has(KindTrait::GridLayout)) {
+    } else if (kind.Has(KindTrait::GridLayout)) {
       if (alignment == 2)
         css += "   justify-content: center;\r\n";
       else if (alignment == 3)
@@ -640,7 +641,7 @@ wxString CLoomObject::GetLayoutCSS() {
   LayoutCssFields fields;
   if (const auto* source = dynamic_cast<const LayoutCssSource*>(this)) source->GetLayoutCssFields(fields);
 
-  if (easy.fontSize != -1 && KindOf(*this).Has(KindTrait::MemberForm)) {
+  if (easy.fontSize != -1 && kind.Has(KindTrait::MemberForm)) {
     float extra = 0.0f;
     if (fields.formLayout != 0)
       extra = static_cast<float>(m_style.padding[0] + m_style.padding[2] + 2 * fields.formBorderWidth);
@@ -651,10 +652,10 @@ wxString CLoomObject::GetLayoutCSS() {
   const int c = easy.columns;
   if (c != 0) {
     const wxString cText = IntToString(c);
-    if (KindOf(*this).Is(KindRole::PhotoGallery)) {
+    if (kind.Is(KindRole::PhotoGallery)) {
       css += "#" + n + " .thumbnails\r\n{\r\n   grid-template-columns: repeat(" + cText +
              ", minmax(0, 1fr));\r\n}\r\n";
-    } else if (KindOf(*this).Is(KindRole::FlexGrid)) {
+    } else if (kind.Is(KindRole::FlexGrid)) {
       const wxString g = fields.gridInnerElement ? n + "-grid" : n;
       wxString areas;
       for (const wxString& area : GridAreaNames(fields.gridAreas)) {
@@ -665,7 +666,7 @@ wxString CLoomObject::GetLayoutCSS() {
              "   grid-template-areas: " + areas +
              ";\r\n   grid-column-gap: 0;\r\n   grid-row-gap: " + IntToString(fields.gridRowGap) +
              "px;\r\n}\r\n#" + g + " > div\r\n{\r\n   box-sizing: border-box;\r\n   width: 100%;\r\n}\r\n";
-    } else if (KindOf(*this).Is(KindRole::CardContainer)) {
+    } else if (kind.Is(KindRole::CardContainer)) {
       const ContainerRelations* relations = RelationsOf(this);
       const int mode =
           relations != nullptr ? relations->GetRelationSetting(ContainerRelations::kCardMode) : 0;
@@ -689,7 +690,7 @@ wxString CLoomObject::GetLayoutCSS() {
         css += "#" + n + " .grid-item\r\n{\r\n" + width + "}\r\n#" + n + " .grid-sizer\r\n{\r\n" + width +
                "}\r\n";
       }
-    } else if (KindOf(*this).Is(KindRole::FlexBoxContainer)) {
+    } else if (kind.Is(KindRole::FlexBoxContainer)) {
       css += "#" + n + "\r\n{\r\n   flex-direction: column;\r\n" + AlignItems(alignment) + "}\r\n";
     }
   }

@@ -897,7 +897,8 @@ wxString CLoomObject::GetListenerScript() {
     listeners += "   el.addEventListener('" + trigger.Mid(2).Lower() + "', " + trigger + ident + ");\r\n";
   }
   if (functions.empty()) return wxString();
-  const bool wrapped = KindOf(*this).Is(KindRole::Text) || KindOf(*this).Is(KindRole::Card);
+  const CObjectKind& kind = KindOf(*this);
+  const bool wrapped = kind.Is(KindRole::Text) || kind.Is(KindRole::Card);
   return "var el = document.getElementById(" + Quote((wrapped ? "lw_" : "") + m_name) + ");\r\n" +
          "if (el.addEventListener)\r\n{\r\n" + listeners + "}\r\n" + functions;
 }

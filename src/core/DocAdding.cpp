@@ -6,6 +6,7 @@
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
+#include "core/ObjectKind.h"
 
 #include <wx/intl.h>
 
@@ -109,9 +110,10 @@ wxString CLoomDoc::MakeUniqueObjectName(CLoomPageItem* item, const wxString& typ
     // Pages shown by embedded-page objects, one level deep.
     for (size_t i = 0; i < page.GetObjectCount(); ++i) {
       CLoomObject* o = page.GetObject(i);
-      if (!o->IsOfClass("CWebEmbeddedPage")) continue;
+      if (!IsKind(o, KindRole::EmbeddedPage)) continue;
       CLoomObject::ContainerRelations* relations = CLoomObject::RelationsOf(o);
-      if (const CLoomPage* shown = relations ? relations->GetShownPage() : nullptr) CollectNames(*shown, taken);
+      if (const CLoomPage* shown = relations ? relations->GetShownPage() : nullptr)
+        CollectNames(*shown, taken);
     }
     if (page.m_enableMasterPage && page.m_masterType == kMasterTypePage &&
         page.m_masterPageLink.StartsWith(kPageLinkPrefix)) {
@@ -197,15 +199,15 @@ int CLoomDoc::AddObject(CLoomPageItem* item, std::unique_ptr<CLoomObject> owned,
   object->m_options[0] = m_includeVisibility ? 1 : 0;
 
   if (object->SupportsTheme() && object->m_useTheme) {
-    if (object->IsOfClass("CWebShape"))
+    if (IsKind(object, KindRole::Shape))
       SetOutputFormat(*object, kShapeSvg);
-    else if (object->IsOfClass("CWebLogo"))
+    else if (IsKind(object, KindRole::Logo))
       SetOutputFormat(*object, kLogoCss);
-    else if (object->IsOfClass("CDrawLine"))
+    else if (IsKind(object, KindRole::Line))
       SetOutputFormat(*object, kLineSvg);
-    else if (object->IsOfClass("CDrawPolygon"))
+    else if (IsKind(object, KindRole::Polygon))
       SetOutputFormat(*object, kPolygonCss);
-    else if (object->IsOfClass("CWebBootstrapCard"))
+    else if (IsKind(object, KindRole::Card))
       if (auto* defaults = dynamic_cast<CNewObjectDefaults*>(object)) defaults->SetItemsUseTheme(true);
   }
 

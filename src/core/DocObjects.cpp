@@ -11,6 +11,7 @@
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
 #include "core/LoomView.h"
+#include "core/ObjectKind.h"
 
 #include <wx/docview.h>
 
@@ -40,9 +41,9 @@ int PageIdInLink(const wxString& text) {
   return used == 0 ? -1 : int(value);
 }
 
-bool IsEmbeddedPageObject(const CLoomObject* object) { return object->IsOfClass("CWebEmbeddedPage"); }
-bool IsMasterPageObject(const CLoomObject* object) { return object->IsOfClass("CWebMasterPage"); }
-bool IsContainer(const CLoomObject* object) { return object->IsOfClass("CWebForm"); }
+bool IsEmbeddedPageObject(const CLoomObject* object) { return IsKind(object, KindRole::EmbeddedPage); }
+bool IsMasterPageObject(const CLoomObject* object) { return IsKind(object, KindRole::MasterPage); }
+bool IsContainer(const CLoomObject* object) { return HasTrait(object, KindTrait::Container); }
 
 // The page an embedded-page object shows, or null.
 CLoomPage* ShownPage(const CLoomObject* object) {
@@ -185,7 +186,7 @@ CLoomObject* CLoomDoc::ObjectAtPoint(CLoomPageItem* item, const wxPoint& point) 
   // Badges sit on other objects and are always reachable.
   for (size_t i = count; i-- > 0;) {
     CLoomObject* o = page.GetObject(i);
-    if (o->IsOfClass("CWebBadge") && IsHit(o, point) && IsShown(o)) return o;
+    if (IsKind(o, KindRole::Badge) && IsHit(o, point) && IsShown(o)) return o;
   }
   // The topmost container hit is searched for a child; only that container.
   for (size_t i = count; i-- > 0;) {
@@ -322,8 +323,9 @@ void CLoomDoc::RenameTheme(CLoomPageItem* item, const wxString& oldName, const w
 }
 
 void CLoomDoc::ClearCachedBitmaps(CLoomPageItem* item) {
-  WalkSite(m_items, item,
-           [](CLoomPageItem& i) { ForEachObject(*i.GetPage(), [](CLoomObject& o) { o.ClearCachedBitmap(); }); });
+  WalkSite(m_items, item, [](CLoomPageItem& i) {
+    ForEachObject(*i.GetPage(), [](CLoomObject& o) { o.ClearCachedBitmap(); });
+  });
 }
 
 void CLoomDoc::NotifySiteChanged(CLoomPageItem* item) {
@@ -332,8 +334,9 @@ void CLoomDoc::NotifySiteChanged(CLoomPageItem* item) {
 }
 
 void CLoomDoc::FixUpLoadedObjects(CLoomPageItem* item) {
-  WalkSite(m_items, item,
-           [](CLoomPageItem& i) { ForEachObject(*i.GetPage(), [](CLoomObject& o) { o.OnDocumentLoaded(); }); });
+  WalkSite(m_items, item, [](CLoomPageItem& i) {
+    ForEachObject(*i.GetPage(), [](CLoomObject& o) { o.OnDocumentLoaded(); });
+  });
 }
 
 void CLoomDoc::ClearPublishedFlags(CLoomPageItem* item, bool recurse, bool pages, bool objects) {

@@ -6,6 +6,7 @@
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
+#include "core/ObjectKind.h"
 #include "core/Style.h"
 #include "records/ThemeLibrary.h"
 #include "util/AppServices.h"
@@ -39,18 +40,6 @@ wxString ReadTextPreference(const wxString& key, const wxString& fallback) {
   return config->Read("/" + key, fallback);
 }
 
-// True when the object is of the named page-object class or derives from it.
-// Classes that are not linked into the program match nothing.
-bool IsA(const CLoomObject* object, const char* className) {
-  const wxClassInfo* info = wxClassInfo::FindClass(className);
-  return object && info && object->IsKindOf(info);
-}
-
-bool IsExactly(const CLoomObject* object, const char* className) {
-  const wxClassInfo* info = object ? object->GetClassInfo() : nullptr;
-  return info && wxString(info->GetClassName()) == className;
-}
-
 // A file name cut before its last "." and lower-cased.
 wxString BaseNameKey(const wxString& name) {
   const int dot = name.Find('.', true);
@@ -70,16 +59,12 @@ bool PageUsesImageName(const CLoomPage* page, const wxString& key) {
   // an empty key look taken.
   if (!page || key.empty()) return false;
   const CDocObjectReaders& readers = CoreHooks().objectReaders;
-  static const char* const kImageMakers[] = {"CWebLogo",  "CWebShape", "CDrawLine",   "CDrawPolygon",
-                                             "CWebImage", "CWebText",  "CWebMenuBar", "CWebMergedObject"};
   for (size_t i = 0; i < page->GetObjectCount(); ++i) {
     const CLoomObject* object = page->GetObject(i);
-    bool maker = false;
-    for (const char* cls : kImageMakers) maker = maker || IsA(object, cls);
-    if (maker) {
+    if (HasTrait(object, KindTrait::MakesImage)) {
       const wxString name = readers.generatedImageName ? readers.generatedImageName(*object) : wxString();
       if (BaseNameKey(name) == key) return true;
-    } else if (IsA(object, "CWebNavigationBar")) {
+    } else if (IsKind(object, KindRole::NavigationBar)) {
       if (!readers.navigationItems) continue;
       for (const wxString& item : readers.navigationItems(*object)) {
         const wxArrayString fields = wxSplit(item, '|', '\0');
@@ -98,14 +83,14 @@ void CollectText(const CLoomPage* page, wxString& text, int& hint, std::set<cons
   const CDocObjectReaders& readers = CoreHooks().objectReaders;
   for (size_t i = 0; i < page->GetObjectCount(); ++i) {
     const CLoomObject* object = page->GetObject(i);
-    if (IsA(object, "CWebText")) {
+    if (IsKind(object, KindRole::Text)) {
       if (readers.plainText)
         if (const std::optional<wxString> plain = readers.plainText(*object)) text << *plain << ' ';
-    } else if (IsA(object, "CWebTable")) {
+    } else if (IsKind(object, KindRole::Table)) {
       if (readers.tableCells)
         for (const wxArrayString& row : readers.tableCells(*object))
           for (const wxString& cell : row) text << cell << ' ';
-    } else if (IsA(object, "CWebEmbeddedPage")) {
+    } else if (IsKind(object, KindRole::EmbeddedPage)) {
       if (readers.embeddedPage) CollectText(readers.embeddedPage(*object), text, hint, visited);
     }
     if (hint < 1) hint = 1;
@@ -122,17 +107,17 @@ void AppendAnchors(wxComboBox* combo, const CLoomPage* page, bool all, std::set<
   for (size_t i = 0; i < page->GetObjectCount(); ++i) {
     const CLoomObject* object = page->GetObject(i);
     if (all) {
-      if (IsA(object, "CWebEmbeddedPage") || IsExactly(object, "CWebFilePublisher") ||
-          IsExactly(object, "CWebTimer"))
+      if (IsKind(object, KindRole::EmbeddedPage) || IsExactlyKind(object, KindRole::FilePublisher) ||
+          IsExactlyKind(object, KindRole::Timer))
         continue;
       combo->Append(object->GetName());
       continue;
     }
-    if (IsA(object, "CWebjQueryTabs")) continue;
-    if (IsExactly(object, "CWebBookmark") || IsA(object, "CWebLayer") ||
-        IsExactly(object, "CWebLayoutGridPro")) {
+    if (IsKind(object, KindRole::Tabs)) continue;
+    if (IsExactlyKind(object, KindRole::Bookmark) || IsKind(object, KindRole::Layer) ||
+        IsExactlyKind(object, KindRole::LayoutGridPro)) {
       combo->Append(object->GetName());
-    } else if (IsA(object, "CWebEmbeddedPage")) {
+    } else if (IsKind(object, KindRole::EmbeddedPage)) {
       CLoomDoc* doc = object->GetDocument();
       if (!doc || !readers.embeddedPageLink) continue;
       const wxString link = readers.embeddedPageLink(*object);
@@ -282,7 +267,7 @@ void AddInlineFrameTargets(wxComboBox* combo, const CLoomPageItem* item) {
   const CDocObjectReaders& readers = CoreHooks().objectReaders;
   for (size_t i = 0; i < page->GetObjectCount(); ++i) {
     const CLoomObject* object = page->GetObject(i);
-    if (IsA(object, "CWebInlineFrame") && readers.frameName)
+    if (IsKind(object, KindRole::InlineFrame) && readers.frameName)
       if (const std::optional<wxString> name = readers.frameName(*object)) combo->Append(*name);
   }
 }

@@ -4,6 +4,7 @@
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
+#include "core/ObjectKind.h"
 #include "util/TextHelpers.h"
 
 namespace {
@@ -37,9 +38,9 @@ wxString CutBefore(const wxString& text, wxUniChar c) {
 }
 
 bool ServesAsAnchor(const CLoomObject& object) {
-  if (object.IsOfClass("CWebjQueryTabs")) return false;
-  return object.IsOfClass("CWebBookmark") || object.IsOfClass("CWebLayer") ||
-         object.IsOfClass("CWebLayoutGridPro");
+  const CObjectKind& kind = KindOf(object);
+  if (kind.Is(KindRole::Tabs)) return false;
+  return kind.Is(KindRole::Bookmark) || kind.Is(KindRole::Layer) || kind.Is(KindRole::LayoutGridPro);
 }
 
 void AddPageAnchors(CLoomPage* page, wxArrayString& names) {

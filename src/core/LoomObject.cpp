@@ -6,6 +6,7 @@
 
 #include "core/CoreHooks.h"
 #include "core/LoomPage.h"
+#include "core/ObjectKind.h"
 #include "imaging/SvgImage.h"
 #include "records/Theme.h"
 #include "records/ThemeLibrary.h"
@@ -20,6 +21,7 @@
 #include <atomic>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CLoomObject, wxObject);
+LOOM_REGISTER_KIND(CLoomObject, 0, "Unknown", KindRole::None, {});
 
 namespace {
 
@@ -174,8 +176,10 @@ void CLoomObject::ResetToDefaults() {
 
 // ---- Identity and capability queries ----------------------------------------
 
-wxString CLoomObject::GetTypeName() const { return wxT("Unknown"); }
-int CLoomObject::GetType() const { return 0; }
+// Both answer from the kind registry: a class states its id and name once,
+// where it registers its kind.
+wxString CLoomObject::GetTypeName() const { return wxString::FromUTF8(KindOf(*this).typeName); }
+int CLoomObject::GetType() const { return KindOf(*this).typeId; }
 int CLoomObject::GetThemePart() const { return 1; }
 bool CLoomObject::ReservedQuery() const { return false; }
 bool CLoomObject::IsLayoutContainer() const { return false; }

@@ -51,6 +51,8 @@ class wxPropertyGrid;
 class wxPropertyGridEvent;
 class wxSerialize;
 
+enum class KindRole : unsigned char;  // ObjectKind.h
+
 class CLoomObject;
 using CLoomObjectList = std::vector<CLoomObject*>;  // not owning
 
@@ -66,9 +68,11 @@ class CLoomObject : public wxObject {
   ~CLoomObject() override;
 
   // ---- Identity and capability queries (LoomObject.cpp) --------------------
-  virtual wxString GetTypeName() const;  // "Unknown"; new objects' names start with it
-  virtual int GetType() const;           // the object type id; 0 in the base
-  virtual int GetThemePart() const;      // which theme part ApplyTheme copies (-1 all)
+  // The type name and id its kind registered (ObjectKind.h); "Unknown" and 0
+  // for the base. New objects' names start with the type name.
+  virtual wxString GetTypeName() const;
+  virtual int GetType() const;
+  virtual int GetThemePart() const;           // which theme part ApplyTheme copies (-1 all)
   virtual bool IsVisibleInContainer() const;  // ObjectGeometry.cpp
   virtual bool ReservedQuery() const;
   virtual bool IsLayoutContainer() const;
@@ -166,8 +170,8 @@ class CLoomObject : public wxObject {
   virtual int GetAutoHeight() const;
   virtual void SetDefaultFont(const wxString& family, int size, const wxColour& colour);
   virtual bool UsesFile(const wxString& fileName);
-  virtual int GetBorderWidth(int state) const;        // ObjectStyles.cpp (top)
-  virtual int GetBorderWidthRight(int state) const;   // all five share GetBorderWidth's body
+  virtual int GetBorderWidth(int state) const;       // ObjectStyles.cpp (top)
+  virtual int GetBorderWidthRight(int state) const;  // all five share GetBorderWidth's body
   virtual int GetBorderWidthBottom(int state) const;
   virtual int GetBorderWidthLeft(int state) const;
   virtual int GetPaddingLeft() const;
@@ -179,7 +183,8 @@ class CLoomObject : public wxObject {
   virtual int GetMarginRight() const;
   virtual int GetMarginBottom() const;
   virtual void GetMenuItems(CMenuBarItem& tree);
-  virtual void ReplaceColor(const wxColour& oldColour, const wxColour& newColour, int kinds);  // ObjectStyles.cpp
+  virtual void ReplaceColor(const wxColour& oldColour, const wxColour& newColour,
+                            int kinds);  // ObjectStyles.cpp
   virtual int ReplaceFontName(const wxString& oldName, const wxString& newName);
   virtual void ReplaceFontSize(int oldSize, int newSize);
   virtual void FindReplace(const wxString& find, const wxString& replace, int flags);
@@ -202,7 +207,7 @@ class CLoomObject : public wxObject {
   virtual void MoveHandle(int handle, const wxPoint& point, CLoomView* view);
   virtual void BeginInPlaceEdit(CLoomView* view);
   virtual void Edit();
-  virtual void EditCustomHtml();  // ObjectProperties.cpp
+  virtual void EditCustomHtml();                                     // ObjectProperties.cpp
   virtual CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const;  // LoomObject.cpp
   virtual void DetachAndDelete(CLoomPage* page);
   virtual void OnContentClick(CLoomView* view, wxMouseEvent& event, const wxPoint& point);
@@ -242,8 +247,8 @@ class CLoomObject : public wxObject {
   virtual void GetStyleStates(wxArrayString& states);
   virtual void AddStyleProperties(wxPropertyGrid* grid);
 
-  virtual int GetBorderStyle(int state) const;          // ObjectStyles.cpp
-  virtual int GetBorderWidthFifth(int state) const;     // ObjectStyles.cpp
+  virtual int GetBorderStyle(int state) const;       // ObjectStyles.cpp
+  virtual int GetBorderWidthFifth(int state) const;  // ObjectStyles.cpp
   virtual bool HasScrollTransition() const;
   virtual wxString GetViewportScript();  // ObjectEvents.cpp
   virtual bool UsesPointerEffect(int which) const;
@@ -266,10 +271,10 @@ class CLoomObject : public wxObject {
   virtual bool IsScriptedInput() const;
   virtual wxString GetReadyScript();
   virtual wxString GetScript();
-  virtual bool NeedsOuterWrapper() const;        // ObjectContainers.cpp
+  virtual bool NeedsOuterWrapper() const;                            // ObjectContainers.cpp
   virtual wxString GetClassSwitchScript(const wxString& className);  // ObjectEvents.cpp
   virtual void CollectWidgetScript(wxString& text);
-  virtual wxString GetListenerScript();          // ObjectEvents.cpp
+  virtual wxString GetListenerScript();  // ObjectEvents.cpp
   virtual void ReleaseCache();
   virtual void ApplyTheme();
   virtual void InvalidateCachedHeight();
@@ -310,7 +315,8 @@ class CLoomObject : public wxObject {
   virtual bool IsSectionLike() const;
   virtual bool AutoSizesWithFont() const;
   virtual void GetThemeSelectors(wxString& first, wxString& second) const;
-  virtual wxSize GetFlexItemSize(int width, int height, int ignored, int widthMode, int heightMode);  // ObjectGeometry.cpp
+  virtual wxSize GetFlexItemSize(int width, int height, int ignored, int widthMode,
+                                 int heightMode);  // ObjectGeometry.cpp
 
   // Non-virtual helper two painters call; does nothing in the base.
   void DrawEmptyHint(wxDC& dc);
@@ -435,23 +441,23 @@ class CLoomObject : public wxObject {
   class ContainerRelations {
    public:
     enum Setting {
-      kTabLayout,        // CWebjQueryTabs family: tab layout value (1 flow)
-      kActivePanel,      // CWebjQueryTabs family: active panel index (-1 none)
-      kCarouselFlag1,    // CWebCarousel: the two layout flags
+      kTabLayout,      // CWebjQueryTabs family: tab layout value (1 flow)
+      kActivePanel,    // CWebjQueryTabs family: active panel index (-1 none)
+      kCarouselFlag1,  // CWebCarousel: the two layout flags
       kCarouselFlag2,
-      kModal,            // CWebjQueryDialog, CWebLayer: modal flag
-      kLayerLayout,      // CWebLayer family: layer layout value (1, 2 flow)
-      kLayerMode,        // CWebLayer family: layer mode (5 floating, 6 modal ...)
-      kGridLayoutMode,   // CWebFlexGrid: 0 flex, 1 flow
-      kCardMode,         // CWebBootstrapCardContainer: 1 flow; 2 and 6..9 paged
-      kCardPage,         // CWebBootstrapCardContainer: current page index (-1 none)
-      kCardsPerPage,     // CWebBootstrapCardContainer: cards per page
-      kFlexDirection,    // flexbox containers: 0 row, 1 row-reverse, 2 column, 3 column-reverse
-      kAlignItems,       // flexbox containers: align-items (3 stretch)
-      kWrapperOption,    // CWebFlexBoxContainer, CWebCarousel: the wrapper option
-      kSlideShowMode,    // CWebSlideShow: mode
-      kWrapMode,         // CWebFloatingText: 2 wraps text around shapes
-      kCardModalMode,    // CWebBootstrapCard: modal mode
+      kModal,           // CWebjQueryDialog, CWebLayer: modal flag
+      kLayerLayout,     // CWebLayer family: layer layout value (1, 2 flow)
+      kLayerMode,       // CWebLayer family: layer mode (5 floating, 6 modal ...)
+      kGridLayoutMode,  // CWebFlexGrid: 0 flex, 1 flow
+      kCardMode,        // CWebBootstrapCardContainer: 1 flow; 2 and 6..9 paged
+      kCardPage,        // CWebBootstrapCardContainer: current page index (-1 none)
+      kCardsPerPage,    // CWebBootstrapCardContainer: cards per page
+      kFlexDirection,   // flexbox containers: 0 row, 1 row-reverse, 2 column, 3 column-reverse
+      kAlignItems,      // flexbox containers: align-items (3 stretch)
+      kWrapperOption,   // CWebFlexBoxContainer, CWebCarousel: the wrapper option
+      kSlideShowMode,   // CWebSlideShow: mode
+      kWrapMode,        // CWebFloatingText: 2 wraps text around shapes
+      kCardModalMode,   // CWebBootstrapCard: modal mode
     };
     virtual ~ContainerRelations() = default;
     virtual int GetRelationSetting(Setting setting) const {
@@ -507,7 +513,7 @@ class CLoomObject : public wxObject {
   // the same way. Names compare exactly.
   CLoomObject* FindNamedObject(const wxString& name) const;
   bool IsJQueryButtonTarget(const wxString& name) const;
-  bool FindObjectByName(const wxString& name, const wxString& className) const;
+  bool FindObjectByName(const wxString& name, KindRole role) const;
   // kind: a layer mode number, or 'B', 'M' or 'X'.
   bool IsNamedTargetOfKind(const wxString& name, int kind) const;
   bool UsesDisplayToggle(const wxString& name) const;
@@ -790,23 +796,23 @@ class CLoomObject : public wxObject {
   // and the login family; those classes implement LayoutCssSource (the card
   // container's layout mode comes through ContainerRelations::kCardMode).
   struct LayoutCssFields {
-    wxString gridAreas;          // flex grid: rows at line feeds, cells at blanks
-    int gridRowGap = 0;          // flex grid row gap, pixels
+    wxString gridAreas;             // flex grid: rows at line feeds, cells at blanks
+    int gridRowGap = 0;             // flex grid row gap, pixels
     bool gridInnerElement = false;  // flex grid writes its grid into "<name>-grid"
-    int cardGutter = 0;          // masonry gutter, pixels
-    int cardColumnGap = 0;       // "Column Gap", pixels
-    int formLayout = 0;          // login family "Layout" (0 off)
-    int formBorderWidth = 0;     // login family "Border Width"
+    int cardGutter = 0;             // masonry gutter, pixels
+    int cardColumnGap = 0;          // "Column Gap", pixels
+    int formLayout = 0;             // login family "Layout" (0 off)
+    int formBorderWidth = 0;        // login family "Border Width"
   };
   class LayoutCssSource {
    public:
     virtual ~LayoutCssSource() = default;
     virtual void GetLayoutCssFields(LayoutCssFields& fields) const = 0;
   };
-  // Whether the object is of the class registered under that name or of a
-  // class derived from it (false when no such class is registered). The
-  // literal form remembers each name's class information: the page writers
-  // ask this for every object of a page, many times over.
+  // Whether the object is of the kind registered under that class name or of
+  // a class derived from it. A name no kind is registered under is a fault
+  // of the caller: it fails an assertion and answers false. The literal form
+  // remembers each name's kind. Core itself asks KindOf (ObjectKind.h).
   bool IsOfClass(const wxString& className) const;
   bool IsOfClass(const char* className) const;
   // @@css-end
@@ -825,14 +831,14 @@ class CLoomObject : public wxObject {
   static bool TranslateText(const wxString& prompt, wxString& answer);
   // Base values kept, stored and copied by position; the subsystems that read
   // them give them their meaning.
-  bool m_rectFlag = true;                          // the flag stored after the rectangle
-  int m_borderStyleExtra = -1;                     // the integer stored after the border style
-  int m_sideValues[4] = {0, 0, 0, 0};              // the per-side values before the font flags
-  unsigned char m_formatFlags[2] = {0, 0};         // the two formatting flag bytes
-  int m_beforeTextTransform = 0;                   // the integers beside the text transform
+  bool m_rectFlag = true;                   // the flag stored after the rectangle
+  int m_borderStyleExtra = -1;              // the integer stored after the border style
+  int m_sideValues[4] = {0, 0, 0, 0};       // the per-side values before the font flags
+  unsigned char m_formatFlags[2] = {0, 0};  // the two formatting flag bytes
+  int m_beforeTextTransform = 0;            // the integers beside the text transform
   int m_afterTextTransform = 0;
-  int m_afterAlignments = 0;                       // the integer that follows the alignments
-  int m_sizeModeValues[3] = {32, 32, -1};          // the three integers after the size mode
+  int m_afterAlignments = 0;               // the integer that follows the alignments
+  int m_sizeModeValues[3] = {32, 32, -1};  // the three integers after the size mode
   // @@base-end
 
   // ---- Fields, in the order of the object ----------------------------------
@@ -845,9 +851,9 @@ class CLoomObject : public wxObject {
   std::unique_ptr<wxObject> m_cache3;
   std::unique_ptr<wxObject> m_cache4;
   wxRect m_rect;
-  CLoomDoc* m_document = nullptr;  // not owned
-  CLoomView* m_view = nullptr;     // not owned
-  CLoomPage* m_page = nullptr;     // not owned
+  CLoomDoc* m_document = nullptr;             // not owned
+  CLoomView* m_view = nullptr;                // not owned
+  CLoomPage* m_page = nullptr;                // not owned
   CLoomObjectList* m_extraObjects = nullptr;  // not owned; searched first by id look-ups
   int m_id = -1;
   int m_parentId = -1;

@@ -12,6 +12,7 @@
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
 #include "core/LoomView.h"
+#include "core/ObjectKind.h"
 #include "core/Style.h"
 
 #include <algorithm>
@@ -29,24 +30,19 @@ int Setting(const CLoomObject* object, R::Setting setting) {
 }
 
 bool IsLayoutGrid(const CLoomObject* o) {
-  return o->IsOfClass("CWebLayoutGrid") || o->IsOfClass("CWebLayoutGridPro");
+  return IsKind(o, KindRole::LayoutGrid) || IsKind(o, KindRole::LayoutGridPro);
 }
 
-bool IsTabType(const CLoomObject* o) {
-  return o->IsOfClass("CWebjQueryTabs") || o->IsOfClass("CWebjQueryAccordion") ||
-         o->IsOfClass("CWebCarousel") || o->IsOfClass("CWebjQueryDialog") ||
-         o->IsOfClass("CWebjQueryWizard") || o->IsOfClass("CWebLayerMenu") ||
-         o->IsOfClass("CWebRollOverLayer");
-}
+bool IsTabType(const CLoomObject* o) { return HasTrait(o, KindTrait::PanelContainer); }
 
 // Card containers are flexbox containers in every mode.
 bool IsFlexBox(const CLoomObject* o) {
-  return o->IsOfClass("CWebFlexBoxContainer") || o->IsOfClass("CWebBootstrapCardContainer");
+  return IsKind(o, KindRole::FlexBoxContainer) || IsKind(o, KindRole::CardContainer);
 }
 
 // The objects of an embedded page object's shown page (one level).
 CLoomPage* ShownPage(const CLoomObject* o) {
-  if (!o->IsOfClass("CWebEmbeddedPage") && !o->IsOfClass("CWebMasterPage")) return nullptr;
+  if (!IsKind(o, KindRole::EmbeddedPage) && !IsKind(o, KindRole::MasterPage)) return nullptr;
   const R* relations = CLoomObject::RelationsOf(o);
   return relations != nullptr ? relations->GetShownPage() : nullptr;
 }
@@ -83,22 +79,22 @@ bool VisitNamed(const CLoomObject& self, const wxString& name, const NameVisitor
 
 // Whether the named target qualifies for IsNamedTargetOfKind.
 bool QualifiesAsKind(const CLoomObject* o, int kind) {
-  if (o->IsOfClass("CWebLayer") && Setting(o, R::kLayerMode) == kind) return true;
-  const bool dialog = o->IsOfClass("CWebjQueryDialog");
+  if (IsKind(o, KindRole::Layer) && Setting(o, R::kLayerMode) == kind) return true;
+  const bool dialog = IsKind(o, KindRole::Dialog);
   switch (kind) {
     case 'B':
-      if (o->IsOfClass("CWebLayer") && Setting(o, R::kLayerMode) == 6 && Setting(o, R::kModal) == 1)
+      if (IsKind(o, KindRole::Layer) && Setting(o, R::kLayerMode) == 6 && Setting(o, R::kModal) == 1)
         return true;
       return dialog && Setting(o, R::kModal) == 1;
     case 6:
       return dialog && Setting(o, R::kModal) == 0;
     case 'M': {
-      if (!o->IsOfClass("CWebBootstrapCard")) return false;
+      if (!IsKind(o, KindRole::Card)) return false;
       const int modal = Setting(o, R::kCardModalMode);
       return modal != 0 && modal != 5;
     }
     case 'X':
-      return o->IsOfClass("CWebjQueryToolTip");
+      return IsKind(o, KindRole::ToolTip);
     default:
       return false;
   }
@@ -159,20 +155,20 @@ bool CLoomObject::IsInFlowContainer() const {
   if (parent == nullptr) return false;
   if (IsLayoutGrid(parent)) return true;
   if (IsTabType(parent) && Setting(parent, R::kTabLayout) == 1) return true;
-  if (parent->IsOfClass("CWebBootstrapCardContainer")) return Setting(parent, R::kCardMode) == 1;
-  if (parent->IsOfClass("CWebLayer")) {
+  if (IsKind(parent, KindRole::CardContainer)) return Setting(parent, R::kCardMode) == 1;
+  if (IsKind(parent, KindRole::Layer)) {
     const int layout = Setting(parent, R::kLayerLayout);
     if (layout == 1 || layout == 2) return true;
   }
-  if (parent->IsOfClass("CWebTable")) return true;
-  if (parent->IsOfClass("CWebFlexGrid")) return Setting(parent, R::kGridLayoutMode) == 1;
+  if (IsKind(parent, KindRole::Table)) return true;
+  if (IsKind(parent, KindRole::FlexGrid)) return Setting(parent, R::kGridLayoutMode) == 1;
   return false;
 }
 
 CLoomObject* CLoomObject::GetFlexParent() const {
   CLoomObject* parent = GetLayoutParent();
   if (parent == nullptr) return nullptr;
-  if (parent->IsOfClass("CWebFlexGrid") && Setting(parent, R::kGridLayoutMode) == 0) return parent;
+  if (IsKind(parent, KindRole::FlexGrid) && Setting(parent, R::kGridLayoutMode) == 0) return parent;
   if (IsFlexBox(parent)) return parent;
   return nullptr;
 }
@@ -187,7 +183,7 @@ void FlexContext(const CLoomObject& object, const CLoomObject& parent, int& dire
   alignItems = 0;
   const R* relations = CLoomObject::RelationsOf(&parent);
   if (relations == nullptr) return;
-  if (parent.IsOfClass("CWebFlexGrid")) {
+  if (KindOf(parent).Is(KindRole::FlexGrid)) {
     relations->GetChildCellFlex(object.GetId(), direction, alignItems);
     return;
   }
@@ -217,13 +213,14 @@ bool CLoomObject::HasFixedHeight() const {
 }
 
 bool CLoomObject::NeedsOuterWrapper() const {
-  if (IsOfClass("CWebLayoutGridPro")) return true;
+  const CObjectKind& kind = KindOf(*this);
+  if (kind.Is(KindRole::LayoutGridPro)) return true;
   if (IsFlexBox(this) && Setting(this, R::kWrapperOption) != 0) return true;
-  if (IsOfClass("CWebPicture")) return true;
-  if (IsOfClass("CWebCarousel") && Setting(this, R::kWrapperOption) != 0) return true;
-  if (IsOfClass("CWebForm") && !IsOfClass("CWebLayer") && !IsOfClass("CWebAddon")) return true;
-  if (IsOfClass("CWebSlideShow") && Setting(this, R::kSlideShowMode) == 4) return true;
-  if (IsOfClass("CWebText") && (IsInFlowContainer() || GetFlexParent() != nullptr)) return true;
+  if (kind.Is(KindRole::Picture)) return true;
+  if (kind.Is(KindRole::Carousel) && Setting(this, R::kWrapperOption) != 0) return true;
+  if (kind.Is(KindRole::Form) && !kind.Is(KindRole::Layer) && !kind.Is(KindRole::Addon)) return true;
+  if (kind.Is(KindRole::SlideShow) && Setting(this, R::kSlideShowMode) == 4) return true;
+  if (kind.Is(KindRole::Text) && (IsInFlowContainer() || GetFlexParent() != nullptr)) return true;
   return HasOuterWrapper();
 }
 
@@ -240,14 +237,13 @@ CLoomObject* CLoomObject::FindNamedObject(const wxString& name) const {
 
 bool CLoomObject::IsJQueryButtonTarget(const wxString& name) const {
   const CLoomObject* found = FindNamedObject(name);
-  if (found == nullptr || !found->IsOfClass("CWebjQueryButton")) return false;
+  if (found == nullptr || !IsKind(found, KindRole::IconButton)) return false;
   const ContainerRelations* relations = RelationsOf(found);
   return relations == nullptr || !relations->IsPlainButton();
 }
 
-bool CLoomObject::FindObjectByName(const wxString& name, const wxString& className) const {
-  const CLoomObject* found = FindNamedObject(name);
-  return found != nullptr && found->IsOfClass(className);
+bool CLoomObject::FindObjectByName(const wxString& name, KindRole role) const {
+  return IsKind(FindNamedObject(name), role);
 }
 
 bool CLoomObject::IsNamedTargetOfKind(const wxString& name, int kind) const {
@@ -266,10 +262,10 @@ bool CLoomObject::UsesDisplayToggle(const wxString& name) const {
       return true;
     }
     const CLoomObject* o = found;
-    answer = o->IsOfClass("CWebLayoutGridPro") || IsFlexBox(o) || o->IsOfClass("CWebFlexGrid") ||
-             (o->IsOfClass("CWebCarousel") &&
+    answer = IsKind(o, KindRole::LayoutGridPro) || IsFlexBox(o) || IsKind(o, KindRole::FlexGrid) ||
+             (IsKind(o, KindRole::Carousel) &&
               (Setting(o, R::kCarouselFlag1) != 0 || Setting(o, R::kCarouselFlag2) != 0)) ||
-             (o->IsOfClass("CWebLayer") && Setting(o, R::kLayerMode) == 5) || o->IsInFlowContainer() ||
+             (IsKind(o, KindRole::Layer) && Setting(o, R::kLayerMode) == 5) || o->IsInFlowContainer() ||
              o->GetFlexParent() != nullptr;
     return true;
   });
@@ -299,27 +295,12 @@ bool CLoomObject::NamedObjectNeedsOuterWrapper(const wxString& name) const {
 }
 
 bool CLoomObject::TargetsOuterWrapper(const wxString& name) const {
-  static const char* const kNever1[] = {"CWebImage",  "CDrawLine",         "CDrawPolygon", "CWebBreadcrumb",
-                                        "CWebGoMenu", "CWebLayoutGridPro", "CWebMegaMenu"};
-  static const char* const kNever2[] = {"CWebMenuBar",
-                                        "CWebPagination",
-                                        "CWebPhotoGallery",
-                                        "CWebProtectChangePassword",
-                                        "CWebProtectLogin",
-                                        "CWebProtectLogout",
-                                        "CWebProtectPasswordRecovery",
-                                        "CWebProtectSignup"};
-  static const char* const kNever3[] = {"CWebShape",   "CWebVimeo",           "CWebAudioVideo",
-                                        "CWebYouTube", "CWebjQueryAccordion", "CWebjQueryMenu"};
   const CLoomObject* found = FindNamedObject(name);
   if (found != nullptr) {
-    for (const char* c : kNever1)
-      if (found->IsOfClass(c)) return false;
-    if (found->IsOfClass("CWebResponsiveMenu")) return true;
-    for (const char* c : kNever2)
-      if (found->IsOfClass(c)) return false;
-    for (const char* c : kNever3)
-      if (found->IsOfClass(c)) return false;
+    const CObjectKind& kind = KindOf(*found);
+    if (kind.Has(KindTrait::AnimatesOwnElement)) return false;
+    if (kind.Has(KindTrait::AnimatesWrapper)) return true;
+    if (kind.Has(KindTrait::AnimatesOwnElementUnlessWrapped)) return false;
   }
   return NamedObjectNeedsOuterWrapper(name);
 }
@@ -396,7 +377,7 @@ bool CLoomObject::HasThemeStyle() const {
 void CLoomObject::ResetWrapParent() {
   if (m_parentId == -1 || m_document == nullptr || m_view == nullptr) return;
   CLoomObject* parent = m_document->FindObjectById(m_view->GetPage(), m_parentId);
-  if (parent == nullptr || parent == this || !parent->IsOfClass("CWebFloatingText")) return;
+  if (parent == nullptr || parent == this || !IsKind(parent, KindRole::FloatingText)) return;
   ContainerRelations* relations = RelationsOf(parent);
   if (relations != nullptr && relations->GetRelationSetting(ContainerRelations::kWrapMode) == 2)
     relations->ResetTextPieces();
@@ -434,7 +415,7 @@ CLoomObject* CLoomObject::FindBadge() const {
   if (!CanBeTarget() || m_page == nullptr) return nullptr;
   for (size_t i = 0; i < m_page->GetObjectCount(); ++i) {
     CLoomObject* o = m_page->GetObject(i);
-    if (o == this || !o->IsOfClass("CWebBadge")) continue;
+    if (o == this || !IsKind(o, KindRole::Badge)) continue;
     const auto* badge = dynamic_cast<const BadgeTarget*>(o);
     if (badge != nullptr && badge->GetBadgeTargetName() == m_name) return o;
   }

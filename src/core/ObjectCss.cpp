@@ -6,17 +6,18 @@
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
+#include "core/ObjectKind.h"
 #include "records/AnimationCatalogue.h"
 #include "records/AnimationKeyFrames.h"
 #include "util/CssWriters.h"
 #include "util/Escaping.h"
 #include "util/TextHelpers.h"
 
-#include <unordered_map>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -411,17 +412,19 @@ wxString CLoomObject::GetMarginCss() const {
 }
 
 bool CLoomObject::IsOfClass(const wxString& className) const {
-  const wxClassInfo* info = wxClassInfo::FindClass(className);
-  return info != nullptr && IsKindOf(info);
+  const CObjectKind* kind = FindKind(className);
+  wxCHECK_MSG(kind != nullptr, false, "no page-object kind is registered as " + className);
+  return IsKindOf(kind->classInfo);
 }
 
 bool CLoomObject::IsOfClass(const char* className) const {
-  // Keyed by the literal's address: classes register before main, so an
-  // answer never changes. One cache per thread, so no lock is needed.
-  thread_local std::unordered_map<const char*, const wxClassInfo*> cache;
+  // Keyed by the literal's address: kinds register before main, so an answer
+  // never changes. One cache per thread, so no lock is needed.
+  thread_local std::unordered_map<const char*, const CObjectKind*> cache;
   auto it = cache.find(className);
-  if (it == cache.end()) it = cache.emplace(className, wxClassInfo::FindClass(className)).first;
-  return it->second != nullptr && IsKindOf(it->second);
+  if (it == cache.end()) it = cache.emplace(className, FindKind(className)).first;
+  wxCHECK_MSG(it->second != nullptr, false, wxString("no page-object kind is registered as ") + className);
+  return IsKindOf(it->second->classInfo);
 }
 
 // ---- Scroll and mouse effect attributes --------------------------------------
@@ -564,6 +567,7 @@ wxString CLoomObject::GetLayoutCSS() {
   const wxString id = NamedObjectNeedsOuterWrapper(n) ? "lw_" + n : n;
   wxString t, a;
   GetThemeSelectors(t, a);
+  const CObjectKind& kind = KindOf(*this);
   const bool fullWidth = IsInFlowContainer() && m_sizeMode == 1;
   const int alignment = easy.alignment;
 
@@ -586,7 +590,7 @@ wxString CLoomObject::GetLayoutCSS() {
     int m[4];
     for (int i = 0; i < 4; ++i) m[i] = LeadingInt(GetDelimitedField(easy.margins, i));
     css += CssMargin(m[0], m[1], m[2], m[3]);
-    if (IsOfClass("CWebText") && fullWidth) css += CssWidth(m[1] + m[3]);
+    if (kind.Is(KindRole::Text) && fullWidth) css += CssWidth(m[1] + m[3]);
   }
 
   if (alignment != 0 && a == id) css += CssTextAlign(alignment - 1);
@@ -611,7 +615,7 @@ wxString CLoomObject::GetLayoutCSS() {
 
   if (alignment != 0 && a != id && a != t) {
     css += "#" + a + "\r\n{\r\n";
-    if (IsOfClass("CWebjQueryMenu")) {
+    if (kind.Is(KindRole::WidgetMenu)) {
       if (alignment == 2)
         css +=
             "   float: none;\r\n   display: flex;\r\n   flex-direction: row;\r\n   justify-content: "
@@ -620,8 +624,7 @@ wxString CLoomObject::GetLayoutCSS() {
         css += "   float: right;\r\n";
       else if (alignment == 1)
         css += "   float: left;\r\n";
-    } else if (IsOfClass("CWebLayoutGridPro") || IsOfClass("CWebFlexGrid") ||
-               IsOfClass("CWebFlexBoxContainer")) {
+    } else if (kind.Has(KindTrait::GridLayout)) {
       if (alignment == 2)
         css += "   justify-content: center;\r\n";
       else if (alignment == 3)
@@ -638,8 +641,7 @@ wxString CLoomObject::GetLayoutCSS() {
   LayoutCssFields fields;
   if (const auto* source = dynamic_cast<const LayoutCssSource*>(this)) source->GetLayoutCssFields(fields);
 
-  if (easy.fontSize != -1 && (IsOfClass("CWebProtectChangePassword") || IsOfClass("CWebProtectLogin") ||
-                              IsOfClass("CWebProtectPasswordRecovery") || IsOfClass("CWebProtectSignup"))) {
+  if (easy.fontSize != -1 && kind.Has(KindTrait::MemberForm)) {
     float extra = 0.0f;
     if (fields.formLayout != 0)
       extra = static_cast<float>(m_style.padding[0] + m_style.padding[2] + 2 * fields.formBorderWidth);
@@ -650,10 +652,10 @@ wxString CLoomObject::GetLayoutCSS() {
   const int c = easy.columns;
   if (c != 0) {
     const wxString cText = IntToString(c);
-    if (IsOfClass("CWebPhotoGallery")) {
+    if (kind.Is(KindRole::PhotoGallery)) {
       css += "#" + n + " .thumbnails\r\n{\r\n   grid-template-columns: repeat(" + cText +
              ", minmax(0, 1fr));\r\n}\r\n";
-    } else if (IsOfClass("CWebFlexGrid")) {
+    } else if (kind.Is(KindRole::FlexGrid)) {
       const wxString g = fields.gridInnerElement ? n + "-grid" : n;
       wxString areas;
       for (const wxString& area : GridAreaNames(fields.gridAreas)) {
@@ -664,7 +666,7 @@ wxString CLoomObject::GetLayoutCSS() {
              "   grid-template-areas: " + areas +
              ";\r\n   grid-column-gap: 0;\r\n   grid-row-gap: " + IntToString(fields.gridRowGap) +
              "px;\r\n}\r\n#" + g + " > div\r\n{\r\n   box-sizing: border-box;\r\n   width: 100%;\r\n}\r\n";
-    } else if (IsOfClass("CWebBootstrapCardContainer")) {
+    } else if (kind.Is(KindRole::CardContainer)) {
       const ContainerRelations* relations = RelationsOf(this);
       const int mode =
           relations != nullptr ? relations->GetRelationSetting(ContainerRelations::kCardMode) : 0;
@@ -688,7 +690,7 @@ wxString CLoomObject::GetLayoutCSS() {
         css += "#" + n + " .grid-item\r\n{\r\n" + width + "}\r\n#" + n + " .grid-sizer\r\n{\r\n" + width +
                "}\r\n";
       }
-    } else if (IsOfClass("CWebFlexBoxContainer")) {
+    } else if (kind.Is(KindRole::FlexBoxContainer)) {
       css += "#" + n + "\r\n{\r\n   flex-direction: column;\r\n" + AlignItems(alignment) + "}\r\n";
     }
   }

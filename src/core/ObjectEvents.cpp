@@ -16,6 +16,7 @@
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
+#include "core/ObjectKind.h"
 #include "util/Escaping.h"
 #include "util/Files.h"
 #include "util/Links.h"
@@ -257,12 +258,7 @@ struct TargetCategories {
   bool toast = false;
 };
 
-bool IsTextInput(const CLoomObject* object) {
-  return object != nullptr &&
-         (object->IsOfClass("CWebEditbox") || object->IsOfClass("CWebCombobox") ||
-          object->IsOfClass("CWebTextArea") || object->IsOfClass("CWebjQuerySpinner") ||
-          object->IsOfClass("CWebInputRange"));
-}
+bool IsTextInput(const CLoomObject* object) { return HasTrait(object, KindTrait::TextInput); }
 
 }  // namespace
 
@@ -287,16 +283,13 @@ wxString CLoomObject::GetActionScript(const CEventEx& event) {
     }
     return found;
   };
-  auto is = [&](const char* className) {
-    CLoomObject* o = object();
-    return o != nullptr && o->IsOfClass(className);
-  };
+  auto is = [&](KindRole role) { return IsKind(object(), role); };
   // The element through which a popover or tooltip target is shown.
   auto popupId = [&]() -> wxString {
     wxString name;
-    if (is("CWebBootstrapCard")) {
+    if (is(KindRole::Card)) {
       name = TextOf(object(), Settings::kCardPopoverElement);
-    } else if (is("CWebjQueryToolTip")) {
+    } else if (is(KindRole::ToolTip)) {
       name = TextOf(object(), Settings::kTooltipTarget);
     } else {
       return target;
@@ -304,7 +297,7 @@ wxString CLoomObject::GetActionScript(const CEventEx& event) {
     return NamedObjectNeedsOuterWrapper(name) ? "lw_" + name : name;
   };
   auto bootstrapTooltip = [&]() {
-    return is("CWebjQueryToolTip") && SettingOf(object(), Settings::kTooltipStyle) == 1;
+    return is(KindRole::ToolTip) && SettingOf(object(), Settings::kTooltipStyle) == 1;
   };
   const wxString effect = event.GetEffectName();
   const wxString easing = event.GetEasingName();
@@ -322,9 +315,9 @@ wxString CLoomObject::GetActionScript(const CEventEx& event) {
         !cat.bootstrapModal && !cat.jqueryModal && !cat.lightbox && IsNamedTargetOfKind(target, 'M');
     cat.tooltip = !cat.bootstrapModal && !cat.jqueryModal && !cat.lightbox && !cat.popover &&
                   IsNamedTargetOfKind(target, 'X');
-    cat.panel = is("CWebPanelMenu") || IsNamedTargetOfKind(target, 7);
-    cat.overlay = is("CWebOverlayMenu");
-    cat.toast = is("CWebToast");
+    cat.panel = is(KindRole::PanelMenu) || IsNamedTargetOfKind(target, 7);
+    cat.overlay = is(KindRole::OverlayMenu);
+    cat.toast = is(KindRole::Toast);
   }
   // Effects have no meaning for modals, pop-ups, panels, overlays and toasts:
   // those are shown and hidden their own way.
@@ -379,7 +372,7 @@ wxString CLoomObject::GetActionScript(const CEventEx& event) {
         return wxString(which == 0 ? play : which == 1 ? pause : stop);
       };
       const wxString sel = Sel(target);
-      if (is("CWebCarousel")) {
+      if (is(KindRole::Carousel)) {
         CLoomObject* carousel = object();
         if (SettingOf(carousel, Settings::kCarouselFullPage) != 0) return wxString();
         if (SettingOf(carousel, Settings::kCarouselBootstrap) != 0) {
@@ -390,25 +383,26 @@ wxString CLoomObject::GetActionScript(const CEventEx& event) {
         }
         return "$('#" + sel + "').carouseleffects('" + pick("start", "stop", "stop") + "')";
       }
-      if (is("CWebBootstrapCardContainer")) {
+      if (is(KindRole::CardContainer)) {
         return "$('#" + sel + "').trigger('" + pick("play", "stop", "stop") + ".owl.autoplay')";
       }
-      if (is("CWebYouTube")) {
+      if (is(KindRole::YouTube)) {
         return GlobalName("player", target) + "." + pick("playVideo", "pauseVideo", "pauseVideo") + "()";
       }
-      if (is("CWebVimeo")) return GlobalName("player", target) + "." + pick("play", "pause", "pause") + "()";
-      if (is("CWebLottie")) {
+      if (is(KindRole::Vimeo))
+        return GlobalName("player", target) + "." + pick("play", "pause", "pause") + "()";
+      if (is(KindRole::Lottie)) {
         return "document.getElementById(" + Quote(target) + ")." + pick("play", "pause", "stop") + "()";
       }
-      const bool logo = is("CWebLogo");
-      const bool headline = !logo && is("CWebAnimatedHeadline");
+      const bool logo = is(KindRole::Logo);
+      const bool headline = !logo && is(KindRole::AnimatedHeadline);
       if (logo || headline) {
         const bool text = logo ? SettingOf(object(), Settings::kLogoAnimatedText) != 0
                                : SettingOf(object(), Settings::kHeadlineSvg) == 0;
         if (text) return "$('#" + sel + "').animatetext('" + pick("start", "pause", "stop") + "')";
         return "$('#" + sel + " svg').animatesvg('" + pick("animate", "stop", "stop") + "')";
       }
-      if (is("CWebShape") || is("CDrawPolygon")) {
+      if (is(KindRole::Shape) || is(KindRole::Polygon)) {
         return "$('#" + sel + "').animatesvg('" + pick("animate", "stop", "stop") + "')";
       }
       return pick("PlayAudio(", "PauseAudio(", "StopAudio(") + Quote(target) + ")";
@@ -421,12 +415,12 @@ wxString CLoomObject::GetActionScript(const CEventEx& event) {
           "document.querySelector('#" + sel + "').swiper." + (next ? "slideNext()" : "slidePrev()");
       const wxString bootstrap =
           "bootstrap.Carousel.getInstance('#" + sel + "')." + (next ? "next()" : "prev()");
-      if (is("CWebBootstrapCardContainer")) {
+      if (is(KindRole::CardContainer)) {
         const int layout = SettingOf(object(), Settings::kCardContainerLayout);
         if (static_cast<unsigned>(layout - 6) <= 3u) return swiper;
         return "$('#" + sel + "').owlCarousel('" + (next ? "next" : "prev") + "')";
       }
-      if (is("CWebCarousel")) {
+      if (is(KindRole::Carousel)) {
         CLoomObject* carousel = object();
         if (SettingOf(carousel, Settings::kCarouselFullPage) != 0) {
           return next ? "$.fn.fullpage.moveSectionDown()" : "$.fn.fullpage.moveSectionUp()";
@@ -437,7 +431,7 @@ wxString CLoomObject::GetActionScript(const CEventEx& event) {
         }
         return "$('#" + sel + "').carouseleffects('" + (next ? "next" : "prev") + "')";
       }
-      if (is("CWebSlideShow")) {
+      if (is(KindRole::SlideShow)) {
         const int engine = SettingOf(object(), Settings::kSlideShowEngine);
         if (engine == 8) return swiper;
         if (engine == 4) return bootstrap;
@@ -506,13 +500,13 @@ wxString CLoomObject::GetActionScript(const CEventEx& event) {
         return "$('#" + Sel(target) + "').button('option','disabled'," + (disable ? "true)" : "false)");
       }
       wxString id = target;
-      if (is("CWebFileUpload") && SettingOf(object(), Settings::kFileUploadButton) != 0) id += "-file";
+      if (is(KindRole::FileUpload) && SettingOf(object(), Settings::kFileUploadButton) != 0) id += "-file";
       return "document.getElementById(" + Quote(id) + ").disabled=" + (disable ? "true" : "false");
     }
     case kEventSetValue: {
       const wxString& value = event.m_value;
       const wxString sel = Sel(target);
-      if (is("CWebjQueryProgressbar")) {
+      if (is(KindRole::Progressbar)) {
         const int style = SettingOf(object(), Settings::kProgressbarStyle);
         if (style == 0) return "$('#" + sel + "').progressbar('option','value'," + BareValue(value) + ")";
         if (style == 1)
@@ -520,21 +514,20 @@ wxString CLoomObject::GetActionScript(const CEventEx& event) {
         return "document.querySelector('#" + sel + "').style.setProperty('--percentage', " +
                BareValue(value) + ")";
       }
-      if (is("CWebLabel") || is("CWebHeading"))
+      if (is(KindRole::Label) || is(KindRole::Heading))
         return "document.querySelector('#" + sel + "').innerText=" + Quote(value);
-      if (is("CWebText"))
+      if (is(KindRole::Text))
         return "document.querySelector('#" + Sel(wrapped()) + "').innerHTML=" + Quote(value);
       if (IsTextInput(object())) return "document.querySelector('#" + sel + "').value=" + Quote(value);
-      const bool flipSwitch = is("CWebFlipSwitch");
-      if (flipSwitch || is("CWebButton")) {
+      const bool flipSwitch = is(KindRole::FlipSwitch);
+      if (flipSwitch || is(KindRole::Button)) {
         const bool checkable =
             flipSwitch || static_cast<unsigned>(SettingOf(object(), Settings::kButtonKind)) <= 1u;
         if (checkable) return "document.querySelector('#" + sel + "').checked=" + BareValue(value);
         return "document.querySelector('#" + sel + "').value=" + Quote(value);
       }
-      if (is("CWebjQuerySlider"))
-        return "$('#" + sel + "').slider('option','value'," + BareValue(value) + ")";
-      if (is("CWebBadge")) return "document.querySelector('#" + sel + "-text').innerText=" + Quote(value);
+      if (is(KindRole::Slider)) return "$('#" + sel + "').slider('option','value'," + BareValue(value) + ")";
+      if (is(KindRole::Badge)) return "document.querySelector('#" + sel + "-text').innerText=" + Quote(value);
       return wxString();
     }
     case kEventToggleDarkScheme:
@@ -703,9 +696,10 @@ wxString CLoomObject::GetEventAttributes() {
 
   // Only clicks are cancelled: changes, input, keys, submits and the clicks
   // of check boxes and radio buttons keep their default action.
-  const bool checkable = IsOfClass("CWebFlipSwitch") ||
-                         (IsOfClass("CWebButton") &&
-                          static_cast<unsigned>(SettingOf(this, Settings::kButtonKind)) <= 1u);
+  const CObjectKind& kind = KindOf(*this);
+  const bool checkable =
+      kind.Is(KindRole::FlipSwitch) ||
+      (kind.Is(KindRole::Button) && static_cast<unsigned>(SettingOf(this, Settings::kButtonKind)) <= 1u);
 
   wxString result;
   for (const char* nameText : kHtmlEventNames) {
@@ -742,8 +736,8 @@ bool CLoomObject::UsesAction(int actionKind) const {
       // A Bootstrap carousel plays and pauses through Bootstrap's own script.
       const wxString target = event.m_target == kSelf ? m_name : event.m_target;
       CLoomObject* o = FindNamedObject(target);
-      if (o != nullptr && o->IsOfClass("CWebCarousel") &&
-          SettingOf(o, Settings::kCarouselBootstrap) != 0 && SettingOf(o, Settings::kCarouselFullPage) == 0) {
+      if (o != nullptr && IsKind(o, KindRole::Carousel) && SettingOf(o, Settings::kCarouselBootstrap) != 0 &&
+          SettingOf(o, Settings::kCarouselFullPage) == 0) {
         continue;
       }
     }
@@ -903,7 +897,8 @@ wxString CLoomObject::GetListenerScript() {
     listeners += "   el.addEventListener('" + trigger.Mid(2).Lower() + "', " + trigger + ident + ");\r\n";
   }
   if (functions.empty()) return wxString();
-  const bool wrapped = IsOfClass("CWebText") || IsOfClass("CWebBootstrapCard");
+  const CObjectKind& kind = KindOf(*this);
+  const bool wrapped = kind.Is(KindRole::Text) || kind.Is(KindRole::Card);
   return "var el = document.getElementById(" + Quote((wrapped ? "lw_" : "") + m_name) + ");\r\n" +
          "if (el.addEventListener)\r\n{\r\n" + listeners + "}\r\n" + functions;
 }

@@ -4,6 +4,7 @@
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
+#include "core/ObjectKind.h"
 #include "util/AppServices.h"
 #include "util/Files.h"
 #include "util/Links.h"
@@ -381,7 +382,7 @@ wxString CLoomObject::ResolveSmartLink(const CLoomObject* object, const wxString
     const int hash = text.Find('#');
     if (kind == kPage && target == item && hash != wxNOT_FOUND) {
       const wxString name = text.Mid(hash + 1);
-      if (!name.empty() && object->FindObjectByName(name, "CWebText") &&
+      if (!name.empty() && object->FindObjectByName(name, KindRole::Text) &&
           object->NamedObjectNeedsOuterWrapper(name))
         text.Replace("#" + name, "#lw_" + name);
     }

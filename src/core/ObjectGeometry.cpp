@@ -13,6 +13,7 @@
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
 #include "core/LoomView.h"
+#include "core/ObjectKind.h"
 #include "core/Style.h"
 #include "util/AppServices.h"
 #include "util/Geometry.h"
@@ -159,11 +160,11 @@ bool ContainerShowsChild(const CLoomObject& parent, int childId) {
   using R = CLoomObject::ContainerRelations;
   const R* relations = CLoomObject::RelationsOf(&parent);
   if (relations == nullptr) return true;
-  if (parent.IsOfClass("CWebLayoutGrid") || parent.IsOfClass("CWebLayoutGridPro") ||
-      parent.IsOfClass("CWebFlexGrid")) {
+  const CObjectKind& kind = KindOf(parent);
+  if (kind.Is(KindRole::LayoutGrid) || kind.Is(KindRole::LayoutGridPro) || kind.Is(KindRole::FlexGrid)) {
     if (!relations->ShowsChild(childId)) return false;
   }
-  if (parent.IsOfClass("CWebBootstrapCardContainer")) {
+  if (kind.Is(KindRole::CardContainer)) {
     const int mode = relations->GetRelationSetting(R::kCardMode);
     if (mode == 2 || (mode >= 6 && mode <= 9)) {
       const int page = relations->GetRelationSetting(R::kCardPage);
@@ -175,13 +176,10 @@ bool ContainerShowsChild(const CLoomObject& parent, int childId) {
       return ListHolds(ids, size_t(first), size_t(first + perPage), childId);
     }
   }
-  const bool tabType = parent.IsOfClass("CWebjQueryTabs") || parent.IsOfClass("CWebjQueryAccordion") ||
-                       parent.IsOfClass("CWebCarousel") || parent.IsOfClass("CWebjQueryDialog") ||
-                       parent.IsOfClass("CWebjQueryWizard") || parent.IsOfClass("CWebLayerMenu") ||
-                       parent.IsOfClass("CWebRollOverLayer");
+  const bool tabType = kind.Has(KindTrait::PanelContainer);
   // A dialog keeps its children in the plain child list; only the wizard among
   // dialogs shows one panel at a time.
-  const bool plainDialog = parent.IsOfClass("CWebjQueryDialog") && !parent.IsOfClass("CWebjQueryWizard");
+  const bool plainDialog = kind.Is(KindRole::Dialog) && !kind.Is(KindRole::Wizard);
   if (tabType && !plainDialog) {
     const int panel = relations->GetRelationSetting(R::kActivePanel);
     if (panel < 0) return false;
@@ -649,7 +647,7 @@ wxSize CLoomObject::GetFlexItemSize(int width, int height, int ignored, int widt
 void CLoomObject::DetachAndDelete(CLoomPage* page) {
   if (page != nullptr && m_parentId != -1) {
     CLoomObject* parent = page->FindObjectById(m_parentId);
-    if (parent != nullptr && parent != this && parent->IsOfClass("CWebForm")) {
+    if (parent != nullptr && parent != this && HasTrait(parent, KindTrait::Container)) {
       if (ContainerRelations* relations = RelationsOf(parent)) relations->RemoveChild(m_id);
     }
   }

@@ -6,6 +6,7 @@
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
+#include "core/ObjectKind.h"
 #include "core/Style.h"
 #include "imaging/ImageBuffer.h"
 #include "imaging/SvgImage.h"
@@ -221,7 +222,7 @@ void CLoomObject::DrawAttachedBadge(wxDC& dc) {
   bool drawn = false;
   for (size_t i = 0; i < m_page->GetObjectCount(); ++i) {
     CLoomObject* object = m_page->GetObject(i);
-    if (object == nullptr || object == this || !object->IsOfClass("CWebBadge")) continue;
+    if (object == nullptr || object == this || !IsKind(object, KindRole::Badge)) continue;
     auto* badge = dynamic_cast<BadgeTarget*>(object);
     if (badge == nullptr || badge->GetBadgeTargetName() != m_name) continue;
     if (!drawn) {

@@ -10,6 +10,7 @@
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
+#include "core/ObjectKind.h"
 #include "core/PageListProperties.h"
 #include "util/Charsets.h"
 #include "util/Languages.h"
@@ -509,7 +510,8 @@ void CLoomPage::UpdatePropertyVisibility(wxPropertyGrid* grid) {
 void CLoomPage::UpdateMasterPageObject() {
   // The master-page object stands for the master's content on a page of
   // type 1; it exists exactly while the page shows such a master page.
-  const wxClassInfo* info = wxClassInfo::FindClass("CWebMasterPage");
+  const CObjectKind* kind = FindKindWithRole(KindRole::MasterPage);
+  const wxClassInfo* info = kind != nullptr ? kind->classInfo : nullptr;
   if (!info) return;
   const bool wanted = m_enableMasterPage && m_masterType == 1 && !m_masterPageLink.empty();
   CLoomObject* existing = nullptr;

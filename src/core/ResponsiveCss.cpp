@@ -3,6 +3,7 @@
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
+#include "core/ObjectKind.h"
 #include "util/CssWriters.h"
 
 #include <cmath>
@@ -87,13 +88,14 @@ void WriteBreakpointCss(CLoomObject& object, const CBreakPoint& breakpoint, cons
   bool autoWidth = false, autoHeight = false, percent = false;
   Endings end;
   end.important = doc && doc->m_keepInlineStyles;
-  const auto is = [&object](const char* name) { return object.IsOfClass(name); };
+  const CObjectKind& kind = KindOf(object);
+  const auto is = [&kind](KindRole role) { return kind.Is(role); };
 
   // 1. Class rules.
-  if (is("CWebjQueryDialog")) {
+  if (is(KindRole::Dialog)) {
     writeVisibility = writeDisplay = writeLeft = writeTop = writeHeight = false;
     if (facts.modalMode != "Bootstrap") writeWidth = false;
-  } else if (is("CWebPageHeader") || is("CWebPageFooter")) {
+  } else if (kind.Has(KindTrait::PageSection)) {
     if (facts.mode == "fixed" || facts.mode == "fullscreen" || facts.mode == "floating") {
       writeLeft = writeTop = writeWidth = false;
       writeDisplay = facts.mode == "floating";
@@ -101,7 +103,7 @@ void WriteBreakpointCss(CLoomObject& object, const CBreakPoint& breakpoint, cons
       writeLeft = writeWidth = writeDisplay = false;
       writeTop = true;
     }
-  } else if (is("CWebLayer")) {
+  } else if (is(KindRole::Layer)) {
     writeDisplay = true;
     if (facts.relativeHorizontalSizing) writeWidth = false;
     if (facts.relativeVerticalSizing) writeHeight = false;
@@ -142,22 +144,22 @@ void WriteBreakpointCss(CLoomObject& object, const CBreakPoint& breakpoint, cons
     writeLeft = writeTop = writeDisplay = true;
   }
 
-  if (is("CWebHtml")) {
+  if (is(KindRole::Html)) {
     if (facts.type == "CSS in media query") {
       output += src.GetBreakpointCss(0, 0, breakpoint, previous, outputFolder);
       return;
     }
     if (facts.type != "Use <div> to set position and size of the HTML") return;
   }
-  if ((is("CWebYouTube") || is("CWebVimeo") || is("CWebAudioVideo")) && facts.fillBrowserWindow)
+  if (kind.Has(KindTrait::PlaysVideo) && facts.fillBrowserWindow)
     writeDisplay = writeLeft = writeTop = writeWidth = writeHeight = false;
   const bool inFlow = object.IsInFlowContainer();
-  if (is("CWebCssMenu") && inFlow && facts.buttonSize == 2) writeWidth = writeHeight = false;
-  if (is("CWebSnapScroll") || is("CWebBadge"))
+  if (is(KindRole::CssMenu) && inFlow && facts.buttonSize == 2) writeWidth = writeHeight = false;
+  if (is(KindRole::SnapScroll) || is(KindRole::Badge))
     writeVisibility = writeDisplay = writeLeft = writeTop = writeWidth = writeHeight = false;
-  if (is("CWebPayPal") && !facts.hasOwnButtonImage) writeWidth = writeHeight = false;
-  if (is("CWebToast")) writeVisibility = writeDisplay = writeLeft = writeTop = writeHeight = false;
-  const bool carousel = is("CWebCarousel");
+  if (is(KindRole::PayPal) && !facts.hasOwnButtonImage) writeWidth = writeHeight = false;
+  if (is(KindRole::Toast)) writeVisibility = writeDisplay = writeLeft = writeTop = writeHeight = false;
+  const bool carousel = is(KindRole::Carousel);
   if (carousel) {
     if (facts.type == "full page") {
       writeWidth = writeHeight = false;
@@ -166,7 +168,7 @@ void WriteBreakpointCss(CLoomObject& object, const CBreakPoint& breakpoint, cons
       writeWidth = writeHeight = facts.carouselSizing;
     }
   }
-  const bool gridLike = is("CWebLayoutGridPro") || is("CWebFlexBoxContainer") || is("CWebFlexGrid");
+  const bool gridLike = kind.Has(KindTrait::GridLayout);
   if (gridLike) writeLeft = writeTop = writeWidth = writeHeight = false;
   if (inFlow) {
     writeLeft = writeTop = false;
@@ -174,7 +176,7 @@ void WriteBreakpointCss(CLoomObject& object, const CBreakPoint& breakpoint, cons
       writeWidth = false;
       writeHeight = src.KeepsHeightInFlow();
     }
-    if (is("CWebBookmark") || is("CWebjQueryTabs")) writeWidth = writeHeight = false;
+    if (is(KindRole::Bookmark) || is(KindRole::Tabs)) writeWidth = writeHeight = false;
   }
   const bool flexItem = object.IsInFlexContainer();
   if (flexItem) {
@@ -190,7 +192,7 @@ void WriteBreakpointCss(CLoomObject& object, const CBreakPoint& breakpoint, cons
   if (!breakpoint.GetObjectState(object.GetId(), visible, rect, state)) return;
 
   // 3. A page footer sits at the bottom of the page.
-  if (is("CWebPageFooter") && object.GetId() <= 24999 && facts.mode == "default")
+  if (is(KindRole::PageFooter) && object.GetId() <= 24999 && facts.mode == "default")
     rect.y = breakpoint.pageHeight - rect.height;
 
   // 4. Flex item sizing.
@@ -209,7 +211,7 @@ void WriteBreakpointCss(CLoomObject& object, const CBreakPoint& breakpoint, cons
         hOk = hOk && noGrow;
       }
     };
-    if (parentSource && flexParent->IsOfClass("CWebFlexBoxContainer")) {
+    if (parentSource && IsKind(flexParent, KindRole::FlexBoxContainer)) {
       const wxString settings = parentSource->GetFlexBreakpointSettings(breakpoint.width);
       if (!settings.empty()) {
         const wxArrayString fields = wxSplit(settings, '|', 0);
@@ -218,7 +220,7 @@ void WriteBreakpointCss(CLoomObject& object, const CBreakPoint& breakpoint, cons
         widthOk = heightOk = true;
         narrow(direction, alignItems, widthOk, heightOk);
       }
-    } else if (parentSource && flexParent->IsOfClass("CWebFlexGrid")) {
+    } else if (parentSource && IsKind(flexParent, KindRole::FlexGrid)) {
       if (!parentSource->GetFlexBreakpointSettings(breakpoint.width).empty()) {
         widthOk = heightOk = true;
         for (const auto& [direction, alignItems] :
@@ -226,7 +228,7 @@ void WriteBreakpointCss(CLoomObject& object, const CBreakPoint& breakpoint, cons
           narrow(direction, alignItems, widthOk, heightOk);
       }
     }
-    if (is("CWebText") && facts.overflow == 0) {
+    if (is(KindRole::Text) && facts.overflow == 0) {
       autoHeight = writeHeight;
       writeHeight = false;
       if (widthOk) {
@@ -246,7 +248,7 @@ void WriteBreakpointCss(CLoomObject& object, const CBreakPoint& breakpoint, cons
       }
     }
     writeLeft = writeTop = false;
-    if (is("CWebjQueryTabs") || is("CWebjQueryAccordion")) writeHeight = false;
+    if (is(KindRole::Tabs) || is(KindRole::Accordion)) writeHeight = false;
   }
 
   // 5. Parent offset.
@@ -272,7 +274,7 @@ void WriteBreakpointCss(CLoomObject& object, const CBreakPoint& breakpoint, cons
     if (parent) {
       ResponsiveCssFacts parentFacts;
       if (ResponsiveCssSource* ps = ResponsiveSourceOf(parent)) ps->GetResponsiveCssFacts(parentFacts);
-      if (parent->IsOfClass("CWebForm")) {
+      if (HasTrait(parent, KindTrait::Container)) {
         wxPoint offset(0, 0);
         if (ResponsiveCssSource* ps = ResponsiveSourceOf(parent))
           offset = ps->GetChildOffset(object.GetId(), parentRect, breakpoint.width, breakpoint.orientation);
@@ -280,22 +282,22 @@ void WriteBreakpointCss(CLoomObject& object, const CBreakPoint& breakpoint, cons
         rect.x -= offset.x + border;
         rect.y -= offset.y + border;
       }
-      if (parent->IsOfClass("CWebCarousel") && !parentFacts.carouselSizing &&
+      if (IsKind(parent, KindRole::Carousel) && !parentFacts.carouselSizing &&
           (parentFacts.type == "full width" || parentFacts.type == "full width and floating" ||
            parentFacts.type == "full page"))
         return;
-      if (parent->IsOfClass("CWebLayer") &&
+      if (IsKind(parent, KindRole::Layer) &&
           parentFacts.alignment == "stretch content (position and resize child objects relative to layer)") {
         percent = true;
         parentWidth = parentRect.width;
         parentHeight = parentRect.height;
       }
-      if (parent->IsOfClass("CWebRollOverLayer")) writeVisibility = false;
+      if (IsKind(parent, KindRole::RollOverLayer)) writeVisibility = false;
     }
   }
 
   // 6. Panel layers.
-  if (is("CWebLayer") && facts.mode == "panel layer") {
+  if (is(KindRole::Layer) && facts.mode == "panel layer") {
     visible = false;
     writeVisibility = writeHeight = false;
   }
@@ -308,7 +310,7 @@ void WriteBreakpointCss(CLoomObject& object, const CBreakPoint& breakpoint, cons
     wxRect bounds;
     if (object.GetRotatedBounds(bounds)) rect = bounds;
     object.m_rect = saved;
-  } else if (is("CDrawLine")) {
+  } else if (is(KindRole::Line)) {
     const wxRect saved = object.m_rect;
     object.m_rect = rect;
     rect = object.GetBoundingRect();
@@ -322,8 +324,8 @@ void WriteBreakpointCss(CLoomObject& object, const CBreakPoint& breakpoint, cons
   if (wrapper) output += "lw_";
   output += name;
   const bool bootstrapModal = facts.modalMode == "Bootstrap";
-  const bool layer = is("CWebLayer");
-  if (is("CWebjQueryDialog") && bootstrapModal)
+  const bool layer = is(KindRole::Layer);
+  if (is(KindRole::Dialog) && bootstrapModal)
     output += " .modal-dialog";
   else if (layer && facts.mode == "modal layer" && bootstrapModal)
     output += " .modal-content";
@@ -337,14 +339,14 @@ void WriteBreakpointCss(CLoomObject& object, const CBreakPoint& breakpoint, cons
 
   // 10. Size.
   int width = rect.width, height = rect.height;
-  const bool header = is("CWebPageHeader") || is("CWebPageFooter");
+  const bool header = kind.Has(KindTrait::PageSection);
   bool subtractsBorder;
   if (layer)
     subtractsBorder = facts.boxSizing == 0;
   else if (header)
     subtractsBorder = false;
   else
-    subtractsBorder = !is("CWebButton") && !is("CWebTable") && !object.IsBorderBox();
+    subtractsBorder = !is(KindRole::Button) && !is(KindRole::Table) && !object.IsBorderBox();
   if (subtractsBorder && object.GetBorderStyle(1) != 0) {
     width -= 2 * object.GetBorderWidth(1);
     height -= 2 * object.GetBorderWidth(1);
@@ -357,8 +359,8 @@ void WriteBreakpointCss(CLoomObject& object, const CBreakPoint& breakpoint, cons
     width -= clampSet(sm[3]) + clampSet(sm[1]);
     height -= clampSet(sm[0]) + clampSet(sm[2]);
     marginStep = false;
-  } else if (is("CWebjQueryTabs") && !is("CWebjQueryAccordion") && !carousel && !is("CWebLayerMenu") &&
-             !is("CWebRollOverLayer") && !is("CWebjQueryDialog")) {
+  } else if (is(KindRole::Tabs) && !is(KindRole::Accordion) && !carousel && !is(KindRole::LayerMenu) &&
+             !is(KindRole::RollOverLayer) && !is(KindRole::Dialog)) {
     width -= 2 * facts.tabsBorderWidth;
     height -= 2 * facts.tabsBorderWidth;
     if (facts.layout != "Remove header background" && facts.layout != "Remove entire header" &&
@@ -366,7 +368,7 @@ void WriteBreakpointCss(CLoomObject& object, const CBreakPoint& breakpoint, cons
       width -= facts.panelPadding[3] + facts.panelPadding[1];
       height -= facts.panelPadding[0] + facts.panelPadding[2];
     }
-  } else if (is("CWebText") || is("CWebFlexBoxContainer") || is("CWebFlexGrid")) {
+  } else if (is(KindRole::Text) || is(KindRole::FlexBoxContainer) || is(KindRole::FlexGrid)) {
     width -= clampSet(sp[3]) + clampSet(sp[1]) + clampSet(sm[3]) + clampSet(sm[1]);
     height -= clampSet(sp[0]) + clampSet(sp[2]) + clampSet(sm[0]) + clampSet(sm[2]);
     marginStep = false;
@@ -378,7 +380,7 @@ void WriteBreakpointCss(CLoomObject& object, const CBreakPoint& breakpoint, cons
     width -= object.GetPaddingLeft() + object.GetPaddingRight();
     height -= object.GetPaddingTop() + object.GetPaddingBottom();
   }
-  if (is("CWebjQueryDialog") && bootstrapModal) width += clampSet(sm[3]) + clampSet(sm[1]);
+  if (is(KindRole::Dialog) && bootstrapModal) width += clampSet(sm[3]) + clampSet(sm[1]);
   if (layer && facts.mode == "floating Layer") marginStep = false;
   const bool responsiveMargins = object.HasBreakpointMargins();
   if (marginStep) {
@@ -415,13 +417,11 @@ void WriteBreakpointCss(CLoomObject& object, const CBreakPoint& breakpoint, cons
   }
 
   // 12. Spacing and flex values.
-  const bool writeColour = !is("CWebText") && !is("CWebForm") && !is("CWebTextMenu");
+  const bool writeColour = !is(KindRole::Text) && !is(KindRole::Form) && !is(KindRole::TextMenu);
   const bool innerElement =
-      is("CWebImage") ||
-      ((is("CWebEditbox") || is("CWebTextArea") || is("CWebCombobox") || is("CWebFileUpload")) &&
-       facts.inputStyle == 3);
+      is(KindRole::Image) || (kind.Has(KindTrait::SizedInnerInput) && facts.inputStyle == 3);
   const bool fullCarousel = carousel && (facts.type == "full page" || facts.type == "flexible");
-  if (responsiveMargins && !gridLike && !is("CWebjQueryDialog") && !fullCarousel)
+  if (responsiveMargins && !gridLike && !is(KindRole::Dialog) && !fullCarousel)
     output += CssMargin(sm[0], sm[1], sm[2], sm[3]);
   if (flexItem) {
     const CLoomStyle& mine = object.GetStyle();
@@ -432,8 +432,8 @@ void WriteBreakpointCss(CLoomObject& object, const CBreakPoint& breakpoint, cons
                             state.flexOrder, state.flexMinWidth, state.flexMinHeight);
   }
   if (innerElement && wrapper) output += "}\r\n#" + name + "\r\n{\r\n";
-  if (object.HasBreakpointPadding() && !gridLike && !is("CWebjQueryButton") && !carousel &&
-      !is("CWebTabMenu"))
+  if (object.HasBreakpointPadding() && !gridLike && !is(KindRole::IconButton) && !carousel &&
+      !is(KindRole::TabMenu))
     output += CssPadding(sp[0], sp[1], sp[2], sp[3]);
 
   // 13. Style values.
@@ -452,9 +452,9 @@ void WriteBreakpointCss(CLoomObject& object, const CBreakPoint& breakpoint, cons
     // A state without a text colour of its own has nothing to write.
     if (writeColour && state.textColour[0].IsOk())
       output += wxString::Format("   color: %s;\r\n", ColourToHtml(state.textColour[0]));
-    if (largerThan || (state.fontSize != base.fontSize && !is("CWebText")))
+    if (largerThan || (state.fontSize != base.fontSize && !is(KindRole::Text)))
       output += wxString::Format("   font-size: %spx;\r\n", PointsToPixelSize(state.fontSize));
-    if (is("CWebPhotoGallery")) state.backgroundColour[0] = wxNullColour;
+    if (is(KindRole::PhotoGallery)) state.backgroundColour[0] = wxNullColour;
     if (state.backgroundColour[0].IsOk() && (largerThan || !state.HasSameBackground(base, 0))) {
       CLoomStyle saved = object.GetStyle();
       object.GetStyle() = state;

@@ -5,11 +5,11 @@
 
 #include "core/BorderStyle.h"
 
+#include "StyleFixtures.h"
 #include "core/LoomDoc.h"
 #include "core/LoomStyle.h"
-#include "StyleFixtures.h"
-#include "support/WrittenBytes.h"
 #include "support/TestHelpers.h"
+#include "support/WrittenBytes.h"
 #include "util/Serialize.h"
 
 #include <gtest/gtest.h>

@@ -10,8 +10,8 @@
 #include "core/LoomPage.h"
 
 #include "StyleFixtures.h"
-#include "support/WrittenBytes.h"
 #include "support/TestHelpers.h"
+#include "support/WrittenBytes.h"
 #include "util/Serialize.h"
 
 #include <gtest/gtest.h>

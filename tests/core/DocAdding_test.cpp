@@ -4,12 +4,13 @@
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
+#include "core/ObjectKind.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class CWebText : public CLoomObject, public CNewObjectDefaults {
+class CTestTextKind : public CLoomObject, public CNewObjectDefaults {
  public:
   int siteChanged = 0;
   wxString GetTypeName() const override { return "Text"; }
@@ -17,22 +18,25 @@ class CWebText : public CLoomObject, public CNewObjectDefaults {
   void SetInheritedBackgroundColor(const wxColour& colour) override { m_style.backgroundColour[0] = colour; }
 
  private:
-  wxDECLARE_DYNAMIC_CLASS(CWebText);
+  wxDECLARE_DYNAMIC_CLASS(CTestTextKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebText, CLoomObject);
+wxIMPLEMENT_DYNAMIC_CLASS(CTestTextKind, CLoomObject);
+LOOM_REGISTER_KIND(CTestTextKind, 0, "Unknown", KindRole::Text, {KindTrait::MakesImage});
 
-class CWebShape : public CLoomObject, public CNewObjectDefaults {
+class CTestShapeKind : public CLoomObject, public CNewObjectDefaults {
  public:
   int format = 0;
   bool SupportsTheme() const override { return true; }
   void SetOutputFormat(int f) override { format = f; }
 
  private:
-  wxDECLARE_DYNAMIC_CLASS(CWebShape);
+  wxDECLARE_DYNAMIC_CLASS(CTestShapeKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebShape, CLoomObject);
+wxIMPLEMENT_DYNAMIC_CLASS(CTestShapeKind, CLoomObject);
+LOOM_REGISTER_KIND(CTestShapeKind, 0, "Unknown", KindRole::Shape,
+                   {KindTrait::MakesImage, KindTrait::AnimatesOwnElementUnlessWrapped});
 
-class CWebEmbeddedPage : public CLoomObject, public CLoomObject::ContainerRelations {
+class CTestEmbeddedPageKind : public CLoomObject, public CLoomObject::ContainerRelations {
  public:
   wxString ref;
   CLoomPage* GetShownPage() const override {
@@ -41,9 +45,10 @@ class CWebEmbeddedPage : public CLoomObject, public CLoomObject::ContainerRelati
   }
 
  private:
-  wxDECLARE_DYNAMIC_CLASS(CWebEmbeddedPage);
+  wxDECLARE_DYNAMIC_CLASS(CTestEmbeddedPageKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebEmbeddedPage, CLoomObject);
+wxIMPLEMENT_DYNAMIC_CLASS(CTestEmbeddedPageKind, CLoomObject);
+LOOM_REGISTER_KIND(CTestEmbeddedPageKind, 0, "Unknown", KindRole::EmbeddedPage, {});
 
 class ImageObject : public CLoomObject {
  public:
@@ -62,7 +67,7 @@ class Host : public CDocumentHost {
   void RefreshObjectManager(bool) override { ++refreshes; }
 };
 
-template <class T = CWebText>
+template <class T = CTestTextKind>
 std::unique_ptr<T> Make(int id = -1) {
   auto o = std::make_unique<T>();
   o->SetId(id);
@@ -116,14 +121,14 @@ TEST(DocAdding, ObjectIdsAndNamesAreUniqueOnThePage) {
   CLoomPage& page = *item->GetPage();
 
   auto first = Make();
-  CWebText* t1 = first.get();
+  CTestTextKind* t1 = first.get();
   EXPECT_EQ(doc.AddObject(item, std::move(first), false), 0);
   EXPECT_EQ(t1->GetName(), "Text1");
   EXPECT_EQ(t1->siteChanged, 1);
   EXPECT_EQ(t1->GetDocument(), &doc);
   EXPECT_EQ(host.refreshes, 0);
   auto second = Make();
-  CWebText* t2 = second.get();
+  CTestTextKind* t2 = second.get();
   EXPECT_EQ(doc.AddObject(item, std::move(second), true), 1);
   EXPECT_EQ(t2->GetName(), "Text2");
   EXPECT_EQ(page.GetObject(1), t2);  // on top
@@ -132,7 +137,7 @@ TEST(DocAdding, ObjectIdsAndNamesAreUniqueOnThePage) {
   // Text1 freed: given again.
   doc.RemoveObject(item, t1).reset();
   auto third = Make();
-  CWebText* t3 = third.get();
+  CTestTextKind* t3 = third.get();
   doc.AddObject(item, std::move(third), false);
   EXPECT_EQ(t3->GetName(), "Text1");
   EXPECT_EQ(t3->GetId(), 0);
@@ -168,7 +173,7 @@ TEST(DocAdding, NamesOfEmbeddedAndMasterPagesAreTaken) {
   EXPECT_EQ(doc.MakeUniqueObjectName(page, "Text"), "Text2");
   p.m_masterType = 0;  // a master frame is not compared
   EXPECT_EQ(doc.MakeUniqueObjectName(page, "Text"), "Text1");
-  auto e = std::make_unique<CWebEmbeddedPage>();
+  auto e = std::make_unique<CTestEmbeddedPageKind>();
   e->ref = "smartlink://page00002";
   doc.AddObject(page, std::move(e), false);
   EXPECT_EQ(doc.MakeUniqueObjectName(page, "Text"), "Text3");
@@ -184,19 +189,19 @@ TEST(DocAdding, TransparentTextTakesThePageColourAndThemedShapesTheirFormat) {
   auto text = Make();
   text->GetStyle().backgroundMode[0] = CLoomStyle::kBackgroundTransparent;
   text->GetStyle().backgroundColour[0] = wxColour(1, 2, 3);
-  CWebText* t = text.get();
+  CTestTextKind* t = text.get();
   doc.AddObject(item, std::move(text), false);
   EXPECT_EQ(t->GetStyle().backgroundColour[0], wxColour(255, 255, 255));
 
   doc.m_includeVisibility = false;
-  auto shape = Make<CWebShape>();
+  auto shape = Make<CTestShapeKind>();
   shape->m_useTheme = true;
-  CWebShape* s = shape.get();
+  CTestShapeKind* s = shape.get();
   doc.AddObject(item, std::move(shape), false);
   EXPECT_EQ(s->format, 3);
   EXPECT_EQ(s->m_options[0], 0);
-  auto plain = Make<CWebShape>();
-  CWebShape* s2 = plain.get();
+  auto plain = Make<CTestShapeKind>();
+  CTestShapeKind* s2 = plain.get();
   doc.AddObject(item, std::move(plain), false);
   EXPECT_EQ(s2->format, 0);
 }

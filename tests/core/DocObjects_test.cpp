@@ -5,6 +5,7 @@
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
+#include "core/ObjectKind.h"
 
 #include <gtest/gtest.h>
 
@@ -12,19 +13,21 @@
 
 namespace {
 
-// Page-object classes recognised by class name, standing in for the objects
-// layer.
-class CWebForm : public CLoomObject {
-  wxDECLARE_DYNAMIC_CLASS(CWebForm);
+// Test kinds with the roles the document asks about, standing in for the
+// objects layer.
+class CTestFormKind : public CLoomObject {
+  wxDECLARE_DYNAMIC_CLASS(CTestFormKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebForm, CLoomObject);
+wxIMPLEMENT_DYNAMIC_CLASS(CTestFormKind, CLoomObject);
+LOOM_REGISTER_KIND(CTestFormKind, 0, "Unknown", KindRole::Form, {KindTrait::Container});
 
-class CWebBadge : public CLoomObject {
-  wxDECLARE_DYNAMIC_CLASS(CWebBadge);
+class CTestBadgeKind : public CLoomObject {
+  wxDECLARE_DYNAMIC_CLASS(CTestBadgeKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebBadge, CLoomObject);
+wxIMPLEMENT_DYNAMIC_CLASS(CTestBadgeKind, CLoomObject);
+LOOM_REGISTER_KIND(CTestBadgeKind, 0, "Unknown", KindRole::Badge, {});
 
-class CWebEmbeddedPage : public CLoomObject, public CLoomObject::ContainerRelations {
+class CTestEmbeddedPageKind : public CLoomObject, public CLoomObject::ContainerRelations {
  public:
   wxString ref;  // "smartlink://page%05d"
   int setRects = 0;
@@ -40,14 +43,16 @@ class CWebEmbeddedPage : public CLoomObject, public CLoomObject::ContainerRelati
   }
 
  private:
-  wxDECLARE_DYNAMIC_CLASS(CWebEmbeddedPage);
+  wxDECLARE_DYNAMIC_CLASS(CTestEmbeddedPageKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebEmbeddedPage, CLoomObject);
+wxIMPLEMENT_DYNAMIC_CLASS(CTestEmbeddedPageKind, CLoomObject);
+LOOM_REGISTER_KIND(CTestEmbeddedPageKind, 0, "Unknown", KindRole::EmbeddedPage, {});
 
-class CWebMasterPage : public CWebEmbeddedPage {
-  wxDECLARE_DYNAMIC_CLASS(CWebMasterPage);
+class CTestMasterPageKind : public CTestEmbeddedPageKind {
+  wxDECLARE_DYNAMIC_CLASS(CTestMasterPageKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebMasterPage, CWebEmbeddedPage);
+wxIMPLEMENT_DYNAMIC_CLASS(CTestMasterPageKind, CTestEmbeddedPageKind);
+LOOM_REGISTER_KIND(CTestMasterPageKind, 0, "Unknown", KindRole::MasterPage, {});
 
 // Records the walks' calls.
 class Probe : public CLoomObject {
@@ -88,8 +93,8 @@ struct Site {
     item->GetPage()->AddObject(std::move(object));
     return raw;
   }
-  CWebEmbeddedPage* Embed(CLoomPageItem* on, CLoomPageItem* shown, int id, const wxRect& rect) {
-    auto* e = Add<CWebEmbeddedPage>(on, id, rect);
+  CTestEmbeddedPageKind* Embed(CLoomPageItem* on, CLoomPageItem* shown, int id, const wxRect& rect) {
+    auto* e = Add<CTestEmbeddedPageKind>(on, id, rect);
     e->ref = wxString::Format("smartlink://page%05d", shown->GetPageId());
     return e;
   }
@@ -118,7 +123,7 @@ TEST(DocObjects, FreeIdsFillTheFirstGap) {
 TEST(DocObjects, HitTestFollowsZOrderAndPasses) {
   Site s;
   CLoomPageItem* p = s.Page("index", 0);
-  auto* layer = s.Add<CWebForm>(p, 1, {0, 0, 100, 100});
+  auto* layer = s.Add<CTestFormKind>(p, 1, {0, 0, 100, 100});
   CLoomObject* text = s.Add(p, 2, {10, 10, 20, 20}, 1);
   CLoomObject* outside = s.Add(p, 3, {150, 150, 20, 20}, 1);  // sticks out of the layer
   EXPECT_EQ(s.doc.ObjectAtPoint(p, {15, 15}), text);
@@ -132,13 +137,13 @@ TEST(DocObjects, HitTestFollowsZOrderAndPasses) {
   text->SetVisible(true);
 
   // A nested container answers its own hit child, or itself.
-  auto* inner = s.Add<CWebForm>(p, 4, {40, 40, 40, 40}, 1);
+  auto* inner = s.Add<CTestFormKind>(p, 4, {40, 40, 40, 40}, 1);
   CLoomObject* deep = s.Add(p, 5, {45, 45, 5, 5}, 4);
   EXPECT_EQ(s.doc.ObjectAtPoint(p, {46, 46}), deep);
   EXPECT_EQ(s.doc.ObjectAtPoint(p, {70, 70}), inner);
 
   // A badge below everything still wins.
-  auto* badge = s.Add<CWebBadge>(p, 6, {12, 12, 4, 4});
+  auto* badge = s.Add<CTestBadgeKind>(p, 6, {12, 12, 4, 4});
   p->GetPage()->AddObject(s.doc.RemoveObject(p, badge));  // to the top ...
   auto owned = p->GetPage()->RemoveObject(text);          // ... then the text above it
   p->GetPage()->AddObject(std::move(owned));
@@ -148,9 +153,9 @@ TEST(DocObjects, HitTestFollowsZOrderAndPasses) {
 TEST(DocObjects, OnlyTheTopContainerIsSearched) {
   Site s;
   CLoomPageItem* p = s.Page("index", 0);
-  s.Add<CWebForm>(p, 1, {0, 0, 100, 100});
+  s.Add<CTestFormKind>(p, 1, {0, 0, 100, 100});
   CLoomObject* lowChild = s.Add(p, 2, {10, 10, 10, 10}, 1);
-  auto* upper = s.Add<CWebForm>(p, 3, {5, 5, 100, 100});
+  auto* upper = s.Add<CTestFormKind>(p, 3, {5, 5, 100, 100});
   // The lower container's child lies below the upper container: pass 3 finds
   // the upper container first.
   EXPECT_EQ(s.doc.ObjectAtPoint(p, {12, 12}), upper);
@@ -164,7 +169,7 @@ TEST(DocObjects, RemoveLeavesTheObjectAliveAndTellsThePanes) {
   CoreHooks().documentHost = &host;
   Site s;
   CLoomPageItem* p = s.Page("index", 0);
-  auto* form = s.Add<CWebForm>(p, 1, {0, 0, 100, 100});
+  auto* form = s.Add<CTestFormKind>(p, 1, {0, 0, 100, 100});
   CLoomObject* child = s.Add(p, 2, {1, 1, 5, 5}, 1);
   std::unique_ptr<CLoomObject> taken = s.doc.RemoveObject(p, form);
   ASSERT_EQ(taken.get(), form);
@@ -227,7 +232,7 @@ TEST(DocObjects, MasterPageObjectsAreNotMeasuredLive) {
   Site s;
   CLoomPageItem* master = s.Page("master", 0);
   CLoomPageItem* page = s.Page("page", 1);
-  auto* m = s.Add<CWebMasterPage>(page, 0, {0, 0, 10, 10});
+  auto* m = s.Add<CTestMasterPageKind>(page, 0, {0, 0, 10, 10});
   m->ref = "smartlink://page00000";
   s.doc.SetPageModified(master);
   EXPECT_EQ(m->setRects, 0);

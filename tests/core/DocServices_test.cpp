@@ -5,6 +5,7 @@
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
+#include "core/ObjectKind.h"
 #include "core/Style.h"
 #include "records/RecordsHooks.h"
 #include "records/ThemeLibrary.h"
@@ -17,28 +18,31 @@
 
 #include <map>
 
-// Stand-ins for the page-object classes the services ask about by name; the
-// core library does not link the real ones.
-#define LOOM_TEST_CLASS(Name, Base)   \
-  class Name : public Base {          \
-   public:                            \
-    wxString value;                   \
-    std::vector<wxArrayString> cells; \
-    CLoomPage* shows = nullptr;       \
-    wxDECLARE_DYNAMIC_CLASS(Name);    \
-  };                                  \
-  wxIMPLEMENT_DYNAMIC_CLASS(Name, Base)
+// Test kinds with the roles and traits the services ask about; the core
+// library does not link the real page-object classes.
+#define LOOM_TEST_CLASS(Name, Base, ...) \
+  class Name : public Base {             \
+   public:                               \
+    wxString value;                      \
+    std::vector<wxArrayString> cells;    \
+    CLoomPage* shows = nullptr;          \
+    wxDECLARE_DYNAMIC_CLASS(Name);       \
+  };                                     \
+  wxIMPLEMENT_DYNAMIC_CLASS(Name, Base); \
+  LOOM_REGISTER_KIND(Name, 0, "Unknown", __VA_ARGS__)
 
-LOOM_TEST_CLASS(CWebText, CLoomObject);
-class CWebMarquee : public CWebText {
-  wxDECLARE_DYNAMIC_CLASS(CWebMarquee);
+LOOM_TEST_CLASS(CTestTextKind, CLoomObject, KindRole::Text, {KindTrait::MakesImage});
+class CTestMarqueeKind : public CTestTextKind {
+  wxDECLARE_DYNAMIC_CLASS(CTestMarqueeKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebMarquee, CWebText);
-LOOM_TEST_CLASS(CWebImage, CLoomObject);
-LOOM_TEST_CLASS(CWebTable, CLoomObject);
-LOOM_TEST_CLASS(CWebNavigationBar, CLoomObject);
-LOOM_TEST_CLASS(CWebEmbeddedPage, CLoomObject);
-LOOM_TEST_CLASS(CWebSlideShow, CLoomObject);
+wxIMPLEMENT_DYNAMIC_CLASS(CTestMarqueeKind, CTestTextKind);
+LOOM_REGISTER_KIND(CTestMarqueeKind, 0, "Unknown", KindRole::None, {});
+LOOM_TEST_CLASS(CTestImageKind, CLoomObject, KindRole::Image,
+                {KindTrait::MakesImage, KindTrait::AnimatesOwnElement});
+LOOM_TEST_CLASS(CTestTableKind, CLoomObject, KindRole::Table, {});
+LOOM_TEST_CLASS(CTestNavigationBarKind, CLoomObject, KindRole::NavigationBar, {});
+LOOM_TEST_CLASS(CTestEmbeddedPageKind, CLoomObject, KindRole::EmbeddedPage, {});
+LOOM_TEST_CLASS(CTestSlideShowKind, CLoomObject, KindRole::SlideShow, {});
 
 namespace {
 
@@ -55,14 +59,15 @@ struct ReadersInstalled {
   ReadersInstalled() {
     CDocObjectReaders& r = CoreHooks().objectReaders;
     r.generatedImageName = [](const CLoomObject& o) {
-      return o.IsKindOf(wxCLASSINFO(CWebImage)) ? static_cast<const CWebImage&>(o).value : wxString();
+      return o.IsKindOf(wxCLASSINFO(CTestImageKind)) ? static_cast<const CTestImageKind&>(o).value
+                                                     : wxString();
     };
     r.navigationItems = [](const CLoomObject& o) {
-      return wxSplit(static_cast<const CWebNavigationBar&>(o).value, '\n', '\0');
+      return wxSplit(static_cast<const CTestNavigationBarKind&>(o).value, '\n', '\0');
     };
-    r.plainText = [](const CLoomObject& o) { return static_cast<const CWebText&>(o).value; };
-    r.tableCells = [](const CLoomObject& o) { return static_cast<const CWebTable&>(o).cells; };
-    r.embeddedPage = [](const CLoomObject& o) { return static_cast<const CWebEmbeddedPage&>(o).shows; };
+    r.plainText = [](const CLoomObject& o) { return static_cast<const CTestTextKind&>(o).value; };
+    r.tableCells = [](const CLoomObject& o) { return static_cast<const CTestTableKind&>(o).cells; };
+    r.embeddedPage = [](const CLoomObject& o) { return static_cast<const CTestEmbeddedPageKind&>(o).shows; };
   }
   ~ReadersInstalled() { CoreHooks().objectReaders = CDocObjectReaders(); }
 };
@@ -183,9 +188,9 @@ TEST(ImagePrefix, MergedPageNamesMasterObjectsButMasterFrameKeepsOwn) {
 TEST(ImageNameInUse, BaseNamesCompareWithoutExtensionAndCase) {
   ReadersInstalled readers;
   TwoPages site;
-  Add<CWebImage>(site.index->GetPage(), "img0001.JPG");
-  Add<CWebNavigationBar>(site.about->GetPage(), "a|b|c|nav0002.gif|e\nshort|x");
-  Add<CWebSlideShow>(site.about->GetPage(), "slide0003.png");  // slide shows are not asked
+  Add<CTestImageKind>(site.index->GetPage(), "img0001.JPG");
+  Add<CTestNavigationBarKind>(site.about->GetPage(), "a|b|c|nav0002.gif|e\nshort|x");
+  Add<CTestSlideShowKind>(site.about->GetPage(), "slide0003.png");  // slide shows are not asked
   struct Case {
     const char* name;
     const CLoomPageItem* item;
@@ -201,7 +206,7 @@ TEST(ImageNameInUse, BaseNamesCompareWithoutExtensionAndCase) {
 
   // Child pages are searched too.
   auto child = std::make_unique<CLoomPageItem>(CLoomPageItem::kPage, "child", 9);
-  Add<CWebImage>(child->GetPage(), "deep.png");
+  Add<CTestImageKind>(child->GetPage(), "deep.png");
   site.about->AddChild(std::move(child));
   EXPECT_TRUE(site.doc.IsImageFileNameUsed("deep.webp", nullptr));
 }
@@ -209,7 +214,7 @@ TEST(ImageNameInUse, BaseNamesCompareWithoutExtensionAndCase) {
 TEST(PageText, TablesTextsAndEmbeddedPagesInListOrder) {
   ReadersInstalled readers;
   TwoPages site;
-  CWebTable* table = Add<CWebTable>(site.index->GetPage(), "");
+  CTestTableKind* table = Add<CTestTableKind>(site.index->GetPage(), "");
   table->cells = {wxSplit("one two", ' '), wxSplit("three four", ' ')};
   wxString text;
   int hint = 4;
@@ -219,13 +224,13 @@ TEST(PageText, TablesTextsAndEmbeddedPagesInListOrder) {
   EXPECT_EQ(hint, 32);  // 4 doubled until the text fits
 
   CLoomPage* about = site.about->GetPage();
-  Add<CWebMarquee>(about, "Hello");
-  Add<CWebImage>(about, "ignored.png");
-  CWebEmbeddedPage* embed = Add<CWebEmbeddedPage>(about, "");
+  Add<CTestMarqueeKind>(about, "Hello");
+  Add<CTestImageKind>(about, "ignored.png");
+  CTestEmbeddedPageKind* embed = Add<CTestEmbeddedPageKind>(about, "");
   embed->shows = site.index->GetPage();
-  Add<CWebText>(about, "end");
+  Add<CTestTextKind>(about, "end");
   // An embedded page that shows its own page is not walked twice.
-  Add<CWebEmbeddedPage>(about, "")->shows = about;
+  Add<CTestEmbeddedPageKind>(about, "")->shows = about;
   text = "x ";
   site.doc.CollectPageText(site.about, text, hint);
   EXPECT_EQ(text, "x Hello one two three four end ");

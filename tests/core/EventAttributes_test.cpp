@@ -1,6 +1,7 @@
 // Inline event-handler attributes and e-commerce data attributes, checked as
 // text and, in headless Chromium, by clicking elements that carry them.
 
+#include "core/ObjectKind.h"
 #include "core/browser/BrowserHarness.h"
 #include "core/browser/EventTestKinds.h"
 #include "support/TestHelpers.h"
@@ -113,13 +114,13 @@ TEST_F(EventAttributesTest, AttributeValuesAreEscaped) {
 
 TEST_F(EventAttributesTest, CheckBoxesAndRadioButtonsKeepTheirClick) {
   for (int kind : {0, 1, 2}) {
-    auto& button = site.Add<CWebButton>(wxString::Format("Button%d", kind));
+    auto& button = site.Add<CTestButtonKind>(wxString::Format("Button%d", kind));
     button.Set(Set::kButtonKind, kind);
     button.m_events.push_back(MakeEvent("onclick", kEventShow, "Box"));
     EXPECT_EQ(button.GetEventAttributes(), kind == 2 ? "onclick=\"ShowObject('Box', 1);return false;\""
                                                      : "onclick=\"ShowObject('Box', 1);\"");
   }
-  auto& flip = site.Add<CWebFlipSwitch>("Flip");
+  auto& flip = site.Add<CTestFlipSwitchKind>("Flip");
   flip.m_events.push_back(MakeEvent("onclick", kEventShow, "Box"));
   EXPECT_EQ(flip.GetEventAttributes(), "onclick=\"ShowObject('Box', 1);\"");
 }
@@ -236,7 +237,7 @@ TEST_F(EventAttributesTest, ElementsRunTheirActionsInChromium) {
 
   // 1: a push element with one event of most kinds, names and values hostile.
   auto& b1 = site.Add<CEventTestKind>("b1");
-  site.Add<CWebjQueryDialog>(hostile + "modal").Relation(Rel::kModal, 1);
+  site.Add<CTestDialogKind>(hostile + "modal").Relation(Rel::kModal, 1);
   auto add = [&](CLoomObject& o, CEventEx e) { o.m_events.push_back(e); };
   add(b1, MakeEvent("onclick", kEventShow, hostile));
   add(b1, MakeEvent("onclick", kEventHide, "Box"));
@@ -284,19 +285,19 @@ TEST_F(EventAttributesTest, ElementsRunTheirActionsInChromium) {
 
   // 2: values set through selectors and ids that need escaping.
   auto& b2 = site.Add<CEventTestKind>("b2");
-  site.Add<CWebEditbox>(hostile + "input");
+  site.Add<CTestEditboxKind>(hostile + "input");
   CEventEx setValue = MakeEvent("onclick", kEventSetValue, hostile + "input");
   setValue.m_value = hostile;
   add(b2, setValue);
   add(b2, MakeEvent("onclick", kEventDisable, hostile + "field"));
 
   // 3: a check box keeps its click; 4: a link does not follow.
-  auto& check = site.Add<CWebButton>("check");
+  auto& check = site.Add<CTestButtonKind>("check");
   add(check, MakeEvent("onclick", kEventShow, "Box"));
   auto& link = site.Add<CEventTestKind>("link");
   add(link, MakeEvent("onclick", kEventHide, "Box"));
   // 5: a key press in a form field keeps its default action.
-  auto& field = site.Add<CWebEditbox>("typing");
+  auto& field = site.Add<CTestEditboxKind>("typing");
   add(field, MakeEvent("onkeydown", kEventShow, "Box"));
   // 6: a shop button whose product name needs escaping.
   auto& shop = site.Add<CEventTestKind>("shop");

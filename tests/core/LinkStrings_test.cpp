@@ -9,19 +9,21 @@
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
+#include "core/ObjectKind.h"
 
-// Stand-ins registering the class names the anchor list recognises (the real
-// classes live in the objects layer).
-#define LOOM_FAKE_CLASS(Name, Base) \
-  class Name : public Base {        \
-    wxDECLARE_DYNAMIC_CLASS(Name);  \
-  };                                \
-  wxIMPLEMENT_DYNAMIC_CLASS(Name, Base)
+// Test kinds with the roles the anchor list recognises (the real classes live
+// in the objects layer).
+#define LOOM_FAKE_CLASS(Name, Base, ...) \
+  class Name : public Base {             \
+    wxDECLARE_DYNAMIC_CLASS(Name);       \
+  };                                     \
+  wxIMPLEMENT_DYNAMIC_CLASS(Name, Base); \
+  LOOM_REGISTER_KIND(Name, 0, "Unknown", __VA_ARGS__)
 
-LOOM_FAKE_CLASS(CWebBookmark, CLoomObject);
-LOOM_FAKE_CLASS(CWebLayer, CLoomObject);
-LOOM_FAKE_CLASS(CWebjQueryTabs, CWebLayer);
-LOOM_FAKE_CLASS(CWebPlainThing, CLoomObject);
+LOOM_FAKE_CLASS(CTestBookmarkKind, CLoomObject, KindRole::Bookmark, {});
+LOOM_FAKE_CLASS(CTestLayerKind, CLoomObject, KindRole::Layer, {});
+LOOM_FAKE_CLASS(CTestTabsKind, CTestLayerKind, KindRole::Tabs, {KindTrait::PanelContainer});
+LOOM_FAKE_CLASS(CTestPlainThingKind, CLoomObject, KindRole::None, {});
 
 namespace {
 
@@ -48,13 +50,13 @@ class LinkStringsTest : public ::testing::Test {
     post = blog->AddChild(std::make_unique<CLoomPageItem>(CLoomPageItem::kPage, "post", 12));
     doc.AddItem(std::move(blog));
     master = doc.AddItem(std::make_unique<CLoomPageItem>(CLoomPageItem::kPage, "master", 30));
-    AddNamed<CWebBookmark>(index, "top");
-    AddNamed<CWebPlainThing>(index, "text1");  // not an anchor
-    AddNamed<CWebLayer>(index, "layer1");
-    AddNamed<CWebjQueryTabs>(index, "tabs1");  // tab containers are not anchors
-    AddNamed<CWebBookmark>(post, "comments");
-    AddNamed<CWebBookmark>(post, "top");
-    AddNamed<CWebBookmark>(master, "footer");
+    AddNamed<CTestBookmarkKind>(index, "top");
+    AddNamed<CTestPlainThingKind>(index, "text1");  // not an anchor
+    AddNamed<CTestLayerKind>(index, "layer1");
+    AddNamed<CTestTabsKind>(index, "tabs1");  // tab containers are not anchors
+    AddNamed<CTestBookmarkKind>(post, "comments");
+    AddNamed<CTestBookmarkKind>(post, "top");
+    AddNamed<CTestBookmarkKind>(master, "footer");
     post->GetPage()->m_masterPage = master->GetPage();
   }
 

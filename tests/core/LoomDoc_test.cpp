@@ -63,11 +63,11 @@ TEST(LoomDoc, RelativePathsBetweenFolders) {
     CLoomPageItem* from;
     const char* path;
   } cases[] = {
-      {s.team, s.index, "about/"},       {s.y2020, s.index, "about/history/"},
-      {s.index, s.team, "../"},          {s.index, s.y2020, "../../"},
-      {s.team, s.y2020, "../"},          {s.y2020, s.team, "history/"},
-      {s.team, s.team, ""},              {s.y2020, nullptr, "about/history/"},
-      {s.index, nullptr, ""},            {s.file, s.y2020, "../../"},
+      {s.team, s.index, "about/"}, {s.y2020, s.index, "about/history/"},
+      {s.index, s.team, "../"},    {s.index, s.y2020, "../../"},
+      {s.team, s.y2020, "../"},    {s.y2020, s.team, "history/"},
+      {s.team, s.team, ""},        {s.y2020, nullptr, "about/history/"},
+      {s.index, nullptr, ""},      {s.file, s.y2020, "../../"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(s.doc.GetRelativePath(c.target, c.from), c.path)

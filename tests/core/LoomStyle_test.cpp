@@ -5,8 +5,8 @@
 #include "core/LoomStyle.h"
 
 #include "StyleFixtures.h"
-#include "support/WrittenBytes.h"
 #include "support/TestHelpers.h"
+#include "support/WrittenBytes.h"
 #include "util/Serialize.h"
 
 #include <gtest/gtest.h>

@@ -3,13 +3,14 @@
 // parents, outer wrappers, name searches through embedded and master pages,
 // id look-ups and the page and document settings.
 //
-// The container classes live in the objects layer; these tests register
-// stand-ins under the same class names, answering ContainerRelations from
+// The container classes live in the objects layer; these tests register test
+// kinds with the same roles and traits, answering ContainerRelations from
 // plain fields.
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
 #include "core/LoomView.h"
+#include "core/ObjectKind.h"
 
 #include <gtest/gtest.h>
 
@@ -60,47 +61,52 @@ class FakeContainer : public CLoomObject, public CLoomObject::ContainerRelations
 };
 wxIMPLEMENT_DYNAMIC_CLASS(FakeContainer, CLoomObject);
 
-#define LOOM_FAKE_CLASS(Name, Base) \
-  class Name : public Base {        \
-    wxDECLARE_DYNAMIC_CLASS(Name);  \
-  };                                \
-  wxIMPLEMENT_DYNAMIC_CLASS(Name, Base)
+#define LOOM_FAKE_CLASS(Name, Base, ...) \
+  class Name : public Base {             \
+    wxDECLARE_DYNAMIC_CLASS(Name);       \
+  };                                     \
+  wxIMPLEMENT_DYNAMIC_CLASS(Name, Base); \
+  LOOM_REGISTER_KIND(Name, 0, "Unknown", __VA_ARGS__)
 
-LOOM_FAKE_CLASS(CWebForm, FakeContainer);
-LOOM_FAKE_CLASS(CWebAddon, CWebForm);
-LOOM_FAKE_CLASS(CWebLayer, CWebForm);
-LOOM_FAKE_CLASS(CWebFloatingText, CWebLayer);
-LOOM_FAKE_CLASS(CWebjQueryTabs, CWebLayer);
-LOOM_FAKE_CLASS(CWebCarousel, CWebjQueryTabs);
-LOOM_FAKE_CLASS(CWebjQueryDialog, CWebjQueryTabs);
-LOOM_FAKE_CLASS(CWebjQueryWizard, CWebjQueryDialog);
-LOOM_FAKE_CLASS(CWebFlexBoxContainer, CWebLayer);
-LOOM_FAKE_CLASS(CWebBootstrapCardContainer, CWebFlexBoxContainer);
-LOOM_FAKE_CLASS(CWebFlexGrid, CWebLayer);
-LOOM_FAKE_CLASS(CWebLayoutGrid, CWebLayer);
-LOOM_FAKE_CLASS(CWebLayoutGridPro, CWebLayer);
-LOOM_FAKE_CLASS(CWebTable, FakeContainer);
-LOOM_FAKE_CLASS(CWebEmbeddedPage, FakeContainer);
-LOOM_FAKE_CLASS(CWebMasterPage, CWebEmbeddedPage);
-LOOM_FAKE_CLASS(CWebjQueryButton, FakeContainer);
-LOOM_FAKE_CLASS(CWebText, FakeContainer);
-LOOM_FAKE_CLASS(CWebPicture, FakeContainer);
-LOOM_FAKE_CLASS(CWebImage, FakeContainer);
-LOOM_FAKE_CLASS(CWebResponsiveMenu, FakeContainer);
-LOOM_FAKE_CLASS(CWebjQueryToolTip, FakeContainer);
-LOOM_FAKE_CLASS(CWebBootstrapCard, FakeContainer);
-LOOM_FAKE_CLASS(CWebSlideShow, FakeContainer);
+LOOM_FAKE_CLASS(CTestFormKind, FakeContainer, KindRole::Form, {KindTrait::Container});
+LOOM_FAKE_CLASS(CTestAddonKind, CTestFormKind, KindRole::Addon, {});
+LOOM_FAKE_CLASS(CTestLayerKind, CTestFormKind, KindRole::Layer, {});
+LOOM_FAKE_CLASS(CTestFloatingTextKind, CTestLayerKind, KindRole::FloatingText, {});
+LOOM_FAKE_CLASS(CTestTabsKind, CTestLayerKind, KindRole::Tabs, {KindTrait::PanelContainer});
+LOOM_FAKE_CLASS(CTestCarouselKind, CTestTabsKind, KindRole::Carousel, {});
+LOOM_FAKE_CLASS(CTestDialogKind, CTestTabsKind, KindRole::Dialog, {});
+LOOM_FAKE_CLASS(CTestWizardKind, CTestDialogKind, KindRole::Wizard, {});
+LOOM_FAKE_CLASS(CTestFlexBoxContainerKind, CTestLayerKind, KindRole::FlexBoxContainer,
+                {KindTrait::GridLayout});
+LOOM_FAKE_CLASS(CTestCardContainerKind, CTestFlexBoxContainerKind, KindRole::CardContainer, {});
+LOOM_FAKE_CLASS(CTestFlexGridKind, CTestLayerKind, KindRole::FlexGrid, {KindTrait::GridLayout});
+LOOM_FAKE_CLASS(CTestLayoutGridKind, CTestLayerKind, KindRole::LayoutGrid, {});
+LOOM_FAKE_CLASS(CTestLayoutGridProKind, CTestLayerKind, KindRole::LayoutGridPro,
+                {KindTrait::GridLayout, KindTrait::AnimatesOwnElement});
+LOOM_FAKE_CLASS(CTestTableKind, FakeContainer, KindRole::Table, {});
+LOOM_FAKE_CLASS(CTestEmbeddedPageKind, FakeContainer, KindRole::EmbeddedPage, {});
+LOOM_FAKE_CLASS(CTestMasterPageKind, CTestEmbeddedPageKind, KindRole::MasterPage, {});
+LOOM_FAKE_CLASS(CTestIconButtonKind, FakeContainer, KindRole::IconButton, {});
+LOOM_FAKE_CLASS(CTestTextKind, FakeContainer, KindRole::Text, {KindTrait::MakesImage});
+LOOM_FAKE_CLASS(CTestPictureKind, FakeContainer, KindRole::Picture, {});
+LOOM_FAKE_CLASS(CTestImageKind, FakeContainer, KindRole::Image,
+                {KindTrait::MakesImage, KindTrait::AnimatesOwnElement});
+LOOM_FAKE_CLASS(CTestResponsiveMenuKind, FakeContainer, KindRole::None, {KindTrait::AnimatesWrapper});
+LOOM_FAKE_CLASS(CTestToolTipKind, FakeContainer, KindRole::ToolTip, {});
+LOOM_FAKE_CLASS(CTestCardKind, FakeContainer, KindRole::Card, {});
+LOOM_FAKE_CLASS(CTestSlideShowKind, FakeContainer, KindRole::SlideShow, {});
 
-class CWebBadge : public CLoomObject, public CLoomObject::BadgeTarget {
+class CTestBadgeKind : public CLoomObject, public CLoomObject::BadgeTarget {
  public:
   wxString target;
   wxString GetBadgeTargetName() const override { return target; }
   void SetBadgeTargetName(const wxString& name) override { target = name; }
 
  private:
-  wxDECLARE_DYNAMIC_CLASS(CWebBadge);
+  wxDECLARE_DYNAMIC_CLASS(CTestBadgeKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebBadge, CLoomObject);
+wxIMPLEMENT_DYNAMIC_CLASS(CTestBadgeKind, CLoomObject);
+LOOM_REGISTER_KIND(CTestBadgeKind, 0, "Unknown", KindRole::Badge, {});
 
 using R = CLoomObject::ContainerRelations;
 
@@ -164,7 +170,7 @@ TEST(ObjectContainers, VisibilityThroughTheParentChainEndsAtCycles) {
 
 TEST(ObjectContainers, ShownInTabsCardsAndGrids) {
   Site s;
-  auto* tabs = s.Add<CWebjQueryTabs>(1, "tabs");
+  auto* tabs = s.Add<CTestTabsKind>(1, "tabs");
   tabs->panels = {{10}, {11, 12}};
   auto* a = s.Add(10, "a", 1);
   auto* b = s.Add(11, "b", 1);
@@ -175,11 +181,11 @@ TEST(ObjectContainers, ShownInTabsCardsAndGrids) {
   EXPECT_FALSE(b->IsVisibleInContainer());
 
   // A plain dialog shows all its children; a wizard one panel at a time.
-  auto* dialog = s.Add<CWebjQueryDialog>(2, "dialog");
+  auto* dialog = s.Add<CTestDialogKind>(2, "dialog");
   dialog->settings[R::kActivePanel] = -1;
   auto* inDialog = s.Add(20, "d1", 2);
   EXPECT_TRUE(inDialog->IsVisibleInContainer());
-  auto* wizard = s.Add<CWebjQueryWizard>(3, "wizard");
+  auto* wizard = s.Add<CTestWizardKind>(3, "wizard");
   wizard->panels = {{30}, {31}};
   auto* step = s.Add(31, "step", 3);
   EXPECT_FALSE(step->IsVisibleInContainer());
@@ -187,7 +193,7 @@ TEST(ObjectContainers, ShownInTabsCardsAndGrids) {
   EXPECT_TRUE(step->IsVisibleInContainer());
 
   // Paged cards: page 1 of 2 cards per page shows the third and fourth child.
-  auto* cards = s.Add<CWebBootstrapCardContainer>(4, "cards");
+  auto* cards = s.Add<CTestCardContainerKind>(4, "cards");
   cards->children = {40, 41, 42, 43, 44};
   cards->settings[R::kCardMode] = 2;
   cards->settings[R::kCardPage] = 1;
@@ -205,7 +211,7 @@ TEST(ObjectContainers, ShownInTabsCardsAndGrids) {
   cards->settings[R::kCardMode] = 1;  // not paged
   EXPECT_TRUE(card[0]->IsVisibleInContainer());
 
-  auto* grid = s.Add<CWebLayoutGrid>(5, "grid");
+  auto* grid = s.Add<CTestLayoutGridKind>(5, "grid");
   auto* cell = s.Add(50, "cell", 5);
   EXPECT_TRUE(cell->IsVisibleInContainer());
   grid->hidden.insert(50);
@@ -230,8 +236,8 @@ TEST(ObjectContainers, ContainerCyclesAndSelfParents) {
   EXPECT_TRUE(self->IsVisibleInContainer());
   EXPECT_EQ(self->GetParentId(), -1);  // repaired
 
-  auto* a = s.Add<CWebLayer>(2, "a", 3);
-  auto* b = s.Add<CWebLayer>(3, "b", 2);
+  auto* a = s.Add<CTestLayerKind>(2, "a", 3);
+  auto* b = s.Add<CTestLayerKind>(3, "b", 2);
   auto* child = s.Add(4, "child", 2);
   EXPECT_TRUE(child->IsVisibleInContainer());
   EXPECT_TRUE(a->IsVisibleInContainer());
@@ -247,23 +253,23 @@ TEST(ObjectContainers, FlowAndFlexParents) {
     bool flow;
     bool flex;
   };
-  auto* grid = s.Add<CWebLayoutGridPro>(1, "grid");
-  auto* tabsFlow = s.Add<CWebjQueryTabs>(2, "tabsFlow");
+  auto* grid = s.Add<CTestLayoutGridProKind>(1, "grid");
+  auto* tabsFlow = s.Add<CTestTabsKind>(2, "tabsFlow");
   tabsFlow->settings[R::kTabLayout] = 1;
-  auto* tabs = s.Add<CWebjQueryTabs>(3, "tabs");
-  auto* cardsFlow = s.Add<CWebBootstrapCardContainer>(4, "cardsFlow");
+  auto* tabs = s.Add<CTestTabsKind>(3, "tabs");
+  auto* cardsFlow = s.Add<CTestCardContainerKind>(4, "cardsFlow");
   cardsFlow->settings[R::kCardMode] = 1;
   cardsFlow->settings[R::kLayerLayout] = 0;
-  auto* cards = s.Add<CWebBootstrapCardContainer>(5, "cards");
+  auto* cards = s.Add<CTestCardContainerKind>(5, "cards");
   cards->settings[R::kLayerLayout] = 2;  // the card rule comes first
-  auto* layerFlow = s.Add<CWebLayer>(6, "layerFlow");
+  auto* layerFlow = s.Add<CTestLayerKind>(6, "layerFlow");
   layerFlow->settings[R::kLayerLayout] = 2;
-  auto* layer = s.Add<CWebLayer>(7, "layer");
-  auto* table = s.Add<CWebTable>(8, "table");
-  auto* flexGrid = s.Add<CWebFlexGrid>(9, "flexGrid");
-  auto* flowGrid = s.Add<CWebFlexGrid>(10, "flowGrid");
+  auto* layer = s.Add<CTestLayerKind>(7, "layer");
+  auto* table = s.Add<CTestTableKind>(8, "table");
+  auto* flexGrid = s.Add<CTestFlexGridKind>(9, "flexGrid");
+  auto* flowGrid = s.Add<CTestFlexGridKind>(10, "flowGrid");
   flowGrid->settings[R::kGridLayoutMode] = 1;
-  auto* flexBox = s.Add<CWebFlexBoxContainer>(11, "flexBox");
+  auto* flexBox = s.Add<CTestFlexBoxContainerKind>(11, "flexBox");
   const Case cases[] = {{grid, true, false},     {tabsFlow, true, false}, {tabs, false, false},
                         {cardsFlow, true, true}, {cards, false, true},    {layerFlow, true, false},
                         {layer, false, false},   {table, true, false},    {flexGrid, false, true},
@@ -282,7 +288,7 @@ TEST(ObjectContainers, FlowAndFlexParents) {
 
 TEST(ObjectContainers, FixedSizesOfFlexItems) {
   Site s;
-  auto* box = s.Add<CWebFlexBoxContainer>(1, "box");
+  auto* box = s.Add<CTestFlexBoxContainerKind>(1, "box");
   auto* item = s.Add(2, "item", 1);
   struct Case {
     int direction, alignItems, alignSelf, grow, shrink;
@@ -304,7 +310,7 @@ TEST(ObjectContainers, FixedSizesOfFlexItems) {
         << c.direction << c.alignItems << c.alignSelf << c.grow << c.shrink;
   }
   // The flex grid answers for the item's cell; its own settings do not count.
-  auto* grid = s.Add<CWebFlexGrid>(3, "grid");
+  auto* grid = s.Add<CTestFlexGridKind>(3, "grid");
   grid->settings[R::kFlexDirection] = 0;
   grid->cellDirection = 2;
   grid->cellAlign = 3;
@@ -323,8 +329,8 @@ TEST(ObjectContainers, ShiftedMasterPageObjectsFindTheirParentOnTheMasterPage) {
       s.doc.AddItem(std::make_unique<CLoomPageItem>(CLoomPageItem::kPage, "master", 2));
   CLoomPage* master = masterItem->GetPage();
   s.doc.m_masterPage = master;
-  s.Add<CWebLayoutGrid>(7, "decoy");  // the unshifted id on the page itself
-  auto* parent = s.Add<CWebFlexBoxContainer>(master, 25007, "masterBox");
+  s.Add<CTestLayoutGridKind>(7, "decoy");  // the unshifted id on the page itself
+  auto* parent = s.Add<CTestFlexBoxContainerKind>(master, 25007, "masterBox");
   auto* shifted = s.Add(master, 25003, "shifted", 7);
   EXPECT_EQ(shifted->GetLayoutParent(), parent);
   EXPECT_EQ(shifted->GetFlexParent(), parent);
@@ -336,16 +342,16 @@ TEST(ObjectContainers, ShiftedMasterPageObjectsFindTheirParentOnTheMasterPage) {
 
 TEST(ObjectContainers, OuterWrappers) {
   Site s;
-  auto* pro = s.Add<CWebLayoutGridPro>(1, "pro");
-  auto* box = s.Add<CWebFlexBoxContainer>(2, "box");
-  auto* picture = s.Add<CWebPicture>(3, "picture");
-  auto* carousel = s.Add<CWebCarousel>(4, "carousel");
-  auto* form = s.Add<CWebForm>(5, "form");
-  auto* layer = s.Add<CWebLayer>(6, "layer");
-  auto* addon = s.Add<CWebAddon>(7, "addon");
-  auto* show = s.Add<CWebSlideShow>(8, "show");
-  auto* text = s.Add<CWebText>(9, "text");
-  auto* flowText = s.Add<CWebText>(10, "flowText", 1);
+  auto* pro = s.Add<CTestLayoutGridProKind>(1, "pro");
+  auto* box = s.Add<CTestFlexBoxContainerKind>(2, "box");
+  auto* picture = s.Add<CTestPictureKind>(3, "picture");
+  auto* carousel = s.Add<CTestCarouselKind>(4, "carousel");
+  auto* form = s.Add<CTestFormKind>(5, "form");
+  auto* layer = s.Add<CTestLayerKind>(6, "layer");
+  auto* addon = s.Add<CTestAddonKind>(7, "addon");
+  auto* show = s.Add<CTestSlideShowKind>(8, "show");
+  auto* text = s.Add<CTestTextKind>(9, "text");
+  auto* flowText = s.Add<CTestTextKind>(10, "flowText", 1);
   auto* plain = s.Add(11, "plain");
   EXPECT_TRUE(plain->NeedsOuterWrapper());  // the base has an outer wrapper
   EXPECT_TRUE(pro->NeedsOuterWrapper());
@@ -370,8 +376,8 @@ TEST(ObjectContainers, OuterWrappers) {
   // Name look-ups of the wrapper.
   EXPECT_TRUE(s.page->GetObject(0)->NamedObjectNeedsOuterWrapper("pro"));
   EXPECT_FALSE(plain->NamedObjectNeedsOuterWrapper("nobody"));
-  auto* image = s.Add<CWebImage>(12, "image");
-  auto* menu = s.Add<CWebResponsiveMenu>(13, "menu");
+  auto* image = s.Add<CTestImageKind>(12, "image");
+  auto* menu = s.Add<CTestResponsiveMenuKind>(13, "menu");
   (void)image, (void)menu;
   EXPECT_FALSE(plain->TargetsOuterWrapper("image"));
   EXPECT_FALSE(plain->TargetsOuterWrapper("pro"));
@@ -383,7 +389,7 @@ TEST(ObjectContainers, OuterWrappers) {
   // A master page used through a smart link is searched as well.
   CLoomPageItem* masterItem =
       s.doc.AddItem(std::make_unique<CLoomPageItem>(CLoomPageItem::kPage, "master", 42));
-  s.Add<CWebPicture>(masterItem->GetPage(), 1, "banner");
+  s.Add<CTestPictureKind>(masterItem->GetPage(), 1, "banner");
   EXPECT_FALSE(plain->NamedObjectNeedsOuterWrapper("banner"));
   s.page->m_masterPageLink = "smartlink://page00042";
   EXPECT_TRUE(plain->NamedObjectNeedsOuterWrapper("banner"));
@@ -398,18 +404,18 @@ TEST(ObjectContainers, NameSearchesThroughEmbeddedAndMasterPages) {
       s.doc.AddItem(std::make_unique<CLoomPageItem>(CLoomPageItem::kPage, "master", 3));
   s.doc.m_masterPage = masterItem->GetPage();
   auto* self = s.Add(1, "self");
-  auto* embed = s.Add<CWebEmbeddedPage>(2, "embed");
+  auto* embed = s.Add<CTestEmbeddedPageKind>(2, "embed");
   embed->shown = otherItem->GetPage();
-  auto* inner = s.Add<CWebjQueryToolTip>(otherItem->GetPage(), 1, "tip");
+  auto* inner = s.Add<CTestToolTipKind>(otherItem->GetPage(), 1, "tip");
   auto* later = s.Add(3, "tip");  // after the embedded page in the list
-  auto* onMaster = s.Add<CWebjQueryButton>(masterItem->GetPage(), 1, "buy");
+  auto* onMaster = s.Add<CTestIconButtonKind>(masterItem->GetPage(), 1, "buy");
 
   EXPECT_EQ(self->FindNamedObject("tip"), inner);
   EXPECT_EQ(self->FindNamedObject("buy"), onMaster);
   EXPECT_EQ(self->FindNamedObject("Buy"), nullptr);  // exact names
   EXPECT_EQ(self->FindNamedObject("self"), self);
-  EXPECT_TRUE(self->FindObjectByName("tip", "CWebjQueryToolTip"));
-  EXPECT_FALSE(self->FindObjectByName("tip", "CWebImage"));
+  EXPECT_TRUE(self->FindObjectByName("tip", KindRole::ToolTip));
+  EXPECT_FALSE(self->FindObjectByName("tip", KindRole::Image));
   EXPECT_TRUE(self->IsJQueryButtonTarget("buy"));
   onMaster->plain = true;
   EXPECT_FALSE(self->IsJQueryButtonTarget("buy"));
@@ -417,19 +423,19 @@ TEST(ObjectContainers, NameSearchesThroughEmbeddedAndMasterPages) {
 
   // Kinds: a non-qualifying object of the name does not end the search.
   later->SetName("dlg");
-  auto* dialog = s.Add<CWebjQueryDialog>(4, "dlg");
+  auto* dialog = s.Add<CTestDialogKind>(4, "dlg");
   dialog->settings[R::kModal] = 1;
   EXPECT_TRUE(self->IsNamedTargetOfKind("dlg", 'B'));
   EXPECT_FALSE(self->IsNamedTargetOfKind("dlg", 6));
   EXPECT_TRUE(self->IsNamedTargetOfKind("tip", 'X'));
-  auto* layer = s.Add<CWebLayer>(5, "layer");
+  auto* layer = s.Add<CTestLayerKind>(5, "layer");
   layer->settings[R::kLayerMode] = 3;
   EXPECT_TRUE(self->IsNamedTargetOfKind("layer", 3));
   EXPECT_FALSE(self->IsNamedTargetOfKind("layer", 'B'));
   layer->settings[R::kLayerMode] = 6;
   layer->settings[R::kModal] = 1;
   EXPECT_TRUE(self->IsNamedTargetOfKind("layer", 'B'));
-  auto* card = s.Add<CWebBootstrapCard>(6, "card");
+  auto* card = s.Add<CTestCardKind>(6, "card");
   card->settings[R::kCardModalMode] = 5;
   EXPECT_FALSE(self->IsNamedTargetOfKind("card", 'M'));
   card->settings[R::kCardModalMode] = 2;
@@ -442,7 +448,7 @@ TEST(ObjectContainers, NameSearchesThroughEmbeddedAndMasterPages) {
   EXPECT_FALSE(self->UsesDisplayToggle("nobody"));
   layer->settings[R::kLayerMode] = 5;
   EXPECT_TRUE(self->UsesDisplayToggle("layer"));
-  auto* box = s.Add<CWebFlexBoxContainer>(7, "box");
+  auto* box = s.Add<CTestFlexBoxContainerKind>(7, "box");
   auto* item = s.Add(8, "item", 7);
   (void)box, (void)item;
   EXPECT_TRUE(self->UsesDisplayToggle("box"));
@@ -548,7 +554,7 @@ TEST(ObjectContainers, PageAndDocumentSettings) {
 TEST(ObjectContainers, BadgesWrapParentsAndDetaching) {
   Site s;
   auto* target = s.Add(1, "Photo");
-  auto* badge = s.Add<CWebBadge>(2, "badge");
+  auto* badge = s.Add<CTestBadgeKind>(2, "badge");
   badge->target = "photo";
   EXPECT_EQ(target->FindBadge(), nullptr);
   badge->target = "Photo1";
@@ -556,7 +562,7 @@ TEST(ObjectContainers, BadgesWrapParentsAndDetaching) {
   badge->target = "Photo";
   EXPECT_EQ(target->FindBadge(), badge);
 
-  auto* wrap = s.Add<CWebFloatingText>(3, "wrap");
+  auto* wrap = s.Add<CTestFloatingTextKind>(3, "wrap");
   auto* piece = s.Add(4, "piece", 3);
   CLoomView view;
   view.SetPage(s.page);
@@ -568,7 +574,7 @@ TEST(ObjectContainers, BadgesWrapParentsAndDetaching) {
   EXPECT_EQ(wrap->resets, 1);
 
   // Detaching tells a form container to drop the child.
-  auto* form = s.Add<CWebForm>(5, "form");
+  auto* form = s.Add<CTestFormKind>(5, "form");
   form->children = {6, 7};
   auto* field = s.Add(6, "field", 5);
   const size_t before = s.page->GetObjectCount();

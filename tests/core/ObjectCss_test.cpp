@@ -6,6 +6,7 @@
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
+#include "core/ObjectKind.h"
 #include "records/AnimationCatalogue.h"
 #include "records/RecordsHooks.h"
 #include "support/TestHelpers.h"
@@ -19,36 +20,42 @@
 
 void PrintTo(const wxString& s, std::ostream* os) { *os << '"' << s.utf8_string() << '"'; }
 
-// ---- Object classes the layout CSS recognises by name --------------------------
-// The real classes live in the objects layer; these stand-ins register the
-// same names and answer the settings the CSS reads.
+// ---- Test kinds with the roles and traits the layout CSS asks about ----------
+// The real classes live in the objects layer; these test classes register
+// kinds of their own and answer the settings the CSS reads.
 
-class CWebText : public CLoomObject {
-  wxDECLARE_DYNAMIC_CLASS(CWebText);
+class CTestTextKind : public CLoomObject {
+  wxDECLARE_DYNAMIC_CLASS(CTestTextKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebText, CLoomObject);
+wxIMPLEMENT_DYNAMIC_CLASS(CTestTextKind, CLoomObject);
+LOOM_REGISTER_KIND(CTestTextKind, 0, "Unknown", KindRole::Text, {KindTrait::MakesImage});
 
-class CWebLayoutGrid : public CLoomObject {
-  wxDECLARE_DYNAMIC_CLASS(CWebLayoutGrid);
+class CTestLayoutGridKind : public CLoomObject {
+  wxDECLARE_DYNAMIC_CLASS(CTestLayoutGridKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebLayoutGrid, CLoomObject);
+wxIMPLEMENT_DYNAMIC_CLASS(CTestLayoutGridKind, CLoomObject);
+LOOM_REGISTER_KIND(CTestLayoutGridKind, 0, "Unknown", KindRole::LayoutGrid, {});
 
-class CWebPhotoGallery : public CLoomObject {
-  wxDECLARE_DYNAMIC_CLASS(CWebPhotoGallery);
+class CTestPhotoGalleryKind : public CLoomObject {
+  wxDECLARE_DYNAMIC_CLASS(CTestPhotoGalleryKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebPhotoGallery, CLoomObject);
+wxIMPLEMENT_DYNAMIC_CLASS(CTestPhotoGalleryKind, CLoomObject);
+LOOM_REGISTER_KIND(CTestPhotoGalleryKind, 0, "Unknown", KindRole::PhotoGallery,
+                   {KindTrait::AnimatesOwnElementUnlessWrapped});
 
-class CWebFlexBoxContainer : public CLoomObject {
+class CTestFlexBoxContainerKind : public CLoomObject {
  public:
   bool HasOuterWrapper() const override { return wrapped; }
   bool wrapped = false;
-  wxDECLARE_DYNAMIC_CLASS(CWebFlexBoxContainer);
+  wxDECLARE_DYNAMIC_CLASS(CTestFlexBoxContainerKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebFlexBoxContainer, CLoomObject);
+wxIMPLEMENT_DYNAMIC_CLASS(CTestFlexBoxContainerKind, CLoomObject);
+LOOM_REGISTER_KIND(CTestFlexBoxContainerKind, 0, "Unknown", KindRole::FlexBoxContainer,
+                   {KindTrait::GridLayout});
 
-class CWebBootstrapCardContainer : public CWebFlexBoxContainer,
-                                   public CLoomObject::ContainerRelations,
-                                   public CLoomObject::LayoutCssSource {
+class CTestCardContainerKind : public CTestFlexBoxContainerKind,
+                               public CLoomObject::ContainerRelations,
+                               public CLoomObject::LayoutCssSource {
  public:
   int GetRelationSetting(Setting setting) const override { return setting == kCardMode ? mode : 0; }
   void GetLayoutCssFields(CLoomObject::LayoutCssFields& fields) const override {
@@ -56,11 +63,12 @@ class CWebBootstrapCardContainer : public CWebFlexBoxContainer,
     fields.cardColumnGap = gap;
   }
   int mode = 0, gutter = 0, gap = 0;
-  wxDECLARE_DYNAMIC_CLASS(CWebBootstrapCardContainer);
+  wxDECLARE_DYNAMIC_CLASS(CTestCardContainerKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebBootstrapCardContainer, CWebFlexBoxContainer);
+wxIMPLEMENT_DYNAMIC_CLASS(CTestCardContainerKind, CTestFlexBoxContainerKind);
+LOOM_REGISTER_KIND(CTestCardContainerKind, 0, "Unknown", KindRole::CardContainer, {});
 
-class CWebFlexGrid : public CLoomObject, public CLoomObject::LayoutCssSource {
+class CTestFlexGridKind : public CLoomObject, public CLoomObject::LayoutCssSource {
  public:
   void GetLayoutCssFields(CLoomObject::LayoutCssFields& fields) const override {
     fields.gridAreas = areas;
@@ -71,30 +79,35 @@ class CWebFlexGrid : public CLoomObject, public CLoomObject::LayoutCssSource {
   wxString areas;
   int rowGap = 0;
   bool inner = false;
-  wxDECLARE_DYNAMIC_CLASS(CWebFlexGrid);
+  wxDECLARE_DYNAMIC_CLASS(CTestFlexGridKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebFlexGrid, CLoomObject);
+wxIMPLEMENT_DYNAMIC_CLASS(CTestFlexGridKind, CLoomObject);
+LOOM_REGISTER_KIND(CTestFlexGridKind, 0, "Unknown", KindRole::FlexGrid, {KindTrait::GridLayout});
 
-class CWebjQueryMenu : public CLoomObject {
+class CTestWidgetMenuKind : public CLoomObject {
  public:
   void GetThemeSelectors(wxString& first, wxString& second) const override {
     first = m_name;
     second = m_name + "-bar";
   }
-  wxDECLARE_DYNAMIC_CLASS(CWebjQueryMenu);
+  wxDECLARE_DYNAMIC_CLASS(CTestWidgetMenuKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebjQueryMenu, CLoomObject);
+wxIMPLEMENT_DYNAMIC_CLASS(CTestWidgetMenuKind, CLoomObject);
+LOOM_REGISTER_KIND(CTestWidgetMenuKind, 0, "Unknown", KindRole::WidgetMenu,
+                   {KindTrait::AnimatesOwnElementUnlessWrapped});
 
-class CWebProtectLogin : public CLoomObject, public CLoomObject::LayoutCssSource {
+class CTestProtectLoginKind : public CLoomObject, public CLoomObject::LayoutCssSource {
  public:
   void GetLayoutCssFields(CLoomObject::LayoutCssFields& fields) const override {
     fields.formLayout = layout;
     fields.formBorderWidth = border;
   }
   int layout = 0, border = 0;
-  wxDECLARE_DYNAMIC_CLASS(CWebProtectLogin);
+  wxDECLARE_DYNAMIC_CLASS(CTestProtectLoginKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebProtectLogin, CLoomObject);
+wxIMPLEMENT_DYNAMIC_CLASS(CTestProtectLoginKind, CLoomObject);
+LOOM_REGISTER_KIND(CTestProtectLoginKind, 0, "Unknown", KindRole::None,
+                   {KindTrait::MemberForm, KindTrait::AnimatesOwnElementUnlessWrapped});
 
 namespace {
 
@@ -261,21 +274,21 @@ TEST(LayoutCss, ExactBlocks) {
        "   height: auto !important;\r\n   width: auto !important;\r\n"
        "   padding: 5px 6px 7px 8px;\r\n}\r\n#Box-align\r\n{\r\n   text-align: right;\r\n}\r\n}\r\n"});
 
-  auto menu = Make<CWebjQueryMenu>("Menu", "768");
+  auto menu = Make<CTestWidgetMenuKind>("Menu", "768");
   menu->m_breakpointEasy.alignment = 2;
   cases.push_back({"jquery menu", std::move(menu),
                    "@media all and (max-width:768px) \r\n{\r\n#Menu\r\n{\r\n}\r\n#Menu-bar\r\n{\r\n"
                    "   float: none;\r\n   display: flex;\r\n   flex-direction: row;\r\n"
                    "   justify-content: center;\r\n}\r\n}\r\n"});
 
-  auto gallery = Make<CWebPhotoGallery>("Gallery", "768");
+  auto gallery = Make<CTestPhotoGalleryKind>("Gallery", "768");
   gallery->m_breakpointEasy.columns = 2;
   cases.push_back(
       {"gallery", std::move(gallery),
        "@media all and (max-width:768px) \r\n{\r\n#Gallery\r\n{\r\n}\r\n#Gallery .thumbnails\r\n{\r\n"
        "   grid-template-columns: repeat(2, minmax(0, 1fr));\r\n}\r\n}\r\n"});
 
-  auto grid = Make<CWebFlexGrid>("Grid", "768");
+  auto grid = Make<CTestFlexGridKind>("Grid", "768");
   grid->m_breakpointEasy.columns = 1;
   grid->areas = "head head\n nav  main \n. main\r\n";
   grid->rowGap = 12;
@@ -287,7 +300,7 @@ TEST(LayoutCss, ExactBlocks) {
                    "   grid-column-gap: 0;\r\n   grid-row-gap: 12px;\r\n}\r\n#Grid-grid > div\r\n{\r\n"
                    "   box-sizing: border-box;\r\n   width: 100%;\r\n}\r\n}\r\n"});
 
-  auto masonry = Make<CWebBootstrapCardContainer>("Cards", "768");
+  auto masonry = Make<CTestCardContainerKind>("Cards", "768");
   masonry->m_breakpointEasy.columns = 3;
   masonry->m_breakpointEasy.alignment = 2;
   masonry->mode = 3;
@@ -298,7 +311,7 @@ TEST(LayoutCss, ExactBlocks) {
                    "#Cards .grid-item\r\n{\r\n   width: calc((100% - 22px) / 3);\r\n}\r\n"
                    "#Cards .grid-sizer\r\n{\r\n   width: calc((100% - 22px) / 3);\r\n}\r\n}\r\n"});
 
-  auto rows = Make<CWebBootstrapCardContainer>("Cards", "768");
+  auto rows = Make<CTestCardContainerKind>("Cards", "768");
   rows->m_breakpointEasy.columns = 3;
   rows->mode = 4;
   rows->gap = 3;  // half of it rounds to 2
@@ -307,7 +320,7 @@ TEST(LayoutCss, ExactBlocks) {
        "@media all and (max-width:768px) \r\n{\r\n#Cards\r\n{\r\n}\r\n#Cards\r\n{\r\n}\r\n"
        "#Cards .card\r\n{\r\n   flex-basis: 33.33%;\r\n   max-width: calc(33.33% - 4px);\r\n}\r\n}\r\n"});
 
-  auto flow = Make<CWebBootstrapCardContainer>("Cards", "768");
+  auto flow = Make<CTestCardContainerKind>("Cards", "768");
   flow->m_breakpointEasy.columns = 2;
   flow->mode = 2;
   flow->m_breakpointEasy.alignment = 1;
@@ -315,14 +328,14 @@ TEST(LayoutCss, ExactBlocks) {
                    "@media all and (max-width:768px) \r\n{\r\n#Cards\r\n{\r\n   text-align: left;\r\n}\r\n"
                    "#Cards\r\n{\r\n   flex-direction: column;\r\n   align-items: flex-start;\r\n}\r\n}\r\n"});
 
-  auto flexbox = Make<CWebFlexBoxContainer>("Flex", "768");
+  auto flexbox = Make<CTestFlexBoxContainerKind>("Flex", "768");
   flexbox->m_breakpointEasy.columns = 1;
   flexbox->m_breakpointEasy.alignment = 3;
   cases.push_back({"flexbox", std::move(flexbox),
                    "@media all and (max-width:768px) \r\n{\r\n#Flex\r\n{\r\n   text-align: right;\r\n}\r\n"
                    "#Flex\r\n{\r\n   flex-direction: column;\r\n   align-items: flex-end;\r\n}\r\n}\r\n"});
 
-  auto login = Make<CWebProtectLogin>("Login", "768");
+  auto login = Make<CTestProtectLoginKind>("Login", "768");
   login->m_breakpointEasy.fontSize = 12;
   login->layout = 1;
   login->border = 2;
@@ -336,13 +349,13 @@ TEST(LayoutCss, ExactBlocks) {
 
 TEST(LayoutCss, CardRowsWithoutGapAndSingleMasonryColumn) {
   for (int mode : {4, 5}) {
-    auto cards = Make<CWebBootstrapCardContainer>("C", "768");
+    auto cards = Make<CTestCardContainerKind>("C", "768");
     cards->m_breakpointEasy.columns = 3;
     cards->mode = mode;
     const wxString css = cards->GetLayoutCSS();
     EXPECT_TRUE(css.Contains("   flex-basis: 33.33%;\r\n   max-width: 33.33%;\r\n")) << css;
   }
-  auto masonry = Make<CWebBootstrapCardContainer>("C", "768");
+  auto masonry = Make<CTestCardContainerKind>("C", "768");
   masonry->m_breakpointEasy.columns = 1;
   masonry->mode = 3;
   masonry->gutter = 40;
@@ -352,10 +365,10 @@ TEST(LayoutCss, CardRowsWithoutGapAndSingleMasonryColumn) {
 TEST(LayoutCss, FullWidthTextInAFlowContainer) {
   CLoomDoc doc;
   CLoomPage* page = doc.AddItem(std::make_unique<CLoomPageItem>(CLoomPageItem::kPage, "index", 1))->GetPage();
-  CLoomObject* grid = page->AddObject(std::make_unique<CWebLayoutGrid>());
+  CLoomObject* grid = page->AddObject(std::make_unique<CTestLayoutGridKind>());
   grid->SetId(1);
   grid->SetName("LayoutGrid1");
-  auto text = Make<CWebText>("Text1", "768");
+  auto text = Make<CTestTextKind>("Text1", "768");
   text->SetId(2);
   text->SetParentId(1);
   text->m_sizeMode = 1;
@@ -368,7 +381,7 @@ TEST(LayoutCss, FullWidthTextInAFlowContainer) {
             "   width: calc(100% - 25px);\r\n}\r\n#Text1\r\n{\r\n   font-size: 13px;\r\n}\r\n}\r\n");
 
   // A flex grid and a card container address their plain name.
-  auto cards = Make<CWebBootstrapCardContainer>("Cards", "768");
+  auto cards = Make<CTestCardContainerKind>("Cards", "768");
   cards->SetId(3);
   cards->m_breakpointEasy.columns = 2;
   cards->mode = 1;
@@ -630,15 +643,15 @@ TEST(BrowserCss, LayoutTransitionAndAnimationAtTwoWidths) {
   text->m_breakpointEasy.alignment = 2;
   text->m_breakpointEasy.fontSize = 24;
   text->m_breakpointEasy.paddings = "6|0|0|0";
-  auto masonry = Make<CWebBootstrapCardContainer>("Masonry", "768");
+  auto masonry = Make<CTestCardContainerKind>("Masonry", "768");
   masonry->m_breakpointEasy.columns = 3;
   masonry->mode = 3;
   masonry->gutter = 10;
-  auto rows = Make<CWebBootstrapCardContainer>("Rows", "768");
+  auto rows = Make<CTestCardContainerKind>("Rows", "768");
   rows->m_breakpointEasy.columns = 3;
   rows->mode = 4;
   rows->gap = 20;
-  auto grid = Make<CWebFlexGrid>("Grid", "768");
+  auto grid = Make<CTestFlexGridKind>("Grid", "768");
   grid->m_breakpointEasy.columns = 1;
   grid->areas = "head head\nnav main";
   grid->rowGap = 7;

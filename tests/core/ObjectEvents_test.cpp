@@ -2,6 +2,7 @@
 // actions and features an object uses, the scroll-view and listener scripts
 // and the publication of the files that actions name.
 
+#include "core/ObjectKind.h"
 #include "core/browser/EventTestKinds.h"
 #include "support/TestHelpers.h"
 #include "util/AppServices.h"
@@ -28,51 +29,51 @@ struct ActionSite : Site {
   ActionSite() {
     Add<CEventTestKind>("Box");
     Add<CEventTestKind>("Wrapped").wrapper = true;
-    Add<CWebjQueryDialog>("BsModal").Relation(Rel::kModal, 1);
-    Add<CWebjQueryDialog>("UiDialog").Relation(Rel::kModal, 0);
-    Add<CWebLayer>("Light").Relation(Rel::kLayerMode, 8);
-    Add<CWebLayer>("PanelLayer").Relation(Rel::kLayerMode, 7);
-    Add<CWebPanelMenu>("PanelMenu");
-    Add<CWebOverlayMenu>("Overlay");
-    Add<CWebToast>("Toast");
-    Add<CWebBootstrapCard>("Card").Relation(Rel::kCardModalMode, 1).Text(Set::kCardPopoverElement, "CardPop");
-    Add<CWebjQueryToolTip>("Tip").Text(Set::kTooltipTarget, "TipHost");
-    Add<CWebjQueryToolTip>("BsTip").Set(Set::kTooltipStyle, 1).Text(Set::kTooltipTarget, "TipHost");
-    Add<CWebCarousel>("CarFull").Set(Set::kCarouselFullPage, 1);
-    Add<CWebCarousel>("CarBs").Set(Set::kCarouselBootstrap, 1);
-    Add<CWebCarousel>("CarPlain").Set(Set::kCarouselEffectMode, 4);
-    Add<CWebCarousel>("CarFx").Set(Set::kCarouselEffectMode, 5);
-    Add<CWebBootstrapCardContainer>("Cards").Set(Set::kCardContainerLayout, 5);
-    Add<CWebBootstrapCardContainer>("CardsSwiper").Set(Set::kCardContainerLayout, 9);
-    Add<CWebYouTube>("Yt");
-    Add<CWebVimeo>("Vim");
-    Add<CWebLottie>("Lot");
-    Add<CWebLogo>("LogoText").Set(Set::kLogoAnimatedText, 1);
-    Add<CWebLogo>("LogoSvg");
-    Add<CWebAnimatedHeadline>("HeadSvg").Set(Set::kHeadlineSvg, 1);
-    Add<CWebAnimatedHeadline>("HeadText");
-    Add<CWebShape>("Shape");
-    Add<CDrawPolygon>("Poly");
-    Add<CWebSlideShow>("Swipe").Set(Set::kSlideShowEngine, 8);
-    Add<CWebSlideShow>("BsShow").Set(Set::kSlideShowEngine, 4);
-    Add<CWebSlideShow>("Slides");
-    Add<CWebjQueryProgressbar>("Bar0");
-    Add<CWebjQueryProgressbar>("Bar1").Set(Set::kProgressbarStyle, 1);
-    Add<CWebjQueryProgressbar>("Bar2").Set(Set::kProgressbarStyle, 2);
-    Add<CWebLabel>("Label");
-    Add<CWebHeading>("Heading");
-    Add<CWebText>("Text");
-    Add<CWebEditbox>("Edit");
-    Add<CWebCombobox>("Combo");
-    Add<CWebButton>("Check");
-    Add<CWebButton>("Radio").Set(Set::kButtonKind, 1);
-    Add<CWebButton>("Push").Set(Set::kButtonKind, 2);
-    Add<CWebFlipSwitch>("Flip");
-    Add<CWebjQuerySlider>("Slider");
-    Add<CWebBadge>("Badge");
-    Add<CWebFileUpload>("Upload").Set(Set::kFileUploadButton, 1);
-    Add<CWebFileUpload>("Upload2");
-    Add<CWebjQueryButton>("JqBtn");
+    Add<CTestDialogKind>("BsModal").Relation(Rel::kModal, 1);
+    Add<CTestDialogKind>("UiDialog").Relation(Rel::kModal, 0);
+    Add<CTestLayerKind>("Light").Relation(Rel::kLayerMode, 8);
+    Add<CTestLayerKind>("PanelLayer").Relation(Rel::kLayerMode, 7);
+    Add<CTestPanelMenuKind>("PanelMenu");
+    Add<CTestOverlayMenuKind>("Overlay");
+    Add<CTestToastKind>("Toast");
+    Add<CTestCardKind>("Card").Relation(Rel::kCardModalMode, 1).Text(Set::kCardPopoverElement, "CardPop");
+    Add<CTestToolTipKind>("Tip").Text(Set::kTooltipTarget, "TipHost");
+    Add<CTestToolTipKind>("BsTip").Set(Set::kTooltipStyle, 1).Text(Set::kTooltipTarget, "TipHost");
+    Add<CTestCarouselKind>("CarFull").Set(Set::kCarouselFullPage, 1);
+    Add<CTestCarouselKind>("CarBs").Set(Set::kCarouselBootstrap, 1);
+    Add<CTestCarouselKind>("CarPlain").Set(Set::kCarouselEffectMode, 4);
+    Add<CTestCarouselKind>("CarFx").Set(Set::kCarouselEffectMode, 5);
+    Add<CTestCardContainerKind>("Cards").Set(Set::kCardContainerLayout, 5);
+    Add<CTestCardContainerKind>("CardsSwiper").Set(Set::kCardContainerLayout, 9);
+    Add<CTestYouTubeKind>("Yt");
+    Add<CTestVimeoKind>("Vim");
+    Add<CTestLottieKind>("Lot");
+    Add<CTestLogoKind>("LogoText").Set(Set::kLogoAnimatedText, 1);
+    Add<CTestLogoKind>("LogoSvg");
+    Add<CTestAnimatedHeadlineKind>("HeadSvg").Set(Set::kHeadlineSvg, 1);
+    Add<CTestAnimatedHeadlineKind>("HeadText");
+    Add<CTestShapeKind>("Shape");
+    Add<CTestPolygonKind>("Poly");
+    Add<CTestSlideShowKind>("Swipe").Set(Set::kSlideShowEngine, 8);
+    Add<CTestSlideShowKind>("BsShow").Set(Set::kSlideShowEngine, 4);
+    Add<CTestSlideShowKind>("Slides");
+    Add<CTestProgressbarKind>("Bar0");
+    Add<CTestProgressbarKind>("Bar1").Set(Set::kProgressbarStyle, 1);
+    Add<CTestProgressbarKind>("Bar2").Set(Set::kProgressbarStyle, 2);
+    Add<CTestLabelKind>("Label");
+    Add<CTestHeadingKind>("Heading");
+    Add<CTestTextKind>("Text");
+    Add<CTestEditboxKind>("Edit");
+    Add<CTestComboboxKind>("Combo");
+    Add<CTestButtonKind>("Check");
+    Add<CTestButtonKind>("Radio").Set(Set::kButtonKind, 1);
+    Add<CTestButtonKind>("Push").Set(Set::kButtonKind, 2);
+    Add<CTestFlipSwitchKind>("Flip");
+    Add<CTestSliderKind>("Slider");
+    Add<CTestBadgeKind>("Badge");
+    Add<CTestFileUploadKind>("Upload").Set(Set::kFileUploadButton, 1);
+    Add<CTestFileUploadKind>("Upload2");
+    Add<CTestIconButtonKind>("JqBtn");
   }
 };
 
@@ -354,12 +355,12 @@ TEST_F(ObjectEventsTest, NamesAndValuesAreEscapedForScriptAndSelectors) {
   // An id inside a selector is CSS-escaped first, then escaped for the literal.
   EXPECT_EQ(site.owner->GetActionScript(MakeEvent("onclick", kEventToggle, "x y")),
             "Toggle('x y', 'blindhorizontal', 500)");
-  auto& weird = site.Add<CWebjQueryDialog>("x y");
+  auto& weird = site.Add<CTestDialogKind>("x y");
   weird.Relation(Rel::kModal, 1);
   EXPECT_EQ(site.owner->GetActionScript(MakeEvent("onclick", kEventShow, "x y")),
             "$('#x\\\\ y').modal('show')");
   // Global names that cannot be identifiers are looked up on window.
-  auto& light = site.Add<CWebLayer>("my light");
+  auto& light = site.Add<CTestLayerKind>("my light");
   light.Relation(Rel::kLayerMode, 8);
   EXPECT_EQ(site.owner->GetActionScript(MakeEvent("onclick", kEventShow, "my light")),
             "window['openLightboxmy light']()");
@@ -388,7 +389,7 @@ TEST_F(ObjectEventsTest, NodeAcceptsEveryStatement) {
     add(event);
   }
   for (const char* name : {"Light", "Yt", "Vim"}) {
-    auto& o = site.Add<CWebLayer>(hostile + name);
+    auto& o = site.Add<CTestLayerKind>(hostile + name);
     o.Relation(Rel::kLayerMode, 8);
     add(MakeEvent("onclick", kEventShow, hostile + name));
   }
@@ -603,7 +604,7 @@ TEST_F(ObjectEventsTest, ListenerScript) {
   }
 
   // Text objects and cards are addressed through their wrapper.
-  auto& text = site.Add<CWebText>("Intro");
+  auto& text = site.Add<CTestTextKind>("Intro");
   text.m_events.push_back(MakeEvent("ontouchend", kEventShow, "Box"));
   EXPECT_TRUE(text.GetListenerScript().StartsWith("var el = document.getElementById('lw_Intro');\r\n"));
 }

@@ -11,8 +11,8 @@
 
 #include "core/LoomObject.h"
 
-#include "support/WrittenBytes.h"
 #include "support/ArchiveEncoder.h"
+#include "support/WrittenBytes.h"
 
 #include <gtest/gtest.h>
 #include <wx/log.h>
@@ -356,7 +356,7 @@ TEST(ObjectRecord, RoundTripIsByteForByte) {
 
 TEST(ObjectRecord, OlderVersionsReadTheirOwnLayout) {
   // Every threshold of the table, with the version on each side of it.
-  const int versions[] = {100, 199, 200, 289, 290, 379, 380, 399,  400,  479,  480,  579,  580,  679,  680,
+  const int versions[] = {100, 199, 200, 289, 290, 379, 380,  399,  400,  479,  480,  579,  580,  679,  680,
                           809, 810, 879, 880, 979, 980, 1099, 1100, 1199, 1200, 1279, 1280, 1299, 1300, 1310};
   for (int version : versions) {
     SCOPED_TRACE(version);

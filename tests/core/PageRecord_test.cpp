@@ -9,8 +9,8 @@
 
 #include "core/LoomPage.h"
 
-#include "support/WrittenBytes.h"
 #include "support/ArchiveEncoder.h"
+#include "support/WrittenBytes.h"
 
 #include <gtest/gtest.h>
 #include <wx/log.h>

@@ -5,6 +5,7 @@
 #include "browser/BrowserHarness.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
+#include "core/ObjectKind.h"
 #include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,7 @@
 #include <map>
 #include <memory>
 
-// Stand-ins of the object classes, registered under their real names so the
-// writer's class tests see them.
+// Test kinds registering the roles the writer's rules ask about.
 class TestObject : public CLoomObject, public loom::ResponsiveCssSource {
  public:
   loom::ResponsiveCssFacts facts;
@@ -31,15 +31,16 @@ class TestObject : public CLoomObject, public loom::ResponsiveCssSource {
   wxDECLARE_DYNAMIC_CLASS(TestObject);
 };
 wxIMPLEMENT_DYNAMIC_CLASS(TestObject, CLoomObject);
-#define LOOM_TEST_CLASS(NAME, BASE) \
-  class NAME : public BASE {        \
-    wxDECLARE_DYNAMIC_CLASS(NAME);  \
-  };                                \
-  wxIMPLEMENT_DYNAMIC_CLASS(NAME, BASE)
-LOOM_TEST_CLASS(CWebForm, TestObject);
-LOOM_TEST_CLASS(CWebLayer, CWebForm);
-LOOM_TEST_CLASS(CWebjQueryDialog, TestObject);
-LOOM_TEST_CLASS(CWebHtml, TestObject);
+#define LOOM_TEST_CLASS(NAME, BASE, ...) \
+  class NAME : public BASE {             \
+    wxDECLARE_DYNAMIC_CLASS(NAME);       \
+  };                                     \
+  wxIMPLEMENT_DYNAMIC_CLASS(NAME, BASE); \
+  LOOM_REGISTER_KIND(NAME, 0, "Unknown", __VA_ARGS__)
+LOOM_TEST_CLASS(CTestFormKind, TestObject, KindRole::Form, {KindTrait::Container});
+LOOM_TEST_CLASS(CTestLayerKind, CTestFormKind, KindRole::Layer, {});
+LOOM_TEST_CLASS(CTestDialogKind, TestObject, KindRole::Dialog, {});
+LOOM_TEST_CLASS(CTestHtmlKind, TestObject, KindRole::Html, {});
 
 namespace {
 
@@ -102,7 +103,7 @@ TEST(ResponsiveCss, StretchLayerChildInPercentTruncated) {
   } cases[] = {{75, 25, 50}, {76, 25, 50}, {0, 0, 50}, {299, 99, 50}};
   for (const Case& c : cases) {
     CLoomPage page;
-    auto* layer = Add<CWebLayer>(page, 1, "layer", wxRect(0, 0, 500, 500));
+    auto* layer = Add<CTestLayerKind>(page, 1, "layer", wxRect(0, 0, 500, 500));
     layer->facts.alignment = kStretch;
     layer->facts.mode = "default";
     auto* child = Add<TestObject>(page, 2, "child", wxRect(0, 0, 10, 10), 1);
@@ -117,7 +118,7 @@ TEST(ResponsiveCss, StretchLayerChildInPercentTruncated) {
 
 TEST(ResponsiveCss, JQueryDialogModes) {
   CLoomPage page;
-  auto* dlg = Add<CWebjQueryDialog>(page, 1, "dlg", wxRect(0, 0, 300, 200));
+  auto* dlg = Add<CTestDialogKind>(page, 1, "dlg", wxRect(0, 0, 300, 200));
   CBreakPoint bp = Breakpoint(480);
   State(bp, *dlg, wxRect(5, 6, 300, 200));
   dlg->facts.modalMode = "Bootstrap";
@@ -128,7 +129,7 @@ TEST(ResponsiveCss, JQueryDialogModes) {
 
 TEST(ResponsiveCss, HtmlObjectTypes) {
   CLoomPage page;
-  auto* html = Add<CWebHtml>(page, 1, "h", wxRect(0, 0, 30, 30));
+  auto* html = Add<CTestHtmlKind>(page, 1, "h", wxRect(0, 0, 30, 30));
   html->ownCss = "#h p { color: red; }\r\n";
   CBreakPoint bp = Breakpoint(480);
   State(bp, *html, wxRect(1, 2, 30, 30));

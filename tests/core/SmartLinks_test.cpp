@@ -3,15 +3,16 @@
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
+#include "core/ObjectKind.h"
 
 #include <gtest/gtest.h>
 
-// A stand-in for the text object class, registered under its name so the
-// base's class tests recognise it.
-class CWebText : public CLoomObject {
-  wxDECLARE_DYNAMIC_CLASS(CWebText);
+// A test kind with the text role, which the link rules ask about.
+class CTestTextKind : public CLoomObject {
+  wxDECLARE_DYNAMIC_CLASS(CTestTextKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebText, CLoomObject);
+wxIMPLEMENT_DYNAMIC_CLASS(CTestTextKind, CLoomObject);
+LOOM_REGISTER_KIND(CTestTextKind, 0, "Unknown", KindRole::Text, {KindTrait::MakesImage});
 
 namespace {
 
@@ -120,7 +121,7 @@ TEST(SmartLinks, ScriptTargetsReplaceEveryOccurrence) {
 TEST(SmartLinks, AnchorsOfWrappedTextObjectsOnTheOwnPage) {
   Site s;
   CLoomObject* link = s.ObjectOn(s.index);
-  CLoomObject* text = s.index->GetPage()->AddObject(std::make_unique<CWebText>());
+  CLoomObject* text = s.index->GetPage()->AddObject(std::make_unique<CTestTextKind>());
   text->SetName("intro");
   s.index->GetPage()->AddObject(std::make_unique<CLoomObject>())->SetName("plain");
   Expect(link, {

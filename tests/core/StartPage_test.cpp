@@ -10,7 +10,6 @@
 #include <wx/config.h>
 #include <wx/fileconf.h>
 
-
 #include "core/LoomDoc.h"
 #include "core/LoomPage.h"
 

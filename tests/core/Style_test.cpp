@@ -6,8 +6,8 @@
 #include "core/Style.h"
 
 #include "StyleFixtures.h"
-#include "support/WrittenBytes.h"
 #include "support/TestHelpers.h"
+#include "support/WrittenBytes.h"
 #include "util/AppServices.h"
 #include "util/FormatVersions.h"
 #include "util/Serialize.h"

@@ -1,9 +1,10 @@
 // The page-object classes as the document sees them: created from their
 // class names alone, the way a project file, a block or the clipboard
-// recreates them. This file names none of the classes in code; the classes it
-// expects come from tests/data/objects/classes.txt, so an object file that the
-// linker dropped (its class never registered) fails here, and so does a
-// registered class that the list lacks.
+// recreates them, and described by the kinds they register. This file names
+// none of the classes in code; the classes it expects come from
+// tests/data/objects/classes.txt, so an object file that the linker dropped
+// (its class never registered) fails here, and so does a registered class or
+// kind that the list lacks.
 
 #include <gtest/gtest.h>
 #include <wx/log.h>
@@ -11,7 +12,9 @@
 #include <wx/object.h>
 
 #include <algorithm>
+#include <bitset>
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "core/LoomObject.h"
+#include "core/ObjectKind.h"
 #include "support/TestHelpers.h"
 #include "util/FormatVersions.h"
 #include "util/Serialize.h"
@@ -32,6 +36,7 @@ struct ClassLine {
   std::string base;
   int typeId = 0;
   std::string typeName;
+  std::string traits;  // comma-separated, "-" for none
 };
 
 const std::vector<ClassLine>& ExpectedClasses() {
@@ -43,7 +48,7 @@ const std::vector<ClassLine>& ExpectedClasses() {
       if (line.empty() || line[0] == '#') continue;
       std::istringstream fields(line);
       ClassLine c;
-      if (fields >> c.name >> c.base >> c.typeId >> c.typeName) result.push_back(c);
+      if (fields >> c.name >> c.base >> c.typeId >> c.typeName >> c.traits) result.push_back(c);
     }
     return result;
   }();
@@ -68,6 +73,39 @@ std::vector<std::string> ListedAncestors(const std::string& name) {
   }
   chain.push_back("CLoomObject");
   return chain;
+}
+
+// The traits by the names the list uses.
+const std::map<std::string, KindTrait>& TraitNames() {
+  static const std::map<std::string, KindTrait> names = {
+      {"Container", KindTrait::Container},
+      {"TextInput", KindTrait::TextInput},
+      {"SizedInnerInput", KindTrait::SizedInnerInput},
+      {"PlaysVideo", KindTrait::PlaysVideo},
+      {"PageSection", KindTrait::PageSection},
+      {"PanelContainer", KindTrait::PanelContainer},
+      {"GridLayout", KindTrait::GridLayout},
+      {"MakesImage", KindTrait::MakesImage},
+      {"MemberForm", KindTrait::MemberForm},
+      {"AnimatesOwnElement", KindTrait::AnimatesOwnElement},
+      {"AnimatesOwnElementUnlessWrapped", KindTrait::AnimatesOwnElementUnlessWrapped},
+      {"AnimatesWrapper", KindTrait::AnimatesWrapper},
+  };
+  return names;
+}
+
+// The traits a listed class registers itself.
+std::bitset<kKindTraitCount> ListedTraits(const ClassLine& c) {
+  std::bitset<kKindTraitCount> bits;
+  if (c.traits == "-") return bits;
+  std::istringstream names(c.traits);
+  std::string name;
+  while (std::getline(names, name, ',')) {
+    const auto it = TraitNames().find(name);
+    EXPECT_NE(it, TraitNames().end()) << c.name << ": unknown trait " << name;
+    if (it != TraitNames().end()) bits.set(static_cast<size_t>(it->second));
+  }
+  return bits;
 }
 
 std::unique_ptr<CLoomObject> Create(const std::string& name) {
@@ -136,6 +174,66 @@ TEST(ObjectRegistration, EveryRegisteredPageObjectClassIsListed) {
   for (const ClassLine& c : ExpectedClasses())
     EXPECT_EQ(registered.count(c.name), 1u)
         << c.name << " is listed but not registered (object file dropped?)";
+}
+
+TEST(ObjectRegistration, EveryPageObjectClassHasAKindAndEveryKindIsListed) {
+  const wxClassInfo* base = wxCLASSINFO(CLoomObject);
+  for (const wxClassInfo* info = wxClassInfo::GetFirst(); info != nullptr; info = info->GetNext()) {
+    if (!info->IsKindOf(base)) continue;
+    const wxString name = info->GetClassName();
+    const CObjectKind* kind = FindKind(name);
+    ASSERT_NE(kind, nullptr) << name << " is registered but has no kind";
+    EXPECT_EQ(kind->classInfo, info) << name;
+  }
+  std::set<std::string> kinds;
+  for (const CObjectKind* kind : AllKinds()) {
+    ASSERT_NE(kind->classInfo, nullptr) << kind->className;
+    EXPECT_EQ(wxString(kind->classInfo->GetClassName()), wxString(kind->className));
+    EXPECT_TRUE(kinds.insert(kind->className).second) << kind->className << " registers two kinds";
+    if (kind->classInfo != base) {
+      EXPECT_NE(FindLine(kind->className), nullptr) << kind->className << " has a kind but is not listed";
+    }
+  }
+  for (const ClassLine& c : ExpectedClasses())
+    EXPECT_EQ(kinds.count(c.name), 1u) << c.name << " is listed but registers no kind";
+  // The trait names the list uses cover every trait.
+  EXPECT_EQ(TraitNames().size(), kKindTraitCount);
+}
+
+TEST(ObjectRegistration, TypeIdsAreUnique) {
+  std::map<int, std::string> owners;
+  for (const CObjectKind* kind : AllKinds()) {
+    std::vector<int> ids = {kind->typeId};
+    for (const CKindVariant& variant : kind->variants) ids.push_back(variant.typeId);
+    for (int id : ids) {
+      const auto [at, fresh] = owners.emplace(id, kind->className);
+      EXPECT_TRUE(fresh) << "type id " << id << " of " << kind->className << " is also " << at->second
+                         << "'s";
+    }
+  }
+  EXPECT_GE(owners.size(), ExpectedClasses().size());
+}
+
+TEST_P(EveryClass, KindAnswersItsListedIdTraitsAndItsClassChain) {
+  const ClassLine& c = GetParam();
+  const CObjectKind* kind = FindKind(c.name);
+  ASSERT_NE(kind, nullptr);
+  EXPECT_EQ(kind->typeId, c.typeId);
+  EXPECT_EQ(wxString::FromUTF8(kind->typeName), wxString(c.typeName));
+  // Its own traits as listed, and with its listed ancestors' all it answers.
+  EXPECT_EQ(kind->ownTraits, ListedTraits(c));
+  std::bitset<kKindTraitCount> inherited;
+  for (const std::string& ancestor : ListedAncestors(c.name))
+    if (const ClassLine* line = FindLine(ancestor)) inherited |= ListedTraits(*line);
+  EXPECT_EQ(kind->traits, inherited);
+  // Every role answers exactly as the class chain does.
+  std::unique_ptr<CLoomObject> object = Create(c.name);
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(&KindOf(*object), kind);
+  for (const CObjectKind* other : AllKinds()) {
+    if (other->role == KindRole::None) continue;
+    EXPECT_EQ(KindOf(*object).Is(other->role), object->IsKindOf(other->classInfo)) << other->className;
+  }
 }
 
 TEST_P(EveryClass, IsRegisteredUnderItsNameWithItsBase) {

@@ -1,14 +1,13 @@
 #include "objects/cards/WebBootstrapCard.h"
 
+#include "core/ObjectKind.h"
 #include "objects/ObjectRecord.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebBootstrapCard, CLoomObject);
+LOOM_REGISTER_KIND(CWebBootstrapCard, 95, "Card", KindRole::Card, {});
 
 CWebBootstrapCard::CWebBootstrapCard() = default;
 CWebBootstrapCard::CWebBootstrapCard(const wxRect& rect) : CLoomObject(rect) {}
-
-wxString CWebBootstrapCard::GetTypeName() const { return wxT("Card"); }
-int CWebBootstrapCard::GetType() const { return 95; }
 
 bool CWebBootstrapCard::IsInCardContainer() const {
   const CLoomObject* parent = GetParent();

@@ -14,8 +14,6 @@ class CWebBootstrapCard : public CLoomObject,
   CWebBootstrapCard();
   explicit CWebBootstrapCard(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
   bool IsInCardContainer() const override;
   bool IsSectionLike() const override;
   bool HasBreakpointStyle() const override;

@@ -1,14 +1,13 @@
 #include "objects/cards/WebBootstrapCardContainer.h"
 
+#include "core/ObjectKind.h"
 #include "objects/ObjectRecord.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebBootstrapCardContainer, CWebFlexBoxContainer);
+LOOM_REGISTER_KIND(CWebBootstrapCardContainer, 101, "CardContainer", KindRole::CardContainer, {});
 
 CWebBootstrapCardContainer::CWebBootstrapCardContainer() = default;
 CWebBootstrapCardContainer::CWebBootstrapCardContainer(const wxRect& rect) : CWebFlexBoxContainer(rect) {}
-
-wxString CWebBootstrapCardContainer::GetTypeName() const { return wxT("CardContainer"); }
-int CWebBootstrapCardContainer::GetType() const { return 101; }
 
 int CWebBootstrapCardContainer::GetRelationSetting(CLoomObject::ContainerRelations::Setting setting) const {
   switch (setting) {

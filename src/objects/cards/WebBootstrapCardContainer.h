@@ -14,8 +14,6 @@ class CWebBootstrapCardContainer : public CWebFlexBoxContainer,
   CWebBootstrapCardContainer();
   explicit CWebBootstrapCardContainer(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
   int GetRelationSetting(CLoomObject::ContainerRelations::Setting setting) const override;
   int GetEventTargetSetting(CLoomObject::EventTargetSettings::Setting setting) const override;
   void GetLayoutCssFields(CLoomObject::LayoutCssFields& fields) const override;

@@ -1,36 +1,20 @@
 #include "objects/forms/WebButton.h"
 
+#include "core/ObjectKind.h"
 #include "objects/ObjectRecord.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebButton, CLoomObject);
+LOOM_REGISTER_KIND(CWebButton, 8, "Button", KindRole::Button, {}, {{9, "Checkbox"}, {10, "RadioButton"}});
 
 CWebButton::CWebButton() = default;
 CWebButton::CWebButton(const wxRect& rect) : CLoomObject(rect) {}
 
 CWebButton::CWebButton(const wxRect& rect, unsigned int kind) : CLoomObject(rect), m_kind(kind) {}
 
-// Every kind other than 0 and 1 is a push button.
-wxString CWebButton::GetTypeName() const {
-  switch (m_kind) {
-    case 0:
-      return wxT("Checkbox");
-    case 1:
-      return wxT("RadioButton");
-    default:
-      return wxT("Button");
-  }
-}
-
-int CWebButton::GetType() const {
-  switch (m_kind) {
-    case 0:
-      return 9;
-    case 1:
-      return 10;
-    default:
-      return 8;
-  }
-}
+// Kinds 0 and 1 are the check box and radio button variants of the
+// registered kind; every other kind is a push button.
+wxString CWebButton::GetTypeName() const { return KindOf(*this).TypeNameOf(m_kind <= 1 ? m_kind + 1 : 0); }
+int CWebButton::GetType() const { return KindOf(*this).TypeIdOf(m_kind <= 1 ? m_kind + 1 : 0); }
 
 int CWebButton::GetThemePart() const { return m_kind <= 1 ? 1 : 2; }
 

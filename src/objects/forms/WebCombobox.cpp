@@ -1,9 +1,10 @@
 #include "objects/forms/WebCombobox.h"
 
+#include "core/ObjectKind.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(CWebCombobox, CLoomObject);
+LOOM_REGISTER_KIND(CWebCombobox, 13, "Select", KindRole::None,
+                   {KindTrait::TextInput, KindTrait::SizedInnerInput});
 
 CWebCombobox::CWebCombobox() = default;
 CWebCombobox::CWebCombobox(const wxRect& rect) : CLoomObject(rect) {}
-
-wxString CWebCombobox::GetTypeName() const { return wxT("Select"); }
-int CWebCombobox::GetType() const { return 13; }

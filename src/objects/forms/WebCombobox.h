@@ -12,9 +12,6 @@ class CWebCombobox : public CLoomObject {
   CWebCombobox();
   explicit CWebCombobox(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
-
  private:
   wxDECLARE_DYNAMIC_CLASS(CWebCombobox);
 };

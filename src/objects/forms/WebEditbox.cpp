@@ -1,11 +1,12 @@
 #include "objects/forms/WebEditbox.h"
 
+#include "core/ObjectKind.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(CWebEditbox, CLoomObject);
+LOOM_REGISTER_KIND(CWebEditbox, 11, "Editbox", KindRole::None,
+                   {KindTrait::TextInput, KindTrait::SizedInnerInput});
 
 CWebEditbox::CWebEditbox() = default;
 CWebEditbox::CWebEditbox(const wxRect& rect) : CLoomObject(rect) {}
-
-wxString CWebEditbox::GetTypeName() const { return wxT("Editbox"); }
-int CWebEditbox::GetType() const { return 11; }
 
 bool CWebEditbox::AutoSizesWithFont() const { return true; }

@@ -12,8 +12,6 @@ class CWebEditbox : public CLoomObject {
   CWebEditbox();
   explicit CWebEditbox(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
   bool AutoSizesWithFont() const override;
 
  private:

@@ -1,14 +1,13 @@
 #include "objects/forms/WebFileUpload.h"
 
+#include "core/ObjectKind.h"
 #include "objects/ObjectRecord.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebFileUpload, CLoomObject);
+LOOM_REGISTER_KIND(CWebFileUpload, 14, "FileUpload", KindRole::FileUpload, {KindTrait::SizedInnerInput});
 
 CWebFileUpload::CWebFileUpload() = default;
 CWebFileUpload::CWebFileUpload(const wxRect& rect) : CLoomObject(rect) {}
-
-wxString CWebFileUpload::GetTypeName() const { return wxT("FileUpload"); }
-int CWebFileUpload::GetType() const { return 14; }
 
 bool CWebFileUpload::AutoSizesWithFont() const { return true; }
 

@@ -11,8 +11,6 @@ class CWebFileUpload : public CLoomObject, public CLoomObject::EventTargetSettin
   CWebFileUpload();
   explicit CWebFileUpload(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
   bool AutoSizesWithFont() const override;
   int GetEventTargetSetting(CLoomObject::EventTargetSettings::Setting setting) const override;
   CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
+#include "core/ObjectKind.h"
 #include "objects/ObjectRecord.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebForm, CLoomObject);
+LOOM_REGISTER_KIND(CWebForm, 7, "Form", KindRole::Form, {KindTrait::Container});
 
 CWebForm::CWebForm() = default;
 CWebForm::CWebForm(const wxRect& rect) : CLoomObject(rect) {}
-
-wxString CWebForm::GetTypeName() const { return wxT("Form"); }
-int CWebForm::GetType() const { return 7; }
 
 bool CWebForm::IsAnchorTarget() const { return true; }
 bool CWebForm::SupportsPositioning() const { return false; }

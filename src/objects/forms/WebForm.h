@@ -15,8 +15,6 @@ class CWebForm : public CLoomObject, public CLoomObject::ContainerRelations {
   CWebForm();
   explicit CWebForm(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
   bool IsAnchorTarget() const override;
   bool SupportsPositioning() const override;
   std::vector<int> GetRelationChildIds(int panel) const override;

@@ -11,9 +11,6 @@ class CWebInputGroup : public CWebEditbox {
   CWebInputGroup();
   explicit CWebInputGroup(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
-
  private:
   wxDECLARE_DYNAMIC_CLASS(CWebInputGroup);
 };

@@ -11,9 +11,6 @@ class CWebLabel : public CWebEditbox {
   CWebLabel();
   explicit CWebLabel(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
-
  private:
   wxDECLARE_DYNAMIC_CLASS(CWebLabel);
 };

@@ -11,8 +11,6 @@ class CWebSearch : public CWebEditbox {
   CWebSearch();
   explicit CWebSearch(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
   bool HasBreakpointState() const override;
 
  private:

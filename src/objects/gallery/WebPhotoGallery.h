@@ -12,9 +12,6 @@ class CWebPhotoGallery : public CLoomObject {
   CWebPhotoGallery();
   explicit CWebPhotoGallery(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
-
  private:
   wxDECLARE_DYNAMIC_CLASS(CWebPhotoGallery);
 };

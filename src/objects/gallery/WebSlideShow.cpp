@@ -1,14 +1,13 @@
 #include "objects/gallery/WebSlideShow.h"
 
+#include "core/ObjectKind.h"
 #include "objects/ObjectRecord.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebSlideShow, CLoomObject);
+LOOM_REGISTER_KIND(CWebSlideShow, 31, "SlideShow", KindRole::SlideShow, {});
 
 CWebSlideShow::CWebSlideShow() = default;
 CWebSlideShow::CWebSlideShow(const wxRect& rect) : CLoomObject(rect) {}
-
-wxString CWebSlideShow::GetTypeName() const { return wxT("SlideShow"); }
-int CWebSlideShow::GetType() const { return 31; }
 
 int CWebSlideShow::GetRelationSetting(CLoomObject::ContainerRelations::Setting setting) const {
   return setting == CLoomObject::ContainerRelations::kSlideShowMode ? m_type : 0;

@@ -13,8 +13,6 @@ class CWebSlideShow : public CLoomObject,
   CWebSlideShow();
   explicit CWebSlideShow(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
   int GetRelationSetting(CLoomObject::ContainerRelations::Setting setting) const override;
   int GetEventTargetSetting(CLoomObject::EventTargetSettings::Setting setting) const override;
   CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;

@@ -1,14 +1,13 @@
 #include "objects/image/WebLogo.h"
 
+#include "core/ObjectKind.h"
 #include "objects/ObjectRecord.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebLogo, CLoomObject);
+LOOM_REGISTER_KIND(CWebLogo, 22, "Logo", KindRole::Logo, {KindTrait::MakesImage});
 
 CWebLogo::CWebLogo() = default;
 CWebLogo::CWebLogo(const wxRect& rect) : CLoomObject(rect) {}
-
-wxString CWebLogo::GetTypeName() const { return wxT("Logo"); }
-int CWebLogo::GetType() const { return 22; }
 
 int CWebLogo::GetEventTargetSetting(CLoomObject::EventTargetSettings::Setting setting) const {
   return setting == kLogoAnimatedText && m_animatedText ? 1 : 0;

@@ -12,8 +12,6 @@ class CWebLogo : public CLoomObject, public CLoomObject::EventTargetSettings, pu
   CWebLogo();
   explicit CWebLogo(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
   int GetEventTargetSetting(CLoomObject::EventTargetSettings::Setting setting) const override;
   CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;
   bool Serialize(wxSerialize& ar) override;

@@ -1,14 +1,13 @@
 #include "objects/layout/WebCarousel.h"
 
+#include "core/ObjectKind.h"
 #include "objects/ObjectRecord.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebCarousel, CWebjQueryTabs);
+LOOM_REGISTER_KIND(CWebCarousel, 62, "Carousel", KindRole::Carousel, {});
 
 CWebCarousel::CWebCarousel() = default;
 CWebCarousel::CWebCarousel(const wxRect& rect) : CWebjQueryTabs(rect) {}
-
-wxString CWebCarousel::GetTypeName() const { return wxT("Carousel"); }
-int CWebCarousel::GetType() const { return 62; }
 
 bool CWebCarousel::HasOuterWrapper() const { return !m_fullPage && !m_flexible; }
 

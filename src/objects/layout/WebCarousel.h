@@ -11,8 +11,6 @@ class CWebCarousel : public CWebjQueryTabs, public CLoomObject::EventTargetSetti
   CWebCarousel();
   explicit CWebCarousel(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
   bool HasOuterWrapper() const override;
   int GetRelationSetting(CLoomObject::ContainerRelations::Setting setting) const override;
   int GetEventTargetSetting(CLoomObject::EventTargetSettings::Setting setting) const override;

@@ -1,6 +1,7 @@
 #include "objects/layout/WebEmbeddedPage.h"
 
 #include "core/LoomDoc.h"
+#include "core/ObjectKind.h"
 #include "objects/ObjectRecord.h"
 
 namespace {
@@ -15,12 +16,10 @@ CLoomPageItem* FindPageNamed(const std::vector<std::unique_ptr<CLoomPageItem>>& 
 }  // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebEmbeddedPage, CLoomObject);
+LOOM_REGISTER_KIND(CWebEmbeddedPage, 35, "EmbeddedPage", KindRole::EmbeddedPage, {});
 
 CWebEmbeddedPage::CWebEmbeddedPage() = default;
 CWebEmbeddedPage::CWebEmbeddedPage(const wxRect& rect) : CLoomObject(rect) {}
-
-wxString CWebEmbeddedPage::GetTypeName() const { return wxT("EmbeddedPage"); }
-int CWebEmbeddedPage::GetType() const { return 35; }
 
 // A page reference names the page id as a smart link, or the page by name.
 CLoomPage* CWebEmbeddedPage::GetShownPage() const {

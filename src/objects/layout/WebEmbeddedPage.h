@@ -12,8 +12,6 @@ class CWebEmbeddedPage : public CLoomObject, public CLoomObject::ContainerRelati
   CWebEmbeddedPage();
   explicit CWebEmbeddedPage(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
   CLoomPage* GetShownPage() const override;
   CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;
   bool Serialize(wxSerialize& ar) override;

@@ -1,14 +1,14 @@
 #include "objects/layout/WebFlexBoxContainer.h"
 
+#include "core/ObjectKind.h"
 #include "objects/ObjectRecord.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebFlexBoxContainer, CWebLayer);
+LOOM_REGISTER_KIND(CWebFlexBoxContainer, 94, "FlexBoxContainer", KindRole::FlexBoxContainer,
+                   {KindTrait::GridLayout});
 
 CWebFlexBoxContainer::CWebFlexBoxContainer() = default;
 CWebFlexBoxContainer::CWebFlexBoxContainer(const wxRect& rect) : CWebLayer(rect) {}
-
-wxString CWebFlexBoxContainer::GetTypeName() const { return wxT("FlexBoxContainer"); }
-int CWebFlexBoxContainer::GetType() const { return 94; }
 
 bool CWebFlexBoxContainer::IsLayoutContainer() const { return true; }
 bool CWebFlexBoxContainer::IsSectionLike() const { return true; }

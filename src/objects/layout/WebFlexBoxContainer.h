@@ -11,8 +11,6 @@ class CWebFlexBoxContainer : public CWebLayer {
   CWebFlexBoxContainer();
   explicit CWebFlexBoxContainer(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
   bool IsLayoutContainer() const override;
   bool IsSectionLike() const override;
   bool HasOuterWrapper() const override;

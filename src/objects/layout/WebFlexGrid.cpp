@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
+#include "core/ObjectKind.h"
 #include "objects/ObjectRecord.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebFlexGrid, CWebLayer);
+LOOM_REGISTER_KIND(CWebFlexGrid, 96, "FlexGrid", KindRole::FlexGrid, {KindTrait::GridLayout});
 
 CWebFlexGrid::CWebFlexGrid() = default;
 CWebFlexGrid::CWebFlexGrid(const wxRect& rect) : CWebLayer(rect) {}
-
-wxString CWebFlexGrid::GetTypeName() const { return wxT("FlexGrid"); }
-int CWebFlexGrid::GetType() const { return 96; }
 
 bool CWebFlexGrid::IsLayoutContainer() const { return true; }
 

@@ -14,9 +14,6 @@ class CWebFlexGrid : public CWebLayer, public CLoomObject::LayoutCssSource {
   CWebFlexGrid();
   explicit CWebFlexGrid(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
-
   // The cell a child lies in, with the flex settings of that cell.
   struct ChildCell {
     int childId = -1;

@@ -1,14 +1,13 @@
 #include "objects/layout/WebLayer.h"
 
+#include "core/ObjectKind.h"
 #include "objects/ObjectRecord.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebLayer, CWebForm);
+LOOM_REGISTER_KIND(CWebLayer, 28, "Layer", KindRole::Layer, {});
 
 CWebLayer::CWebLayer() = default;
 CWebLayer::CWebLayer(const wxRect& rect) : CWebForm(rect) {}
-
-wxString CWebLayer::GetTypeName() const { return wxT("Layer"); }
-int CWebLayer::GetType() const { return 28; }
 
 int CWebLayer::GetRelationSetting(CLoomObject::ContainerRelations::Setting setting) const {
   switch (setting) {

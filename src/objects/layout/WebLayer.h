@@ -12,8 +12,6 @@ class CWebLayer : public CWebForm {
   CWebLayer();
   explicit CWebLayer(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
   int GetRelationSetting(CLoomObject::ContainerRelations::Setting setting) const override;
   CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;
   bool Serialize(wxSerialize& ar) override;

@@ -14,8 +14,6 @@ class CWebLayoutGrid : public CWebLayer {
   CWebLayoutGrid();
   explicit CWebLayoutGrid(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
   bool ShowsChild(int childId) const override;
 
   // Children the current layout does not show; worked out by the layout, not stored.

@@ -12,9 +12,6 @@ class CWebMasterPage : public CWebEmbeddedPage {
   CWebMasterPage();
   explicit CWebMasterPage(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
-
  private:
   wxDECLARE_DYNAMIC_CLASS(CWebMasterPage);
 };

@@ -11,9 +11,6 @@ class CWebRollOverLayer : public CWebjQueryTabs {
   CWebRollOverLayer();
   explicit CWebRollOverLayer(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
-
  private:
   wxDECLARE_DYNAMIC_CLASS(CWebRollOverLayer);
 };

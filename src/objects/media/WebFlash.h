@@ -11,9 +11,6 @@ class CWebFlash : public CLoomObject {
   CWebFlash();
   explicit CWebFlash(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
-
  private:
   wxDECLARE_DYNAMIC_CLASS(CWebFlash);
 };

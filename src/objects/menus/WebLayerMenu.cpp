@@ -1,12 +1,12 @@
 #include "objects/menus/WebLayerMenu.h"
 
+#include "core/ObjectKind.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(CWebLayerMenu, CWebjQueryTabs);
+LOOM_REGISTER_KIND(CWebLayerMenu, 86, "LayerMenu", KindRole::LayerMenu, {});
 
 CWebLayerMenu::CWebLayerMenu() = default;
 CWebLayerMenu::CWebLayerMenu(const wxRect& rect) : CWebjQueryTabs(rect) {}
-
-wxString CWebLayerMenu::GetTypeName() const { return wxT("LayerMenu"); }
-int CWebLayerMenu::GetType() const { return 86; }
 
 // The theme's "default" part.
 int CWebLayerMenu::GetThemePart() const { return 2; }

@@ -12,8 +12,6 @@ class CWebLayerMenu : public CWebjQueryTabs {
   CWebLayerMenu();
   explicit CWebLayerMenu(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
   int GetThemePart() const override;
 
  private:

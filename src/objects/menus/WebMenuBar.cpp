@@ -1,9 +1,10 @@
 #include "objects/menus/WebMenuBar.h"
 
+#include "core/ObjectKind.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(CWebMenuBar, CLoomObject);
+LOOM_REGISTER_KIND(CWebMenuBar, 23, "MenuBar", KindRole::None,
+                   {KindTrait::MakesImage, KindTrait::AnimatesOwnElementUnlessWrapped});
 
 CWebMenuBar::CWebMenuBar() = default;
 CWebMenuBar::CWebMenuBar(const wxRect& rect) : CLoomObject(rect) {}
-
-wxString CWebMenuBar::GetTypeName() const { return wxT("MenuBar"); }
-int CWebMenuBar::GetType() const { return 23; }

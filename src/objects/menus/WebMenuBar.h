@@ -12,9 +12,6 @@ class CWebMenuBar : public CLoomObject {
   CWebMenuBar();
   explicit CWebMenuBar(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
-
  private:
   wxDECLARE_DYNAMIC_CLASS(CWebMenuBar);
 };

@@ -13,9 +13,6 @@ class CWebNavigationBar : public CLoomObject {
   CWebNavigationBar();
   explicit CWebNavigationBar(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
-
  private:
   wxDECLARE_DYNAMIC_CLASS(CWebNavigationBar);
 };

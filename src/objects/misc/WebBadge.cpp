@@ -1,14 +1,13 @@
 #include "objects/misc/WebBadge.h"
 
+#include "core/ObjectKind.h"
 #include "objects/ObjectRecord.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebBadge, CLoomObject);
+LOOM_REGISTER_KIND(CWebBadge, 129, "Badge", KindRole::Badge, {});
 
 CWebBadge::CWebBadge() = default;
 CWebBadge::CWebBadge(const wxRect& rect) : CLoomObject(rect) {}
-
-wxString CWebBadge::GetTypeName() const { return wxT("Badge"); }
-int CWebBadge::GetType() const { return 129; }
 
 wxString CWebBadge::GetBadgeTargetName() const { return m_targetName; }
 void CWebBadge::SetBadgeTargetName(const wxString& name) { m_targetName = name; }

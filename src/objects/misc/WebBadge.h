@@ -12,8 +12,6 @@ class CWebBadge : public CLoomObject, public CLoomObject::BadgeTarget {
   CWebBadge();
   explicit CWebBadge(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
   wxString GetBadgeTargetName() const override;
   void SetBadgeTargetName(const wxString& name) override;
   // The badge's markup; unless bare, with its custom code around and inside

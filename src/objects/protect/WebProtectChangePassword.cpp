@@ -1,14 +1,14 @@
 #include "objects/protect/WebProtectChangePassword.h"
 
+#include "core/ObjectKind.h"
 #include "objects/ObjectRecord.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebProtectChangePassword, CLoomObject);
+LOOM_REGISTER_KIND(CWebProtectChangePassword, 66, "ChangePassword", KindRole::None,
+                   {KindTrait::MemberForm, KindTrait::AnimatesOwnElementUnlessWrapped});
 
 CWebProtectChangePassword::CWebProtectChangePassword() = default;
 CWebProtectChangePassword::CWebProtectChangePassword(const wxRect& rect) : CLoomObject(rect) {}
-
-wxString CWebProtectChangePassword::GetTypeName() const { return wxT("ChangePassword"); }
-int CWebProtectChangePassword::GetType() const { return 66; }
 
 void CWebProtectChangePassword::GetLayoutCssFields(CLoomObject::LayoutCssFields& fields) const {
   fields.formLayout = m_layout ? 1 : 0;

@@ -11,8 +11,6 @@ class CWebProtectChangePassword : public CLoomObject, public CLoomObject::Layout
   CWebProtectChangePassword();
   explicit CWebProtectChangePassword(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
   void GetLayoutCssFields(CLoomObject::LayoutCssFields& fields) const override;
   CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;
   bool Serialize(wxSerialize& ar) override;

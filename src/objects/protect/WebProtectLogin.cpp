@@ -1,14 +1,14 @@
 #include "objects/protect/WebProtectLogin.h"
 
+#include "core/ObjectKind.h"
 #include "objects/ObjectRecord.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebProtectLogin, CLoomObject);
+LOOM_REGISTER_KIND(CWebProtectLogin, 68, "Login", KindRole::None,
+                   {KindTrait::MemberForm, KindTrait::AnimatesOwnElementUnlessWrapped});
 
 CWebProtectLogin::CWebProtectLogin() = default;
 CWebProtectLogin::CWebProtectLogin(const wxRect& rect) : CLoomObject(rect) {}
-
-wxString CWebProtectLogin::GetTypeName() const { return wxT("Login"); }
-int CWebProtectLogin::GetType() const { return 68; }
 
 void CWebProtectLogin::GetLayoutCssFields(CLoomObject::LayoutCssFields& fields) const {
   fields.formLayout = m_layout;

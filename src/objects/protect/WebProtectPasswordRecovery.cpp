@@ -1,14 +1,14 @@
 #include "objects/protect/WebProtectPasswordRecovery.h"
 
+#include "core/ObjectKind.h"
 #include "objects/ObjectRecord.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebProtectPasswordRecovery, CLoomObject);
+LOOM_REGISTER_KIND(CWebProtectPasswordRecovery, 71, "PasswordRecovery", KindRole::None,
+                   {KindTrait::MemberForm, KindTrait::AnimatesOwnElementUnlessWrapped});
 
 CWebProtectPasswordRecovery::CWebProtectPasswordRecovery() = default;
 CWebProtectPasswordRecovery::CWebProtectPasswordRecovery(const wxRect& rect) : CLoomObject(rect) {}
-
-wxString CWebProtectPasswordRecovery::GetTypeName() const { return wxT("PasswordRecovery"); }
-int CWebProtectPasswordRecovery::GetType() const { return 71; }
 
 void CWebProtectPasswordRecovery::GetLayoutCssFields(CLoomObject::LayoutCssFields& fields) const {
   fields.formLayout = m_layout;

@@ -1,14 +1,14 @@
 #include "objects/protect/WebProtectSignup.h"
 
+#include "core/ObjectKind.h"
 #include "objects/ObjectRecord.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebProtectSignup, CLoomObject);
+LOOM_REGISTER_KIND(CWebProtectSignup, 73, "Signup", KindRole::None,
+                   {KindTrait::MemberForm, KindTrait::AnimatesOwnElementUnlessWrapped});
 
 CWebProtectSignup::CWebProtectSignup() = default;
 CWebProtectSignup::CWebProtectSignup(const wxRect& rect) : CLoomObject(rect) {}
-
-wxString CWebProtectSignup::GetTypeName() const { return wxT("Signup"); }
-int CWebProtectSignup::GetType() const { return 73; }
 
 void CWebProtectSignup::GetLayoutCssFields(CLoomObject::LayoutCssFields& fields) const {
   fields.formLayout = m_layout;

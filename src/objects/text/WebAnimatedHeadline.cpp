@@ -1,14 +1,13 @@
 #include "objects/text/WebAnimatedHeadline.h"
 
+#include "core/ObjectKind.h"
 #include "objects/ObjectRecord.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebAnimatedHeadline, CWebHeading);
+LOOM_REGISTER_KIND(CWebAnimatedHeadline, 133, "AnimatedHeadline", KindRole::AnimatedHeadline, {});
 
 CWebAnimatedHeadline::CWebAnimatedHeadline() = default;
 CWebAnimatedHeadline::CWebAnimatedHeadline(const wxRect& rect) : CWebHeading(rect) {}
-
-wxString CWebAnimatedHeadline::GetTypeName() const { return wxT("AnimatedHeadline"); }
-int CWebAnimatedHeadline::GetType() const { return 133; }
 
 int CWebAnimatedHeadline::GetEventTargetSetting(CLoomObject::EventTargetSettings::Setting setting) const {
   return setting == kHeadlineSvg ? m_svgAnimation : 0;

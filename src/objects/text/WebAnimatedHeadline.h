@@ -11,8 +11,6 @@ class CWebAnimatedHeadline : public CWebHeading, public CLoomObject::EventTarget
   CWebAnimatedHeadline();
   explicit CWebAnimatedHeadline(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
   int GetEventTargetSetting(CLoomObject::EventTargetSettings::Setting setting) const override;
   CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;
   bool Serialize(wxSerialize& ar) override;

@@ -1,12 +1,12 @@
 #include "objects/text/WebFloatingText.h"
 
+#include "core/ObjectKind.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(CWebFloatingText, CWebLayer);
+LOOM_REGISTER_KIND(CWebFloatingText, 81, "WrappingText", KindRole::FloatingText, {});
 
 CWebFloatingText::CWebFloatingText() = default;
 CWebFloatingText::CWebFloatingText(const wxRect& rect) : CWebLayer(rect) {}
-
-wxString CWebFloatingText::GetTypeName() const { return wxT("WrappingText"); }
-int CWebFloatingText::GetType() const { return 81; }
 
 // The wrap mode is the layer's layout value (2 wraps the text around shapes).
 int CWebFloatingText::GetRelationSetting(CLoomObject::ContainerRelations::Setting setting) const {

@@ -15,9 +15,6 @@ class CWebFloatingText : public CWebLayer {
   CWebFloatingText();
   explicit CWebFloatingText(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
-
   // One measured run of the text and where the layout put it.
   struct TextPiece {
     wxString text;

@@ -1,12 +1,12 @@
 #include "objects/text/WebHeading.h"
 
+#include "core/ObjectKind.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(CWebHeading, CLoomObject);
+LOOM_REGISTER_KIND(CWebHeading, 84, "Heading", KindRole::Heading, {});
 
 CWebHeading::CWebHeading() = default;
 CWebHeading::CWebHeading(const wxRect& rect) : CLoomObject(rect) {}
-
-wxString CWebHeading::GetTypeName() const { return wxT("Heading"); }
-int CWebHeading::GetType() const { return 84; }
 
 bool CWebHeading::IsAnchorTarget() const { return true; }
 bool CWebHeading::HasPartFormatting() const { return true; }

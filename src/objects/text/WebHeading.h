@@ -11,8 +11,6 @@ class CWebHeading : public CLoomObject {
   CWebHeading();
   explicit CWebHeading(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
   bool IsAnchorTarget() const override;
   bool HasPartFormatting() const override;
   bool IsSectionLike() const override;

@@ -1,12 +1,12 @@
 #include "objects/text/WebText.h"
 
+#include "core/ObjectKind.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(CWebText, CLoomObject);
+LOOM_REGISTER_KIND(CWebText, 1, "Text", KindRole::Text, {KindTrait::MakesImage});
 
 CWebText::CWebText() = default;
 CWebText::CWebText(const wxRect& rect) : CLoomObject(rect) {}
-
-wxString CWebText::GetTypeName() const { return wxT("Text"); }
-int CWebText::GetType() const { return 1; }
 
 // A text fills the width of its flow container in full-width mode.
 bool CWebText::IsBlockElement() const { return m_sizeMode == 1; }

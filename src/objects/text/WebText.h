@@ -13,8 +13,6 @@ class CWebText : public CLoomObject, public CNewObjectDefaults {
   CWebText();
   explicit CWebText(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
   bool IsBlockElement() const override;
   // A transparent new text takes the page's own background colour.
   void SetInheritedBackgroundColor(const wxColour& colour) override;

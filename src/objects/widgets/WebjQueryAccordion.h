@@ -11,9 +11,6 @@ class CWebjQueryAccordion : public CWebjQueryTabs {
   CWebjQueryAccordion();
   explicit CWebjQueryAccordion(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
-
  private:
   wxDECLARE_DYNAMIC_CLASS(CWebjQueryAccordion);
 };

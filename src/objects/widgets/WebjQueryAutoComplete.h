@@ -11,9 +11,6 @@ class CWebjQueryAutoComplete : public CWebEditbox {
   CWebjQueryAutoComplete();
   explicit CWebjQueryAutoComplete(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
-
  private:
   wxDECLARE_DYNAMIC_CLASS(CWebjQueryAutoComplete);
 };

@@ -1,14 +1,13 @@
 #include "objects/widgets/WebjQueryButton.h"
 
+#include "core/ObjectKind.h"
 #include "objects/ObjectRecord.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebjQueryButton, CWebButton);
+LOOM_REGISTER_KIND(CWebjQueryButton, 51, "IconButton", KindRole::IconButton, {});
 
 CWebjQueryButton::CWebjQueryButton() = default;
 CWebjQueryButton::CWebjQueryButton(const wxRect& rect) : CWebButton(rect) {}
-
-wxString CWebjQueryButton::GetTypeName() const { return wxT("IconButton"); }
-int CWebjQueryButton::GetType() const { return 51; }
 
 bool CWebjQueryButton::IsPlainButton() const {
   const bool plainType = (m_buttonType >= 0 && m_buttonType <= 3) || m_buttonType == 7;

@@ -12,8 +12,6 @@ class CWebjQueryButton : public CWebButton, public CLoomObject::ContainerRelatio
   CWebjQueryButton();
   explicit CWebjQueryButton(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
   bool IsPlainButton() const override;
   CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;
   bool Serialize(wxSerialize& ar) override;

@@ -11,8 +11,6 @@ class CWebjQueryDatePicker : public CWebEditbox {
   CWebjQueryDatePicker();
   explicit CWebjQueryDatePicker(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
   bool HasBreakpointState() const override;
 
  private:

@@ -12,9 +12,6 @@ class CWebjQueryDialog : public CWebjQueryTabs {
   CWebjQueryDialog();
   explicit CWebjQueryDialog(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
-
  private:
   wxDECLARE_DYNAMIC_CLASS(CWebjQueryDialog);
 };

@@ -1,14 +1,13 @@
 #include "objects/widgets/WebjQueryProgressbar.h"
 
+#include "core/ObjectKind.h"
 #include "objects/ObjectRecord.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebjQueryProgressbar, CLoomObject);
+LOOM_REGISTER_KIND(CWebjQueryProgressbar, 54, "Progressbar", KindRole::Progressbar, {});
 
 CWebjQueryProgressbar::CWebjQueryProgressbar() = default;
 CWebjQueryProgressbar::CWebjQueryProgressbar(const wxRect& rect) : CLoomObject(rect) {}
-
-wxString CWebjQueryProgressbar::GetTypeName() const { return wxT("Progressbar"); }
-int CWebjQueryProgressbar::GetType() const { return 54; }
 
 int CWebjQueryProgressbar::GetEventTargetSetting(CLoomObject::EventTargetSettings::Setting setting) const {
   return setting == kProgressbarStyle ? m_displayStyle : 0;

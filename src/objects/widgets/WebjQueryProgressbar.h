@@ -11,8 +11,6 @@ class CWebjQueryProgressbar : public CLoomObject, public CLoomObject::EventTarge
   CWebjQueryProgressbar();
   explicit CWebjQueryProgressbar(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
   int GetEventTargetSetting(CLoomObject::EventTargetSettings::Setting setting) const override;
   CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;
   bool Serialize(wxSerialize& ar) override;

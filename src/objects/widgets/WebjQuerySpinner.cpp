@@ -1,9 +1,9 @@
 #include "objects/widgets/WebjQuerySpinner.h"
 
+#include "core/ObjectKind.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(CWebjQuerySpinner, CLoomObject);
+LOOM_REGISTER_KIND(CWebjQuerySpinner, 59, "Spinner", KindRole::None, {KindTrait::TextInput});
 
 CWebjQuerySpinner::CWebjQuerySpinner() = default;
 CWebjQuerySpinner::CWebjQuerySpinner(const wxRect& rect) : CLoomObject(rect) {}
-
-wxString CWebjQuerySpinner::GetTypeName() const { return wxT("Spinner"); }
-int CWebjQuerySpinner::GetType() const { return 59; }

@@ -11,9 +11,6 @@ class CWebjQuerySpinner : public CLoomObject {
   CWebjQuerySpinner();
   explicit CWebjQuerySpinner(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
-
  private:
   wxDECLARE_DYNAMIC_CLASS(CWebjQuerySpinner);
 };

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
+#include "core/ObjectKind.h"
 #include "objects/ObjectRecord.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebjQueryTabs, CWebLayer);
+LOOM_REGISTER_KIND(CWebjQueryTabs, 56, "Tabs", KindRole::Tabs, {KindTrait::PanelContainer});
 
 CWebjQueryTabs::CWebjQueryTabs() = default;
 CWebjQueryTabs::CWebjQueryTabs(const wxRect& rect) : CWebLayer(rect) {}
-
-wxString CWebjQueryTabs::GetTypeName() const { return wxT("Tabs"); }
-int CWebjQueryTabs::GetType() const { return 56; }
 
 int CWebjQueryTabs::GetRelationSetting(CLoomObject::ContainerRelations::Setting setting) const {
   switch (setting) {

@@ -15,9 +15,6 @@ class CWebjQueryTabs : public CWebLayer {
   CWebjQueryTabs();
   explicit CWebjQueryTabs(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
-
   static constexpr int kMaxPanels = 25;
 
   int GetRelationSetting(CLoomObject::ContainerRelations::Setting setting) const override;

@@ -1,14 +1,13 @@
 #include "objects/widgets/WebjQueryToolTip.h"
 
+#include "core/ObjectKind.h"
 #include "objects/ObjectRecord.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebjQueryToolTip, CLoomObject);
+LOOM_REGISTER_KIND(CWebjQueryToolTip, 60, "jQueryToolTip", KindRole::ToolTip, {});
 
 CWebjQueryToolTip::CWebjQueryToolTip() = default;
 CWebjQueryToolTip::CWebjQueryToolTip(const wxRect& rect) : CLoomObject(rect) {}
-
-wxString CWebjQueryToolTip::GetTypeName() const { return wxT("jQueryToolTip"); }
-int CWebjQueryToolTip::GetType() const { return 60; }
 
 int CWebjQueryToolTip::GetEventTargetSetting(CLoomObject::EventTargetSettings::Setting setting) const {
   return setting == kTooltipStyle ? m_type : 0;

@@ -11,8 +11,6 @@ class CWebjQueryToolTip : public CLoomObject, public CLoomObject::EventTargetSet
   CWebjQueryToolTip();
   explicit CWebjQueryToolTip(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
   int GetEventTargetSetting(CLoomObject::EventTargetSettings::Setting setting) const override;
   wxString GetEventTargetText(CLoomObject::EventTargetSettings::Setting setting) const override;
   CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;

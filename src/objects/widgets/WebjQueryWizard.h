@@ -11,9 +11,6 @@ class CWebjQueryWizard : public CWebjQueryDialog {
   CWebjQueryWizard();
   explicit CWebjQueryWizard(const wxRect& rect);
 
-  wxString GetTypeName() const override;
-  int GetType() const override;
-
  private:
   wxDECLARE_DYNAMIC_CLASS(CWebjQueryWizard);
 };

@@ -1,13 +1,14 @@
 #pragma once
-// Stand-ins for the page-object classes that event statements tell apart.
-// The real classes live in the objects layer; the core recognises them by
-// registered class name and reads their settings through the two interfaces
-// the base declares, so the tests register classes of the same names here.
+// Test kinds for the page-object kinds that event statements tell apart.
+// The real classes live in the objects layer; the core asks an object's kind
+// for its role and traits and reads its settings through the two interfaces
+// the base declares, so the tests register kinds with those roles here.
 // Include this header from one test source only per executable.
 
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
+#include "core/ObjectKind.h"
 
 #include <map>
 #include <memory>
@@ -54,46 +55,55 @@ class CEventTestKind : public CLoomObject,
   wxDECLARE_DYNAMIC_CLASS(CEventTestKind);
 };
 
-#define LOOM_EVENT_TEST_KIND(Name, Base) \
-  class Name : public Base {             \
-    wxDECLARE_DYNAMIC_CLASS(Name);       \
-  };                                     \
-  wxIMPLEMENT_DYNAMIC_CLASS(Name, Base)
+#define LOOM_EVENT_TEST_KIND(Name, Base, ...) \
+  class Name : public Base {                  \
+    wxDECLARE_DYNAMIC_CLASS(Name);            \
+  };                                          \
+  wxIMPLEMENT_DYNAMIC_CLASS(Name, Base);      \
+  LOOM_REGISTER_KIND(Name, 0, "Unknown", __VA_ARGS__)
 
-// Defines CEventTestKind's class information and every stand-in class; expand once
+// Defines CEventTestKind's class information and every test kind; expand once
 // at namespace scope in the test source.
-#define LOOM_EVENT_TEST_KINDS()                                     \
-  wxIMPLEMENT_DYNAMIC_CLASS(CEventTestKind, CLoomObject);           \
-  LOOM_EVENT_TEST_KIND(CWebLayer, CEventTestKind);                  \
-  LOOM_EVENT_TEST_KIND(CWebjQueryDialog, CEventTestKind);           \
-  LOOM_EVENT_TEST_KIND(CWebPanelMenu, CEventTestKind);              \
-  LOOM_EVENT_TEST_KIND(CWebOverlayMenu, CEventTestKind);            \
-  LOOM_EVENT_TEST_KIND(CWebToast, CEventTestKind);                  \
-  LOOM_EVENT_TEST_KIND(CWebBootstrapCard, CEventTestKind);          \
-  LOOM_EVENT_TEST_KIND(CWebjQueryToolTip, CEventTestKind);          \
-  LOOM_EVENT_TEST_KIND(CWebCarousel, CEventTestKind);               \
-  LOOM_EVENT_TEST_KIND(CWebBootstrapCardContainer, CEventTestKind); \
-  LOOM_EVENT_TEST_KIND(CWebYouTube, CEventTestKind);                \
-  LOOM_EVENT_TEST_KIND(CWebVimeo, CEventTestKind);                  \
-  LOOM_EVENT_TEST_KIND(CWebLottie, CEventTestKind);                 \
-  LOOM_EVENT_TEST_KIND(CWebLogo, CEventTestKind);                   \
-  LOOM_EVENT_TEST_KIND(CWebAnimatedHeadline, CEventTestKind);       \
-  LOOM_EVENT_TEST_KIND(CWebShape, CEventTestKind);                  \
-  LOOM_EVENT_TEST_KIND(CDrawPolygon, CEventTestKind);               \
-  LOOM_EVENT_TEST_KIND(CWebSlideShow, CEventTestKind);              \
-  LOOM_EVENT_TEST_KIND(CWebjQueryProgressbar, CEventTestKind);      \
-  LOOM_EVENT_TEST_KIND(CWebHeading, CEventTestKind);                \
-  LOOM_EVENT_TEST_KIND(CWebText, CEventTestKind);                   \
-  LOOM_EVENT_TEST_KIND(CWebEditbox, CEventTestKind);                \
-  LOOM_EVENT_TEST_KIND(CWebLabel, CWebEditbox);                     \
-  LOOM_EVENT_TEST_KIND(CWebCombobox, CEventTestKind);               \
-  LOOM_EVENT_TEST_KIND(CWebTextArea, CEventTestKind);               \
-  LOOM_EVENT_TEST_KIND(CWebButton, CEventTestKind);                 \
-  LOOM_EVENT_TEST_KIND(CWebFlipSwitch, CEventTestKind);             \
-  LOOM_EVENT_TEST_KIND(CWebjQuerySlider, CEventTestKind);           \
-  LOOM_EVENT_TEST_KIND(CWebBadge, CEventTestKind);                  \
-  LOOM_EVENT_TEST_KIND(CWebFileUpload, CEventTestKind);             \
-  LOOM_EVENT_TEST_KIND(CWebjQueryButton, CEventTestKind)
+#define LOOM_EVENT_TEST_KINDS()                                                                    \
+  wxIMPLEMENT_DYNAMIC_CLASS(CEventTestKind, CLoomObject);                                          \
+  LOOM_EVENT_TEST_KIND(CTestLayerKind, CEventTestKind, KindRole::Layer, {});                       \
+  LOOM_EVENT_TEST_KIND(CTestDialogKind, CEventTestKind, KindRole::Dialog, {});                     \
+  LOOM_EVENT_TEST_KIND(CTestPanelMenuKind, CEventTestKind, KindRole::PanelMenu, {});               \
+  LOOM_EVENT_TEST_KIND(CTestOverlayMenuKind, CEventTestKind, KindRole::OverlayMenu, {});           \
+  LOOM_EVENT_TEST_KIND(CTestToastKind, CEventTestKind, KindRole::Toast, {});                       \
+  LOOM_EVENT_TEST_KIND(CTestCardKind, CEventTestKind, KindRole::Card, {});                         \
+  LOOM_EVENT_TEST_KIND(CTestToolTipKind, CEventTestKind, KindRole::ToolTip, {});                   \
+  LOOM_EVENT_TEST_KIND(CTestCarouselKind, CEventTestKind, KindRole::Carousel, {});                 \
+  LOOM_EVENT_TEST_KIND(CTestCardContainerKind, CEventTestKind, KindRole::CardContainer, {});       \
+  LOOM_EVENT_TEST_KIND(CTestYouTubeKind, CEventTestKind, KindRole::YouTube,                        \
+                       {KindTrait::PlaysVideo, KindTrait::AnimatesOwnElementUnlessWrapped});       \
+  LOOM_EVENT_TEST_KIND(CTestVimeoKind, CEventTestKind, KindRole::Vimeo,                            \
+                       {KindTrait::PlaysVideo, KindTrait::AnimatesOwnElementUnlessWrapped});       \
+  LOOM_EVENT_TEST_KIND(CTestLottieKind, CEventTestKind, KindRole::Lottie, {});                     \
+  LOOM_EVENT_TEST_KIND(CTestLogoKind, CEventTestKind, KindRole::Logo, {KindTrait::MakesImage});    \
+  LOOM_EVENT_TEST_KIND(CTestAnimatedHeadlineKind, CEventTestKind, KindRole::AnimatedHeadline, {}); \
+  LOOM_EVENT_TEST_KIND(CTestShapeKind, CEventTestKind, KindRole::Shape,                            \
+                       {KindTrait::MakesImage, KindTrait::AnimatesOwnElementUnlessWrapped});       \
+  LOOM_EVENT_TEST_KIND(CTestPolygonKind, CEventTestKind, KindRole::Polygon,                        \
+                       {KindTrait::MakesImage, KindTrait::AnimatesOwnElement});                    \
+  LOOM_EVENT_TEST_KIND(CTestSlideShowKind, CEventTestKind, KindRole::SlideShow, {});               \
+  LOOM_EVENT_TEST_KIND(CTestProgressbarKind, CEventTestKind, KindRole::Progressbar, {});           \
+  LOOM_EVENT_TEST_KIND(CTestHeadingKind, CEventTestKind, KindRole::Heading, {});                   \
+  LOOM_EVENT_TEST_KIND(CTestTextKind, CEventTestKind, KindRole::Text, {KindTrait::MakesImage});    \
+  LOOM_EVENT_TEST_KIND(CTestEditboxKind, CEventTestKind, KindRole::None,                           \
+                       {KindTrait::TextInput, KindTrait::SizedInnerInput});                        \
+  LOOM_EVENT_TEST_KIND(CTestLabelKind, CTestEditboxKind, KindRole::Label, {});                     \
+  LOOM_EVENT_TEST_KIND(CTestComboboxKind, CEventTestKind, KindRole::None,                          \
+                       {KindTrait::TextInput, KindTrait::SizedInnerInput});                        \
+  LOOM_EVENT_TEST_KIND(CTestTextAreaKind, CEventTestKind, KindRole::None,                          \
+                       {KindTrait::TextInput, KindTrait::SizedInnerInput});                        \
+  LOOM_EVENT_TEST_KIND(CTestButtonKind, CEventTestKind, KindRole::Button, {});                     \
+  LOOM_EVENT_TEST_KIND(CTestFlipSwitchKind, CEventTestKind, KindRole::FlipSwitch, {});             \
+  LOOM_EVENT_TEST_KIND(CTestSliderKind, CEventTestKind, KindRole::Slider, {});                     \
+  LOOM_EVENT_TEST_KIND(CTestBadgeKind, CEventTestKind, KindRole::Badge, {});                       \
+  LOOM_EVENT_TEST_KIND(CTestFileUploadKind, CEventTestKind, KindRole::FileUpload,                  \
+                       {KindTrait::SizedInnerInput});                                              \
+  LOOM_EVENT_TEST_KIND(CTestIconButtonKind, CEventTestKind, KindRole::IconButton, {})
 
 namespace eventtest {
 

@@ -7,6 +7,7 @@
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
+#include "core/ObjectKind.h"
 #include "support/TestHelpers.h"
 #include "util/AppServices.h"
 
@@ -20,15 +21,16 @@
 
 #include <memory>
 
-// A badge class for the tests, registered under the badge's class name.
-class CWebBadge : public CLoomObject, public CLoomObject::BadgeTarget {
+// A badge class for the tests, registering the badge role.
+class CTestBadgeKind : public CLoomObject, public CLoomObject::BadgeTarget {
  public:
   wxString m_target;
   wxString GetBadgeTargetName() const override { return m_target; }
   void SetBadgeTargetName(const wxString& name) override { m_target = name; }
-  wxDECLARE_DYNAMIC_CLASS(CWebBadge);
+  wxDECLARE_DYNAMIC_CLASS(CTestBadgeKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebBadge, CLoomObject);
+wxIMPLEMENT_DYNAMIC_CLASS(CTestBadgeKind, CLoomObject);
+LOOM_REGISTER_KIND(CTestBadgeKind, 0, "Unknown", KindRole::Badge, {});
 
 namespace {
 
@@ -359,7 +361,7 @@ TEST(ObjectHtml, BadgeMarkupOfTheFirstBadgeOnly) {
   PageFixture f;
   EXPECT_EQ(f.object->GetBadgeHtml(), "");
   for (const char* name : {"Badge1", "Badge2"}) {
-    auto badge = std::make_unique<CWebBadge>();
+    auto badge = std::make_unique<CTestBadgeKind>();
     badge->SetName(name);
     badge->m_target = "Box1";
     f.item->GetPage()->AddObject(std::move(badge));

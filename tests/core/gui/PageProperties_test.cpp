@@ -6,6 +6,7 @@
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
+#include "core/ObjectKind.h"
 #include "util/Charsets.h"
 #include "util/Languages.h"
 
@@ -22,21 +23,22 @@
 
 #include <functional>
 
-// Stand-ins for page-object classes that the core asks about by name.
-#define LOOM_TEST_CLASS(Name, Base) \
-  class Name : public Base {        \
-    wxDECLARE_DYNAMIC_CLASS(Name);  \
-  };                                \
-  wxIMPLEMENT_DYNAMIC_CLASS(Name, Base)
+// Test kinds with the roles the core asks about.
+#define LOOM_TEST_CLASS(Name, Base, ...) \
+  class Name : public Base {             \
+    wxDECLARE_DYNAMIC_CLASS(Name);       \
+  };                                     \
+  wxIMPLEMENT_DYNAMIC_CLASS(Name, Base); \
+  LOOM_REGISTER_KIND(Name, 0, "Unknown", __VA_ARGS__)
 
-LOOM_TEST_CLASS(CWebMasterPage, CLoomObject);
-LOOM_TEST_CLASS(CWebBookmark, CLoomObject);
-LOOM_TEST_CLASS(CWebLayer, CLoomObject);
-LOOM_TEST_CLASS(CWebLayoutGrid, CWebLayer);
-LOOM_TEST_CLASS(CWebjQueryTabs, CWebLayer);
-LOOM_TEST_CLASS(CWebTimer, CLoomObject);
-LOOM_TEST_CLASS(CWebEmbeddedPage, CLoomObject);
-LOOM_TEST_CLASS(CWebInlineFrame, CLoomObject);
+LOOM_TEST_CLASS(CTestMasterPageKind, CLoomObject, KindRole::MasterPage, {});
+LOOM_TEST_CLASS(CTestBookmarkKind, CLoomObject, KindRole::Bookmark, {});
+LOOM_TEST_CLASS(CTestLayerKind, CLoomObject, KindRole::Layer, {});
+LOOM_TEST_CLASS(CTestLayoutGridKind, CTestLayerKind, KindRole::LayoutGrid, {});
+LOOM_TEST_CLASS(CTestTabsKind, CTestLayerKind, KindRole::Tabs, {KindTrait::PanelContainer});
+LOOM_TEST_CLASS(CTestTimerKind, CLoomObject, KindRole::Timer, {});
+LOOM_TEST_CLASS(CTestEmbeddedPageKind, CLoomObject, KindRole::EmbeddedPage, {});
+LOOM_TEST_CLASS(CTestInlineFrameKind, CLoomObject, KindRole::InlineFrame, {});
 
 namespace {
 
@@ -75,7 +77,7 @@ struct PageGrid : ::testing::Test {
   size_t MasterObjects() const {
     size_t n = 0;
     for (size_t i = 0; i < page->GetObjectCount(); ++i)
-      n += page->GetObject(i)->IsKindOf(wxCLASSINFO(CWebMasterPage)) ? 1 : 0;
+      n += page->GetObject(i)->IsKindOf(wxCLASSINFO(CTestMasterPageKind)) ? 1 : 0;
     return n;
   }
 };
@@ -258,15 +260,15 @@ TEST(LinkTargets, AnchorsFollowEmbeddedPagesOnceAndFramesAppend) {
   CLoomPageItem* index = doc.AddItem(std::make_unique<CLoomPageItem>(CLoomPageItem::kPage, "index", 1));
   CLoomPageItem* part = doc.AddItem(std::make_unique<CLoomPageItem>(CLoomPageItem::kPage, "part", 2));
   CLoomPage* page = index->GetPage();
-  Put<CWebBookmark>(page, "top");
+  Put<CTestBookmarkKind>(page, "top");
   Put<CLoomObject>(page, "plain");
-  Put<CWebLayoutGrid>(page, "grid");
-  Put<CWebjQueryTabs>(page, "tabs");
-  Put<CWebTimer>(page, "timer");
-  Put<CWebEmbeddedPage>(page, "embed");
-  Put<CWebInlineFrame>(page, "frame1");
-  Put<CWebLayer>(part->GetPage(), "inner");
-  Put<CWebEmbeddedPage>(part->GetPage(), "back");  // points back at index: a cycle
+  Put<CTestLayoutGridKind>(page, "grid");
+  Put<CTestTabsKind>(page, "tabs");
+  Put<CTestTimerKind>(page, "timer");
+  Put<CTestEmbeddedPageKind>(page, "embed");
+  Put<CTestInlineFrameKind>(page, "frame1");
+  Put<CTestLayerKind>(part->GetPage(), "inner");
+  Put<CTestEmbeddedPageKind>(part->GetPage(), "back");  // points back at index: a cycle
 
   CoreHooks().objectReaders.embeddedPageLink = [](const CLoomObject& o) {
     return o.GetName() == "embed" ? wxString("smartlink://page00002") : wxString("smartlink://page00001");

@@ -1,13 +1,13 @@
 // The program entry. Start-up, the main frame and the document manager grow
 // here; for now the program opens its main window and names the project files
 // it was given, which it cannot open yet.
-#include "util/AppServices.h"
+#include "util/LoomAppServices.h"
 #include "dialogs/ObjectHtmlDlg.h"
 #include "dialogs/SaveAsTemplateDlg.h"
 #include "imaging/SvgPath.h"
 #include "records/AnimationCatalogue.h"
 #include "records/ThemeLibrary.h"
-#include "imaging/WebpHandler.h"
+#include "imaging/WEBPHandler.h"
 #include "util/Files.h"
 #include "util/GradientCatalogue.h"
 

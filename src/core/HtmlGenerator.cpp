@@ -1,7 +1,7 @@
 #include "core/HtmlGenerator.h"
 
 #include "core/Style.h"
-#include "util/AppServices.h"
+#include "util/LoomAppServices.h"
 #include "util/CssWriters.h"
 #include "util/Escaping.h"
 #include "util/Files.h"

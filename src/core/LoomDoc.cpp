@@ -6,7 +6,7 @@
 #include "core/LoomView.h"
 #include "core/Style.h"
 #include "records/HyperLinkStyle.h"
-#include "util/AppServices.h"
+#include "util/LoomAppServices.h"
 #include "util/Files.h"
 
 #include <wx/config.h>
@@ -600,9 +600,9 @@ bool CLoomDoc::RebuildSiteTreeFromControl() {
 
 // ---- Objects and navigation ----------------------------------------------------------
 
-// FindObjectById, SetPageModified and the site walks live in DocObjects.cpp.
+// FindObjectById, SetPageModified and the site walks live in LoomDocObjects.cpp.
 
-// GetTheme and the other site-wide services live in DocServices.cpp.
+// GetTheme and the other site-wide services live in LoomDocServices.cpp.
 
 wxString CLoomDoc::GetPublishScheme() const {
   if (!m_publishLocation.empty() &&

@@ -85,7 +85,7 @@ class CLoomPageItem : public wxObject {
 
   const Children& GetChildren() const { return m_children; }
   Children& GetChildren() { return m_children; }
-  // The node's record in the project file (ProjectFile.cpp): name, id, the
+  // The node's record in the project file (LoomDocProjectFile.cpp): name, id, the
   // two flags, the external path, the children's records, then the page.
   // Reading appends every child whose record began, and stops at the first
   // failure; the result is the archive's state after the page record.
@@ -201,7 +201,7 @@ struct CDocObjectReaders {
 };
 CDocObjectReaders& DocObjectReaders();
 
-// Link-target lists of the link dialogs (DocServices.cpp): the frame names
+// Link-target lists of the link dialogs (LoomDocServices.cpp): the frame names
 // of the page's inline frames, and the names of its link anchors (embedded
 // pages followed, each page once), appended to the combo box's items.
 void AddInlineFrameTargets(wxComboBox* combo, const CLoomPageItem* item);
@@ -245,7 +245,7 @@ class CLoomDoc : public wxDocument {
   bool OnCloseDocument() override;
   bool DeleteContents() override;
 
-  // ---- The project file (ProjectFile.cpp)
+  // ---- The project file (LoomDocProjectFile.cpp)
   // The document record: written in the newest layout, read from any format
   // version from 100 up; a newer file is refused (message through the
   // document host). True when every record read or written completely.
@@ -327,7 +327,7 @@ class CLoomDoc : public wxDocument {
   void FillSiteTree();
   bool RebuildSiteTreeFromControl();
 
-  // ---- Objects on pages and site-wide walks (DocObjects.cpp)
+  // ---- Objects on pages and site-wide walks (LoomDocObjects.cpp)
   // The first object in list order with that id; null without a page.
   CLoomObject* FindObjectById(CLoomPage* page, int id) const;
   CLoomObject* FindObjectById(CLoomPageItem* item, int id) const;
@@ -362,7 +362,7 @@ class CLoomDoc : public wxDocument {
   // pages (folders and "Don't Publish" pages keep theirs).
   void ClearPublishedFlags(CLoomPageItem* item, bool recurse, bool pages, bool objects);
 
-  // ---- Adding pages, folders and objects (DocAdding.cpp)
+  // ---- Adding pages, folders and objects (LoomDocAdding.cpp)
   // "img%04d.<ext>" with the next number no image of the site uses; the
   // counter only moves forward.
   wxString MakeImageFileName(CLoomPageItem* item, const wxString& extension);
@@ -382,7 +382,7 @@ class CLoomDoc : public wxDocument {
   int AddObject(CLoomPageItem* item, std::unique_ptr<CLoomObject> object, bool refresh);
   // The style a class name stands for: with the use-theme flag and a page,
   // the theme's style; otherwise the named style of that name, or null.
-  // (DocServices.cpp) The returned theme style is the document's scratch
+  // (LoomDocServices.cpp) The returned theme style is the document's scratch
   // record, overwritten by the next lookup: copy what you need at once.
   virtual CStyle* GetTheme(const wxString& className, CLoomPage* page, int stateIndex, bool useTheme);
 
@@ -395,7 +395,7 @@ class CLoomDoc : public wxDocument {
   // The document's sheet (created on first use, owned by the document).
   wxRichTextStyleSheet* GetTextStyleSheet();
 
-  // ---- Site-wide services (DocServices.cpp)
+  // ---- Site-wide services (LoomDocServices.cpp)
   // The recently used custom colours, newest first: an unset colour changes
   // nothing, a known one moves to the front, a new one pushes the last out.
   void AddCustomColour(const wxColour& colour);

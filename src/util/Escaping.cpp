@@ -1,6 +1,6 @@
 #include "util/Escaping.h"
 
-#include "util/Md5.h"
+#include "util/MD5.h"
 #include "util/XmlDocument.h"
 
 #include <wx/html/htmlpars.h>

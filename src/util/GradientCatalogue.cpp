@@ -1,6 +1,6 @@
 #include "util/GradientCatalogue.h"
 
-#include "util/AppServices.h"
+#include "util/LoomAppServices.h"
 #include "util/CssWriters.h"
 #include "util/TextHelpers.h"
 #include "util/XmlDocument.h"

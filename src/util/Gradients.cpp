@@ -1,6 +1,6 @@
 #include "util/Gradients.h"
 
-#include "util/AppServices.h"
+#include "util/LoomAppServices.h"
 #include "util/CssWriters.h"
 #include "util/Files.h"
 #include "util/FillPatterns.h"

@@ -1,5 +1,5 @@
 // The XML document model: elements, the forgiving parser, the writer, file
-// loading and saving, and wxXmlFile. The JSON reader lives in JsonReader.cpp.
+// loading and saving, and wxXmlFile. The JSON reader lives in XmlDocumentJson.cpp.
 
 #include "util/XmlDocument.h"
 

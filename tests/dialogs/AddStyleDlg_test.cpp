@@ -8,9 +8,9 @@
 #include "controls/ColourContext.h"
 #include "core/LoomDoc.h"
 #include "core/Style.h"
-#include "dialogs/AddBreakpointDlg.h"
-#include "dialogs/BreakpointsDlg.h"
-#include "dialogs/StyleManagerPage.h"
+#include "dialogs/AddBreakPointDlg.h"
+#include "dialogs/EditBreakPointsDlg.h"
+#include "dialogs/StyleManagerDlg.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>

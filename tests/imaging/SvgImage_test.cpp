@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "support/TestHelpers.h"
-#include "util/AppServices.h"
+#include "util/LoomAppServices.h"
 #include "util/GradientColor.h"
 
 namespace {

@@ -1,6 +1,6 @@
-// The program entry. Start-up, the main frame and the document manager grow
-// here; for now the program opens its main window and names the project files
-// it was given, which it cannot open yet.
+// The program entry: start-up (application services, image handlers,
+// catalogues) and a main window that names the project files given on the
+// command line, which it does not open.
 #include "util/LoomAppServices.h"
 #include "dialogs/ObjectHtmlDlg.h"
 #include "dialogs/SaveAsTemplateDlg.h"

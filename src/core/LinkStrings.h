@@ -97,8 +97,8 @@ using AnchorLister = void (*)(CLoomPageItem* item, wxArrayString& names);
 void SetAnchorLister(AnchorLister lister);  // nullptr restores the built-in one
 
 // The frame names of the inline frames of the page, appended in page order
-// (nothing without an item). The inline-frame object installs the lister
-// that knows its frame name; until then nothing is added.
+// (nothing without an item), as the installed lister names them; without a
+// lister nothing is added.
 void AddInlineFrameTargets(wxArrayString& targets, CLoomPageItem* item);
 using FrameTargetLister = void (*)(CLoomPageItem* item, wxArrayString& names);
 void SetFrameTargetLister(FrameTargetLister lister);

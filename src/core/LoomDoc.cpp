@@ -156,8 +156,8 @@ CLoomDoc::~CLoomDoc() {
 }
 
 namespace {
-// A default named style; fields the style record does not carry yet are set
-// once it does.
+// A default named style: the fields a new site's style sets; the others keep
+// their defaults.
 struct DefaultStyleRow {
   const char* name;
   const char* tag;

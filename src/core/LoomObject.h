@@ -712,7 +712,7 @@ class CLoomObject : public wxObject {
   wxString GetVideoTag(const wxString& source, const wxString& posterFile, const wxString& id,
                        const wxString& title) const;
   // The object's own publish folder for all its files (empty: by file type).
-  // Not stored in the object record yet.
+  // Not part of the object record.
   wxString m_assetFolder;
   // @@files-end
   // @@events-begin (LoomObjectEvents.cpp)

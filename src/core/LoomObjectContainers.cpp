@@ -384,8 +384,7 @@ wxString CLoomObject::GetHiddenStyle() const {
 }
 
 wxString CLoomObject::GetCssClassName() const {
-  // Named styles carry no CSS name of their own yet: the class name is the
-  // CSS class.
+  // The object's class name is its CSS class.
   return m_className;
 }
 

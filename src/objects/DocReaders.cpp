@@ -3,10 +3,10 @@
 // when the program starts (the library is linked whole, so the registrar
 // below is always kept).
 //
-// Readers are installed only for data the classes hold. The text object's
-// buffer, the navigation bar's and menu bar's items, the generated image
-// names, table cells and inline-frame names arrive with their own classes;
-// until then those readers stay empty and read as "nothing".
+// Readers are installed only for data the classes hold. The others (the text
+// object's buffer, the navigation bar's and menu bar's items, the generated
+// image names, table cells and inline-frame names) stay empty and read as
+// "nothing".
 
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"

@@ -39,7 +39,7 @@ class CColourPopupToolbar {
   virtual void DeferMoreColours(const wxColour& pending) = 0;
   // The popup is being destroyed while the toolbar still links to it (its
   // parent went first): the toolbar clears its link.
-  virtual void ColourPopupDestroyed(wxColourPickerPopup* popup) { (void)popup; }
+  virtual void ColourPopupDestroyed(wxColourPickerPopup* /*popup*/) {}
 };
 
 // Owner-drawn content of the popup: all painting and hit testing.

@@ -39,9 +39,8 @@ wxString Side(const wxString& text) {
 CHtmlGenerator::CHtmlGenerator() = default;
 CHtmlGenerator::~CHtmlGenerator() = default;
 
-void CHtmlGenerator::GetStyleCss(const CStyle& s, wxString& out, const CLoomPageItem* page,
+void CHtmlGenerator::GetStyleCss(const CStyle& s, wxString& out, const CLoomPageItem* /*page*/,
                                  const wxString& prefix) {
-  (void)page;
   // Selector.
   if (!s.tag.empty()) {
     out << prefix << s.tag;

@@ -138,9 +138,9 @@ class CDocumentHost {
   // search text, and its document pointer.
   virtual wxTreeCtrl* GetSiteTreeCtrl() { return nullptr; }
   virtual wxString GetSiteSearchText() { return wxString(); }
-  virtual void SetSiteManagerDocument(CLoomDoc* doc) { (void)doc; }
+  virtual void SetSiteManagerDocument(CLoomDoc* /*doc*/) {}
   // The Object Manager pane: its document pointer; emptied when a site closes.
-  virtual void SetObjectManagerDocument(CLoomDoc* doc) { (void)doc; }
+  virtual void SetObjectManagerDocument(CLoomDoc* /*doc*/) {}
   virtual void ClearObjectManager() {}
   // The main frame.
   virtual void StartAutoBackupTimer() {}
@@ -157,29 +157,20 @@ class CDocumentHost {
   // start page (CLoomView::ShowStartPage).
   virtual void ShowStartPage(CLoomDoc* doc);
   virtual void EndInPlaceEdit() {}
-  virtual void SetViewLoading(CLoomDoc* doc, bool loading) {
-    (void)doc;
-    (void)loading;
-  }
+  virtual void SetViewLoading(CLoomDoc* /*doc*/, bool /*loading*/) {}
   // Shown once after an open when images were missing.
   virtual void WarnMissingImages() {}
   // The Object Manager pane rebuilds its object tree (force: even for the
   // same view), and the view drops an object from its selection.
-  virtual void RefreshObjectManager(bool force) { (void)force; }
-  virtual void RemoveFromSelection(CLoomObject* object) { (void)object; }
+  virtual void RefreshObjectManager(bool /*force*/) {}
+  virtual void RemoveFromSelection(CLoomObject* /*object*/) {}
   // Preference "EnableAssetManagement".
   virtual bool IsAssetManagementEnabled() { return false; }
   // The address of the publish location of that name; empty when none.
-  virtual wxString GetPublishLocationUrl(const wxString& name) {
-    (void)name;
-    return wxString();
-  }
+  virtual wxString GetPublishLocationUrl(const wxString& /*name*/) { return wxString(); }
   // An error message box about a project file (a refused format, a damaged
   // or unreadable file); the core never shows one itself.
-  virtual void ShowFileError(const wxString& caption, const wxString& message) {
-    (void)caption;
-    (void)message;
-  }
+  virtual void ShowFileError(const wxString& /*caption*/, const wxString& /*message*/) {}
 
   // Image objects raise it while their records are read and an image file
   // cannot be loaded; an open sets it to 0 first, and to -1 after warning.
@@ -220,11 +211,11 @@ class CNewObjectDefaults {
  public:
   virtual ~CNewObjectDefaults() = default;
   // A transparent object takes the page's own background colour.
-  virtual void SetInheritedBackgroundColor(const wxColour& colour) { (void)colour; }
+  virtual void SetInheritedBackgroundColor(const wxColour& /*colour*/) {}
   // A themed new drawing's "Output Format".
-  virtual void SetOutputFormat(int format) { (void)format; }
+  virtual void SetOutputFormat(int /*format*/) {}
   // A themed new card: the "Use Theme" flag of every card item.
-  virtual void SetItemsUseTheme(bool on) { (void)on; }
+  virtual void SetItemsUseTheme(bool /*on*/) {}
 };
 
 // ---- The document ---------------------------------------------------------------

@@ -76,8 +76,8 @@ bool CLoomDoc::IsImageFileNameUsed(const wxString& name) const {
   return used;
 }
 
-wxString CLoomDoc::MakeImageFileName(CLoomPageItem* item, const wxString& extension) {
-  (void)item;  // image names are unique across the whole site
+wxString CLoomDoc::MakeImageFileName(CLoomPageItem* /*item*/, const wxString& extension) {
+  // The page plays no part: image names are unique across the whole site.
   int number = m_nextImageNumber;
   wxString name;
   do {

@@ -455,33 +455,20 @@ class CLoomObject : public wxObject {
       kCardModalMode,    // CWebBootstrapCard: modal mode
     };
     virtual ~ContainerRelations() = default;
-    virtual int GetRelationSetting(Setting setting) const {
-      (void)setting;
-      return 0;
-    }
+    virtual int GetRelationSetting(Setting /*setting*/) const { return 0; }
     // Child ids in order: the whole child list for panel -1, else the list
     // of that panel (tabs family).
-    virtual std::vector<int> GetRelationChildIds(int panel) const {
-      (void)panel;
-      return {};
-    }
+    virtual std::vector<int> GetRelationChildIds(int /*panel*/) const { return {}; }
     // Layout grids and flex grids: whether the child is shown in the current
     // layout.
-    virtual bool ShowsChild(int childId) const {
-      (void)childId;
-      return true;
-    }
+    virtual bool ShowsChild(int /*childId*/) const { return true; }
     // CWebFlexGrid: the direction and align-items of the child's cell.
-    virtual void GetChildCellFlex(int childId, int& direction, int& alignItems) const {
-      (void)childId;
+    virtual void GetChildCellFlex(int /*childId*/, int& direction, int& alignItems) const {
       direction = 0;
       alignItems = 0;
     }
     // CWebForm and every container: drops the child id (false when absent).
-    virtual bool RemoveChild(int childId) {
-      (void)childId;
-      return false;
-    }
+    virtual bool RemoveChild(int /*childId*/) { return false; }
     // CWebjQueryButton: published as a plain HTML button.
     virtual bool IsPlainButton() const { return false; }
     // CWebFloatingText: drops the cached text pieces (count 0, current -1).
@@ -750,14 +737,8 @@ class CLoomObject : public wxObject {
       kCardPopoverElement,   // text, CWebBootstrapCard: element that shows its popover
     };
     virtual ~EventTargetSettings() = default;
-    virtual int GetEventTargetSetting(Setting setting) const {
-      (void)setting;
-      return 0;
-    }
-    virtual wxString GetEventTargetText(Setting setting) const {
-      (void)setting;
-      return wxString();
-    }
+    virtual int GetEventTargetSetting(Setting /*setting*/) const { return 0; }
+    virtual wxString GetEventTargetText(Setting /*setting*/) const { return wxString(); }
   };
   // The object's EventTargetSettings, or null when its class has none.
   static const EventTargetSettings* EventSettingsOf(const CLoomObject* object);

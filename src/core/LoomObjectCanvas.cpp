@@ -188,7 +188,7 @@ void CLoomObject::DrawImageFile(wxDC& dc, const wxRect& rect, wxImage& image, wx
   memory.SelectObject(wxNullBitmap);
 }
 
-void CLoomObject::DrawOverlay(wxDC& dc) { (void)dc; }
+void CLoomObject::DrawOverlay(wxDC& /*dc*/) {}
 
 // ---- Painter helpers ------------------------------------------------------------------
 

@@ -286,8 +286,7 @@ wxPoint CLoomObject::GetHandlePosition(int handle) const {
   }
 }
 
-wxRect CLoomObject::GetHandleRect(int handle, CLoomView* view) const {
-  (void)view;
+wxRect CLoomObject::GetHandleRect(int handle, CLoomView* /*view*/) const {
   if (handle == 9) {
     wxRect button(-3, -3, 6, 6);
     const bool card = IsInCardContainer();
@@ -372,7 +371,7 @@ void CLoomObject::DrawHandles(wxDC& dc, bool flag) {
   for (int i = 1; i <= count; ++i) dc.DrawRectangle(GetHandleRect(i, m_view));
 }
 
-void CLoomObject::BeginInPlaceEdit(CLoomView* view) { (void)view; }
+void CLoomObject::BeginInPlaceEdit(CLoomView* /*view*/) {}
 
 // ---- Hit tests -----------------------------------------------------------------
 
@@ -634,8 +633,7 @@ double CLoomObject::GetFlexMainSize(int direction, double size) const {
   return std::max(size, double(paddings));
 }
 
-wxSize CLoomObject::GetFlexItemSize(int width, int height, int ignored, int widthMode, int heightMode) {
-  (void)ignored;
+wxSize CLoomObject::GetFlexItemSize(int width, int height, int /*ignored*/, int widthMode, int heightMode) {
   double w = width, h = height;
   if (widthMode == 0 || widthMode == 2) w = std::max(0, GetPaddingLeft()) + std::max(0, GetPaddingRight());
   if (heightMode == 0 || heightMode == 2) h = std::max(0, GetPaddingTop()) + std::max(0, GetPaddingBottom());

@@ -379,9 +379,8 @@ int CLoomObject::ContrastChannel(int channel, int percent) {
 
 // ---- Colour commands --------------------------------------------------------
 
-void CLoomObject::AdjustColor(wxColour& colour, int command, int kind,
+void CLoomObject::AdjustColor(wxColour& colour, int command, int /*kind*/,
                               const std::vector<double>& parameters) {
-  (void)kind;
   if (!colour.IsOk()) return;  // "not set" stays not set
   const unsigned char alpha = colour.Alpha();
   int r = colour.Red(), g = colour.Green(), b = colour.Blue();

@@ -146,9 +146,7 @@ void CLoomPage::StoreDefaultState() {
   if (m_activeBreakpoint == -1) StoreLayout(m_defaultLayout);
 }
 
-void CLoomPage::SelectBreakPoint(int index, int value, bool refresh, bool keepDefaultLayout) {
-  (void)value;
-  (void)refresh;
+void CLoomPage::SelectBreakPoint(int index, int /*value*/, bool /*refresh*/, bool keepDefaultLayout) {
   if (index == m_activeBreakpoint || index < -1 || index >= int(m_breakpoints.size())) return;
   if (m_activeBreakpoint >= 0 && size_t(m_activeBreakpoint) < m_breakpoints.size())
     StoreLayout(m_breakpoints[m_activeBreakpoint]);

@@ -68,8 +68,7 @@ wxColour ColourOf(const wxPGProperty& p) {
 int LeadingInteger(const wxString& text) {
   const std::string s = text.utf8_string();
   int value = 0;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  (void)end;
+  [[maybe_unused]] const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
   return ec == std::errc() ? value : 0;
 }
 

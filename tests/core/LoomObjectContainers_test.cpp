@@ -370,9 +370,8 @@ TEST(ObjectContainers, OuterWrappers) {
   // Name look-ups of the wrapper.
   EXPECT_TRUE(s.page->GetObject(0)->NamedObjectNeedsOuterWrapper("pro"));
   EXPECT_FALSE(plain->NamedObjectNeedsOuterWrapper("nobody"));
-  auto* image = s.Add<CWebImage>(12, "image");
-  auto* menu = s.Add<CWebResponsiveMenu>(13, "menu");
-  (void)image, (void)menu;
+  [[maybe_unused]] auto* image = s.Add<CWebImage>(12, "image");
+  [[maybe_unused]] auto* menu = s.Add<CWebResponsiveMenu>(13, "menu");
   EXPECT_FALSE(plain->TargetsOuterWrapper("image"));
   EXPECT_FALSE(plain->TargetsOuterWrapper("pro"));
   EXPECT_TRUE(plain->TargetsOuterWrapper("menu"));
@@ -442,9 +441,8 @@ TEST(ObjectContainers, NameSearchesThroughEmbeddedAndMasterPages) {
   EXPECT_FALSE(self->UsesDisplayToggle("nobody"));
   layer->settings[R::kLayerMode] = 5;
   EXPECT_TRUE(self->UsesDisplayToggle("layer"));
-  auto* box = s.Add<CWebFlexBoxContainer>(7, "box");
-  auto* item = s.Add(8, "item", 7);
-  (void)box, (void)item;
+  [[maybe_unused]] auto* box = s.Add<CWebFlexBoxContainer>(7, "box");
+  [[maybe_unused]] auto* item = s.Add(8, "item", 7);
   EXPECT_TRUE(self->UsesDisplayToggle("box"));
   EXPECT_TRUE(self->UsesDisplayToggle("item"));
   s.doc.m_hideWithDisplay = true;

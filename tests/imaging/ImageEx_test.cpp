@@ -31,11 +31,10 @@ using loomtest::RunCommand;
 using loomtest::TempDir;
 
 void EnsureHandlers() {
-  static const bool done = [] {
+  [[maybe_unused]] static const bool done = [] {
     wxInitAllImageHandlers();
     return true;
   }();
-  (void)done;
 }
 
 std::string Quote(const wxString& text) {

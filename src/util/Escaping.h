@@ -3,13 +3,15 @@
 // attribute values and element content, URLs, XML attributes, Base64 payloads.
 //
 // One function per context; use it rather than a switch of one's own:
-//   HTML attribute value     HtmlEscape
-//   HTML element text        HtmlEncode
-//   XML text and attributes  XmlEscape (XmlEscapeUnlessCode for page output)
-//   a value for the XML model's CXmlElement::SetAttribute that must read
-//   back as the same text    XmlAttributeText
-// (The XML writer keeps an attribute form of its own, in which references
-// stay and TAB, CR and LF become references: see CXmlElement::SetAttribute.)
+//   HTML attribute value            HtmlEscape
+//   HTML element text               HtmlEncode
+//   XML text and attribute values   XmlEscape
+//   title and aria-label of links   XmlEscapeUnlessCode (unlike HtmlEscape,
+//                                   it also escapes the apostrophe)
+//   a text handed to CXmlElement::SetAttribute that must read back as it is
+//                                   XmlAttributeText
+// The XML writer keeps an attribute form of its own, in which references stay
+// and TAB, CR and LF become references (see CXmlElement::SetAttribute).
 //
 // A text that contains "<?" anywhere holds server code (a PHP block typed into
 // a field); HtmlEscape and XmlEscapeUnlessCode return it unchanged so the code

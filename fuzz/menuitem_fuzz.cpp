@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "records/FileItem.h"
-#include "records/Headline.h"
+#include "records/HeadLine.h"
 #include "records/MenuBarItem.h"
 #include "util/Serialize.h"
 

@@ -4,7 +4,7 @@
 // must leave the image empty, and a lossless round trip must keep every
 // visible pixel.
 
-#include "imaging/WebpHandler.h"
+#include "imaging/WEBPHandler.h"
 
 #include <wx/image.h>
 #include <wx/init.h>

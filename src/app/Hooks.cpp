@@ -10,7 +10,7 @@
 #include "records/AnimationCatalogue.h"
 #include "records/RecordsHooks.h"
 #include "records/ThemeLibrary.h"
-#include "util/AppServices.h"
+#include "util/LoomAppServices.h"
 #include "util/UtilHooks.h"
 
 #include <wx/msgdlg.h>

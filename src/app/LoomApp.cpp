@@ -1,11 +1,11 @@
-// The program entry. Start-up, the main frame and the document manager grow
-// here; for now the program opens its main window and names the project files
-// it was given, which it cannot open yet.
+// The program entry: start-up (hooks, application services, image handlers,
+// catalogues) and a main window that names the project files given on the
+// command line, which it does not open.
 #include "app/Hooks.h"
-#include "imaging/WebpHandler.h"
+#include "imaging/WEBPHandler.h"
 #include "records/AnimationCatalogue.h"
 #include "records/ThemeLibrary.h"
-#include "util/AppServices.h"
+#include "util/LoomAppServices.h"
 #include "util/Files.h"
 #include "util/GradientCatalogue.h"
 

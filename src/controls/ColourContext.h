@@ -5,8 +5,8 @@
 // all, the parent of the full colour dialog and the dark-mode test.
 //
 // The controls never reach the document or the frame directly. The
-// application (and later the document) installs its own context derived from
-// CColourContext; until then a default one keeps the custom colours in memory.
+// application installs its own context derived from CColourContext; without
+// one, a default context keeps the custom colours in memory.
 
 #include <wx/colour.h>
 

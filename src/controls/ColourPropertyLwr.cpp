@@ -1,7 +1,7 @@
 #include "controls/ColourPropertyLwr.h"
 
 #include "controls/ColourContext.h"
-#include "controls/ColourPopup.h"
+#include "controls/ColourPickerPopup.h"
 
 #include <wx/colordlg.h>
 

@@ -5,7 +5,7 @@
 // instead of the full colour dialog. A colour chosen in the popup becomes the
 // value as if typed, so the grid's owner receives wxEVT_PG_CHANGED.
 
-#include "controls/ObjectProperties.h"
+#include "controls/ObjectGridProperties.h"
 
 #include <wx/colour.h>
 #include <wx/propgrid/propgrid.h>

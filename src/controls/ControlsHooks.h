@@ -3,7 +3,7 @@
 // (InstallHooks in src/app, the editors through InstallDialogHooks); tests set
 // the members directly.
 
-#include "controls/ObjectProperties.h"
+#include "controls/ObjectGridProperties.h"
 #include "util/Hooks.h"
 
 class CColourContext;

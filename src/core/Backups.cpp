@@ -5,7 +5,7 @@
 #include <wx/log.h>
 
 #include "util/Files.h"
-#include "util/Md5.h"
+#include "util/MD5.h"
 
 namespace {
 

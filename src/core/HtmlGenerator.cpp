@@ -1,7 +1,7 @@
 #include "core/HtmlGenerator.h"
 
 #include "core/Style.h"
-#include "util/AppServices.h"
+#include "util/LoomAppServices.h"
 #include "util/CssWriters.h"
 #include "util/Escaping.h"
 #include "util/Files.h"
@@ -39,9 +39,8 @@ wxString Side(const wxString& text) {
 CHtmlGenerator::CHtmlGenerator() = default;
 CHtmlGenerator::~CHtmlGenerator() = default;
 
-void CHtmlGenerator::GetStyleCss(const CStyle& s, wxString& out, const CLoomPageItem* page,
+void CHtmlGenerator::GetStyleCss(const CStyle& s, wxString& out, const CLoomPageItem* /*page*/,
                                  const wxString& prefix) {
-  (void)page;
   // Selector.
   if (!s.tag.empty()) {
     out << prefix << s.tag;

@@ -1,7 +1,6 @@
 #pragma once
-// CHtmlGenerator: the generator of one page. Only the named-style sheet is
-// here so far: the generator owns an ordered list of named styles and writes
-// their CSS as pages carry it.
+// CHtmlGenerator: the generator of one page's named-style sheet. It owns an
+// ordered list of named styles and writes their CSS as pages carry it.
 
 #include <wx/string.h>
 

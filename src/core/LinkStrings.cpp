@@ -213,14 +213,14 @@ void CLinkParts::SetLink(const wxString& link, const wxString& target, int relFl
   m_presentPageKind = false;
   m_targetName = target;
 
-  // 1. Bookmarks and frames of the current page.
+  // Bookmarks and frames of the current page.
   FillBookmarkList(m_bookmarks, current);
   m_frameTargets.Clear();
   AddInlineFrameTargets(m_frameTargets, current);
 
   wxString L = link;
 
-  // 2. Pop-up form, else the target name.
+  // A pop-up form, else the target name.
   const int popupAt = L.Find(kPopupWord);
   if (popupAt != wxNOT_FOUND) {
     m_targetIndex = kLinkTargetPopup;
@@ -247,7 +247,7 @@ void CLinkParts::SetLink(const wxString& link, const wxString& target, int relFl
     m_targetIndex = kLinkTargetNamed;
   }
 
-  // 3. Lightbox form.
+  // A lightbox form.
   const int lightboxAt = L.Find(kLightboxWord);
   if (lightboxAt != wxNOT_FOUND) {
     m_targetIndex = kLinkTargetLightbox;
@@ -259,7 +259,7 @@ void CLinkParts::SetLink(const wxString& link, const wxString& target, int relFl
     if (brace != wxNOT_FOUND) m_lightboxOptions = CutBefore(arguments.Mid(brace + 1), '}');
   }
 
-  // 4. The kind, by the scheme before the first ":".
+  // The kind, by the scheme before the first ":".
   const int colon = L.Find(':');
   if (colon == wxNOT_FOUND) {
     if (L.Contains("./")) {
@@ -321,7 +321,7 @@ void CLinkParts::SetLink(const wxString& link, const wxString& target, int relFl
     }
   }
 
-  // 5. A fragment that names a bookmark makes a page link.
+  // A fragment that names a bookmark makes a page link.
   const int hash = L.Find('#');
   if (hash != wxNOT_FOUND) {
     if (SelectBookmark(L.Mid(hash + 1))) {
@@ -332,13 +332,12 @@ void CLinkParts::SetLink(const wxString& link, const wxString& target, int relFl
     }
   }
 
-  // 6. An empty link opens on the page kind.
+  // An empty link opens on the page kind.
   if (L.empty()) {
     m_kind = kLinkPage;
     m_presentPageKind = true;
   }
 
-  // 7.
   m_relText = RelFlagsToString(relFlags);
   m_link = L;
 }

@@ -98,9 +98,8 @@ void FillBookmarkList(wxArrayString& entries, CLoomPageItem* item);
 void BuiltInAnchorLister(CLoomPageItem* item, wxArrayString& names);
 
 // The frame names of the inline frames of the page, appended in page order
-// (nothing without an item). The inline-frame object installs the lister
-// that knows its frame name (CCoreHooks::frameTargetLister); until then
-// nothing is added.
+// (nothing without an item), as the installed lister names them
+// (CCoreHooks::frameTargetLister); without a lister nothing is added.
 void AddInlineFrameTargets(wxArrayString& targets, CLoomPageItem* item);
 
 // What the hyperlink dialog edits.

@@ -7,7 +7,7 @@
 #include "core/LoomView.h"
 #include "core/Style.h"
 #include "records/HyperLinkStyle.h"
-#include "util/AppServices.h"
+#include "util/LoomAppServices.h"
 #include "util/Files.h"
 
 #include <wx/config.h>
@@ -158,8 +158,8 @@ CLoomDoc::~CLoomDoc() {
 }
 
 namespace {
-// A default named style; fields the style record does not carry yet are set
-// once it does.
+// A default named style: the fields a new site's style sets; the others keep
+// their defaults.
 struct DefaultStyleRow {
   const char* name;
   const char* tag;
@@ -602,9 +602,9 @@ bool CLoomDoc::RebuildSiteTreeFromControl() {
 
 // ---- Objects and navigation ----------------------------------------------------------
 
-// FindObjectById, SetPageModified and the site walks live in DocObjects.cpp.
+// FindObjectById, SetPageModified and the site walks live in LoomDocObjects.cpp.
 
-// GetTheme and the other site-wide services live in DocServices.cpp.
+// GetTheme and the other site-wide services live in LoomDocServices.cpp.
 
 wxString CLoomDoc::GetPublishScheme() const {
   if (!m_publishLocation.empty() &&

@@ -85,7 +85,7 @@ class CLoomPageItem : public wxObject {
 
   const Children& GetChildren() const { return m_children; }
   Children& GetChildren() { return m_children; }
-  // The node's record in the project file (ProjectFile.cpp): name, id, the
+  // The node's record in the project file (LoomDocProjectFile.cpp): name, id, the
   // two flags, the external path, the children's records, then the page.
   // Reading appends every child whose record began, and stops at the first
   // failure; the result is the archive's state after the page record.
@@ -138,9 +138,9 @@ class CDocumentHost {
   // search text, and its document pointer.
   virtual wxTreeCtrl* GetSiteTreeCtrl() { return nullptr; }
   virtual wxString GetSiteSearchText() { return wxString(); }
-  virtual void SetSiteManagerDocument(CLoomDoc* doc) { (void)doc; }
+  virtual void SetSiteManagerDocument(CLoomDoc* /*doc*/) {}
   // The Object Manager pane: its document pointer; emptied when a site closes.
-  virtual void SetObjectManagerDocument(CLoomDoc* doc) { (void)doc; }
+  virtual void SetObjectManagerDocument(CLoomDoc* /*doc*/) {}
   virtual void ClearObjectManager() {}
   // The main frame.
   virtual void StartAutoBackupTimer() {}
@@ -157,36 +157,27 @@ class CDocumentHost {
   // start page (CLoomView::ShowStartPage).
   virtual void ShowStartPage(CLoomDoc* doc);
   virtual void EndInPlaceEdit() {}
-  virtual void SetViewLoading(CLoomDoc* doc, bool loading) {
-    (void)doc;
-    (void)loading;
-  }
+  virtual void SetViewLoading(CLoomDoc* /*doc*/, bool /*loading*/) {}
   // Shown once after an open when images were missing.
   virtual void WarnMissingImages() {}
   // The Object Manager pane rebuilds its object tree (force: even for the
   // same view), and the view drops an object from its selection.
-  virtual void RefreshObjectManager(bool force) { (void)force; }
-  virtual void RemoveFromSelection(CLoomObject* object) { (void)object; }
+  virtual void RefreshObjectManager(bool /*force*/) {}
+  virtual void RemoveFromSelection(CLoomObject* /*object*/) {}
   // Preference "EnableAssetManagement".
   virtual bool IsAssetManagementEnabled() { return false; }
   // The address of the publish location of that name; empty when none.
-  virtual wxString GetPublishLocationUrl(const wxString& name) {
-    (void)name;
-    return wxString();
-  }
+  virtual wxString GetPublishLocationUrl(const wxString& /*name*/) { return wxString(); }
   // An error message box about a project file (a refused format, a damaged
   // or unreadable file); the core never shows one itself.
-  virtual void ShowFileError(const wxString& caption, const wxString& message) {
-    (void)caption;
-    (void)message;
-  }
+  virtual void ShowFileError(const wxString& /*caption*/, const wxString& /*message*/) {}
 
   // Image objects raise it while their records are read and an image file
   // cannot be loaded; an open sets it to 0 first, and to -1 after warning.
   int m_missingImages = 0;
 };
 
-// Link-target lists of the link dialogs (DocServices.cpp): the frame names
+// Link-target lists of the link dialogs (LoomDocServices.cpp): the frame names
 // of the page's inline frames, and the names of its link anchors (embedded
 // pages followed, each page once), appended to the combo box's items.
 void AddInlineFrameTargets(wxComboBox* combo, const CLoomPageItem* item);
@@ -205,11 +196,11 @@ class CNewObjectDefaults {
  public:
   virtual ~CNewObjectDefaults() = default;
   // A transparent object takes the page's own background colour.
-  virtual void SetInheritedBackgroundColor(const wxColour& colour) { (void)colour; }
+  virtual void SetInheritedBackgroundColor(const wxColour& /*colour*/) {}
   // A themed new drawing's "Output Format".
-  virtual void SetOutputFormat(int format) { (void)format; }
+  virtual void SetOutputFormat(int /*format*/) {}
   // A themed new card: the "Use Theme" flag of every card item.
-  virtual void SetItemsUseTheme(bool on) { (void)on; }
+  virtual void SetItemsUseTheme(bool /*on*/) {}
 };
 
 // ---- The document ---------------------------------------------------------------
@@ -230,7 +221,7 @@ class CLoomDoc : public wxDocument {
   bool OnCloseDocument() override;
   bool DeleteContents() override;
 
-  // ---- The project file (ProjectFile.cpp)
+  // ---- The project file (LoomDocProjectFile.cpp)
   // The document record: written in the newest layout, read from any format
   // version from 100 up; a newer file is refused (message through the
   // document host). True when every record read or written completely.
@@ -312,7 +303,7 @@ class CLoomDoc : public wxDocument {
   void FillSiteTree();
   bool RebuildSiteTreeFromControl();
 
-  // ---- Objects on pages and site-wide walks (DocObjects.cpp)
+  // ---- Objects on pages and site-wide walks (LoomDocObjects.cpp)
   // The first object in list order with that id; null without a page.
   CLoomObject* FindObjectById(CLoomPage* page, int id) const;
   CLoomObject* FindObjectById(CLoomPageItem* item, int id) const;
@@ -347,7 +338,7 @@ class CLoomDoc : public wxDocument {
   // pages (folders and "Don't Publish" pages keep theirs).
   void ClearPublishedFlags(CLoomPageItem* item, bool recurse, bool pages, bool objects);
 
-  // ---- Adding pages, folders and objects (DocAdding.cpp)
+  // ---- Adding pages, folders and objects (LoomDocAdding.cpp)
   // "img%04d.<ext>" with the next number no image of the site uses; the
   // counter only moves forward.
   wxString MakeImageFileName(CLoomPageItem* item, const wxString& extension);
@@ -367,7 +358,7 @@ class CLoomDoc : public wxDocument {
   int AddObject(CLoomPageItem* item, std::unique_ptr<CLoomObject> object, bool refresh);
   // The style a class name stands for: with the use-theme flag and a page,
   // the theme's style; otherwise the named style of that name, or null.
-  // (DocServices.cpp) The returned theme style is the document's scratch
+  // (LoomDocServices.cpp) The returned theme style is the document's scratch
   // record, overwritten by the next lookup: copy what you need at once.
   virtual CStyle* GetTheme(const wxString& className, CLoomPage* page, int stateIndex, bool useTheme);
 
@@ -380,7 +371,7 @@ class CLoomDoc : public wxDocument {
   // The document's sheet (created on first use, owned by the document).
   wxRichTextStyleSheet* GetTextStyleSheet();
 
-  // ---- Site-wide services (DocServices.cpp)
+  // ---- Site-wide services (LoomDocServices.cpp)
   // The recently used custom colours, newest first: an unset colour changes
   // nothing, a known one moves to the front, a new one pushes the last out.
   void AddCustomColour(const wxColour& colour);

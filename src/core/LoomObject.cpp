@@ -194,7 +194,7 @@ void CLoomObject::SetRotation(int degrees) {
 bool CLoomObject::IsInCardContainer() const { return false; }
 void CLoomObject::DuplicateInContainer() {}
 bool CLoomObject::CanReplaceImage() const { return false; }
-void CLoomObject::AddContextMenuItems(wxMenu* menu) { (void)menu; }
+void CLoomObject::AddContextMenuItems(wxMenu* /*menu*/) {}
 int CLoomObject::GetTextAlign() const { return m_alignment; }
 int CLoomObject::GetSecondaryAlignment() const { return m_secondaryAlignment; }
 void CLoomObject::SetTextAlign(int align) { m_alignment = align; }
@@ -207,14 +207,8 @@ void CLoomObject::SetModifiedSincePublish(bool modified) {
 }
 
 int CLoomObject::GetLinkCount() const { return 0; }
-wxString CLoomObject::GetLink(int index) const {
-  (void)index;
-  return wxString();
-}
-void CLoomObject::SetLink(int index, const wxString& link) {
-  (void)index;
-  (void)link;
-}
+wxString CLoomObject::GetLink(int /*index*/) const { return wxString(); }
+void CLoomObject::SetLink(int /*index*/, const wxString& /*link*/) {}
 
 int CLoomObject::GetLinkInfo(wxString& url, wxString& target, wxString& title, int& mode) const {
   url = m_linkUrl;
@@ -233,21 +227,14 @@ int CLoomObject::SetLinkInfo(const wxString& url, const wxString& target, const 
 }
 
 bool CLoomObject::UsesBootstrap() const { return false; }
-bool CLoomObject::UsesStyleClass(const wxString& name) const {
-  (void)name;
-  return false;
-}
+bool CLoomObject::UsesStyleClass(const wxString& /*name*/) const { return false; }
 wxString CLoomObject::GetWrapperStyle() const { return wxString(); }
 wxString CLoomObject::GetWrapperExtraText() const { return wxString(); }
 wxString CLoomObject::GetWrapperClasses() const { return wxString(); }
 wxString CLoomObject::GetFormFieldName() const { return wxString(); }
 void CLoomObject::SetAuxiliaryFlag(bool flag) { m_auxiliaryFlag = flag; }
-bool CLoomObject::HitTestContent(const wxPoint& point, int& part) {
-  (void)point;
-  (void)part;
-  return false;
-}
-void CLoomObject::CollectScriptFiles(wxArrayString& files) { (void)files; }
+bool CLoomObject::HitTestContent(const wxPoint& /*point*/, int& /*part*/) { return false; }
+void CLoomObject::CollectScriptFiles(wxArrayString& /*files*/) {}
 void CLoomObject::ReservedHook() {}
 bool CLoomObject::CollectFonts(wxArrayString& fonts) { return AddUniqueString(fonts, m_style.fontName); }
 bool CLoomObject::UsesTheme() const { return m_useTheme; }
@@ -258,7 +245,7 @@ void CLoomObject::CollectElementIds(wxArrayString& ids) {
 }
 
 bool CLoomObject::UsesIconFont() const { return false; }
-void CLoomObject::CollectIconFonts(wxArrayString& fonts) { (void)fonts; }
+void CLoomObject::CollectIconFonts(wxArrayString& /*fonts*/) {}
 wxString CLoomObject::GetGalleryHeadText() const { return wxString(); }
 int CLoomObject::ConvertToStandardObjects() { return 0; }
 void CLoomObject::OnDocumentLoaded() {}
@@ -309,10 +296,10 @@ void CLoomObject::SetItalic(bool on) { m_italic = on; }
 void CLoomObject::SetUnderline(bool on) { m_underline = on; }
 void CLoomObject::SetPartUnderline(bool on) { m_underline = on; }
 void CLoomObject::SetAlignment(int align) { m_alignment = align; }
-void CLoomObject::SetPartValue(const wxString& value) { (void)value; }
-void CLoomObject::SetPartName(const wxString& name) { (void)name; }
+void CLoomObject::SetPartValue(const wxString& /*value*/) {}
+void CLoomObject::SetPartName(const wxString& /*name*/) {}
 void CLoomObject::SetClassName(const wxString& name) { m_className = name; }
-void CLoomObject::ChangeTextCase(int mode) { (void)mode; }
+void CLoomObject::ChangeTextCase(int /*mode*/) {}
 bool CLoomObject::SupportsMargins() const { return true; }
 bool CLoomObject::SupportsPadding() const { return false; }
 bool CLoomObject::HasVisibleContent() const { return true; }
@@ -379,7 +366,7 @@ int CLoomObject::GetMarginLeft() const { return m_style.margin[3]; }
 int CLoomObject::GetMarginTop() const { return m_style.margin[0]; }
 int CLoomObject::GetMarginRight() const { return m_style.margin[1]; }
 int CLoomObject::GetMarginBottom() const { return m_style.margin[2]; }
-void CLoomObject::GetMenuItems(CMenuBarItem& tree) { (void)tree; }
+void CLoomObject::GetMenuItems(CMenuBarItem& /*tree*/) {}
 
 int CLoomObject::ReplaceFontName(const wxString& oldName, const wxString& newName) {
   if (m_style.fontName != oldName) return 1;
@@ -391,11 +378,7 @@ void CLoomObject::ReplaceFontSize(int oldSize, int newSize) {
   if (m_style.fontSize == oldSize) m_style.fontSize = newSize;
 }
 
-void CLoomObject::FindReplace(const wxString& find, const wxString& replace, int flags) {
-  (void)find;
-  (void)replace;
-  (void)flags;
-}
+void CLoomObject::FindReplace(const wxString& /*find*/, const wxString& /*replace*/, int /*flags*/) {}
 
 void CLoomObject::ReplaceInLinks(const wxString& find, const wxString& replace) {
   if (find.empty()) return;  // an empty text occurs nowhere
@@ -423,8 +406,8 @@ int CLoomObject::RenameStyleClass(const wxString& oldName, const wxString& newNa
 
 // ---- Geometry-block operations whose base does nothing ----------------------
 
-void CLoomObject::SetContentBackgroundColor(const wxColour& colour) { (void)colour; }
-void CLoomObject::Draw(wxDC& dc) { (void)dc; }
+void CLoomObject::SetContentBackgroundColor(const wxColour& /*colour*/) {}
+void CLoomObject::Draw(wxDC& /*dc*/) {}
 void CLoomObject::Edit() {}
 
 CLoomObject* CLoomObject::Clone(CLoomDoc* doc, CLoomPage* page) const {
@@ -503,21 +486,11 @@ CLoomObject* CLoomObject::Clone(CLoomDoc* doc, CLoomPage* page) const {
   return copy;
 }
 
-void CLoomObject::OnContentClick(CLoomView* view, wxMouseEvent& event, const wxPoint& point) {
-  (void)view;
-  (void)event;
-  (void)point;
+void CLoomObject::OnContentClick(CLoomView* /*view*/, wxMouseEvent& /*event*/, const wxPoint& /*point*/) {}
+void CLoomObject::OnContentMouseDown(CLoomView* /*view*/, wxMouseEvent& /*event*/, const wxPoint& /*point*/) {
 }
-void CLoomObject::OnContentMouseDown(CLoomView* view, wxMouseEvent& event, const wxPoint& point) {
-  (void)view;
-  (void)event;
-  (void)point;
-}
-void CLoomObject::OnContentDoubleClick(CLoomView* view, wxMouseEvent& event, const wxPoint& point) {
-  (void)view;
-  (void)event;
-  (void)point;
-}
+void CLoomObject::OnContentDoubleClick(CLoomView* /*view*/, wxMouseEvent& /*event*/,
+                                       const wxPoint& /*point*/) {}
 
 // ---- Links, wrappers, the record --------------------------------------------
 
@@ -618,15 +591,15 @@ bool CLoomObject::Serialize(wxSerialize& ar) {
   return ar.IsOk();
 }
 
-void CLoomObject::SerializeFiles(wxSerialize& ar) { (void)ar; }
+void CLoomObject::SerializeFiles(wxSerialize& /*ar*/) {}
 
 wxRect CLoomObject::GetBoundingRect() const { return m_rect; }
 wxRect CLoomObject::GetDrawRect() const { return GetBoundingRect(); }
 
 // ---- Property-grid hooks whose base does nothing ----------------------------
 
-void CLoomObject::GetStyleStates(wxArrayString& states) { (void)states; }
-void CLoomObject::AddStyleProperties(wxPropertyGrid* grid) { (void)grid; }
+void CLoomObject::GetStyleStates(wxArrayString& /*states*/) {}
+void CLoomObject::AddStyleProperties(wxPropertyGrid* /*grid*/) {}
 
 bool CLoomObject::HasScrollTransition() const {
   for (const CTransition& t : m_transitions) {
@@ -663,11 +636,7 @@ void CLoomObject::OnSiteChanged() {}
 
 // ---- Output of the page generator -------------------------------------------
 
-bool CLoomObject::PublishFiles(const wxString& output, bool modifiedOnly) {
-  (void)output;
-  (void)modifiedOnly;
-  return true;
-}
+bool CLoomObject::PublishFiles(const wxString& /*output*/, bool /*modifiedOnly*/) { return true; }
 wxString CLoomObject::GetHTML() { return wxString(); }
 wxString CLoomObject::GetEmbeddedHtml() { return wxString(); }
 wxString CLoomObject::GetHeadCode() { return wxString(); }
@@ -679,7 +648,7 @@ wxString CLoomObject::GetCSS() { return wxString(); }
 bool CLoomObject::IsScriptedInput() const { return false; }
 wxString CLoomObject::GetReadyScript() { return wxString(); }
 wxString CLoomObject::GetScript() { return wxString(); }
-void CLoomObject::CollectWidgetScript(wxString& text) { (void)text; }
+void CLoomObject::CollectWidgetScript(wxString& /*text*/) {}
 
 void CLoomObject::ReleaseCache() {
   m_dividerDrawing[0].reset();
@@ -708,21 +677,12 @@ void CLoomObject::ApplyTheme() {
 }
 
 void CLoomObject::InvalidateCachedHeight() { m_cachedHeight = 0; }
-void CLoomObject::OnBreakpointChanged(int previous, int current) {
-  (void)previous;
-  (void)current;
-}
-void CLoomObject::SetChildCell(int childId, const wxString& value) {
-  (void)childId;
-  (void)value;
-}
-void CLoomObject::RemoveChildCell(int childId) { (void)childId; }
+void CLoomObject::OnBreakpointChanged(int /*previous*/, int /*current*/) {}
+void CLoomObject::SetChildCell(int /*childId*/, const wxString& /*value*/) {}
+void CLoomObject::RemoveChildCell(int /*childId*/) {}
 void CLoomObject::RefreshFormFields() {}
-void CLoomObject::SynchroniseItems(int a, int b) {
-  (void)a;
-  (void)b;
-}
-void CLoomObject::InvalidateLayout(bool keep) { (void)keep; }
+void CLoomObject::SynchroniseItems(int /*a*/, int /*b*/) {}
+void CLoomObject::InvalidateLayout(bool /*keep*/) {}
 int CLoomObject::GetInnerWidth() const { return m_rect.width; }
 void CLoomObject::LayoutChildren() {}
 bool CLoomObject::HasBreakpointOption() const { return m_options[0] != 0; }
@@ -738,15 +698,8 @@ bool CLoomObject::SupportsEffects() const { return true; }
 bool CLoomObject::SupportsTheme() const { return true; }
 bool CLoomObject::CanInsertVariable() const { return false; }
 int CLoomObject::GetTextCount() const { return 0; }
-wxString CLoomObject::GetText(int index, int format) const {
-  (void)index;
-  (void)format;
-  return wxString();
-}
-void CLoomObject::SetText(int index, const wxString& text) {
-  (void)index;
-  (void)text;
-}
+wxString CLoomObject::GetText(int /*index*/, int /*format*/) const { return wxString(); }
+void CLoomObject::SetText(int /*index*/, const wxString& /*text*/) {}
 int CLoomObject::GetInsertTextIndex() const { return 0; }
 
 bool CLoomObject::ContainsText(const wxString& text, bool matchCase) const {
@@ -787,10 +740,7 @@ wxString CLoomObject::GetDisplayStyle() const {
   return IsBlockElement() ? wxT("block") : wxT("inline-block");
 }
 
-wxString CLoomObject::GetBreakpointCSS(int breakpoint) {
-  (void)breakpoint;
-  return wxString();
-}
+wxString CLoomObject::GetBreakpointCSS(int /*breakpoint*/) { return wxString(); }
 bool CLoomObject::SupportsBreakpoints() const { return true; }
 bool CLoomObject::SupportsPositioning() const { return true; }
 bool CLoomObject::IsSectionLike() const { return false; }
@@ -801,7 +751,7 @@ void CLoomObject::GetThemeSelectors(wxString& first, wxString& second) const {
   if (&second != &m_name) second = m_name;
 }
 
-void CLoomObject::DrawEmptyHint(wxDC& dc) { (void)dc; }
+void CLoomObject::DrawEmptyHint(wxDC& /*dc*/) {}
 
 // ---- Format copy ------------------------------------------------------------
 

@@ -9,14 +9,14 @@
 // from the class name stored before its record.
 //
 // The implementation is split by concern: LoomObject.cpp (identity, fields,
-// record, clone, the simple operations), ObjectGeometry.cpp (rectangle,
-// handles, hit tests), ObjectContainers.cpp (parents, children, page
-// queries), ObjectStyles.cpp (theme-style lookups, colour commands),
-// ObjectFiles.cpp (files and smart links), ObjectEvents.cpp (event actions,
+// record, clone, the simple operations), LoomObjectGeometry.cpp (rectangle,
+// handles, hit tests), LoomObjectContainers.cpp (parents, children, page
+// queries), LoomObjectStyles.cpp (theme-style lookups, colour commands),
+// LoomObjectFiles.cpp (files and smart links), LoomObjectEvents.cpp (event actions,
 // event attributes, e-commerce buttons, event queries and page scripts),
-// ObjectCss.cpp (responsive, animation, transition, border, scroll and mouse
-// effect output), ObjectDividers.cpp (section dividers and background video),
-// ObjectCanvas.cpp (canvas drawing support), ObjectProperties.cpp (property
+// LoomObjectCss.cpp (responsive, animation, transition, border, scroll and mouse
+// effect output), LoomObjectDividers.cpp (section dividers and background video),
+// LoomObjectCanvas.cpp (canvas drawing support), LoomObjectProperties.cpp (property
 // grid). Each block of declarations below names the file that defines it.
 
 #include "core/BorderStyle.h"
@@ -73,7 +73,7 @@ class CLoomObject : public wxObject {
   virtual wxString GetTypeName() const;
   virtual int GetType() const;
   virtual int GetThemePart() const;           // which theme part ApplyTheme copies (-1 all)
-  virtual bool IsVisibleInContainer() const;  // ObjectGeometry.cpp
+  virtual bool IsVisibleInContainer() const;  // LoomObjectGeometry.cpp
   virtual bool ReservedQuery() const;
   virtual bool IsLayoutContainer() const;
   virtual bool IsAnchorTarget() const;
@@ -89,7 +89,7 @@ class CLoomObject : public wxObject {
   virtual void SetSecondaryAlignment(int align);
   virtual int GetOpacity() const;
   virtual void SetModifiedSincePublish(bool modified);
-  // Files the object refers to (ObjectFiles.cpp).
+  // Files the object refers to (LoomObjectFiles.cpp).
   virtual void CollectFiles(std::vector<wxString*>& files);
   virtual int GetFileCount();
   virtual wxString GetFile(int index);
@@ -99,7 +99,7 @@ class CLoomObject : public wxObject {
   virtual void SetLink(int index, const wxString& link);
   virtual int GetLinkInfo(wxString& url, wxString& target, wxString& title, int& mode) const;
   virtual int SetLinkInfo(const wxString& url, const wxString& target, const wxString& title, int mode);
-  // Colour commands (ObjectStyles.cpp).
+  // Colour commands (LoomObjectStyles.cpp).
   virtual void AdjustColors(int command, const std::vector<double>& parameters);
   virtual void CollectClassNames(wxArrayString& names);
   virtual bool UsesBootstrap() const;
@@ -156,8 +156,8 @@ class CLoomObject : public wxObject {
   virtual void ChangeTextCase(int mode);
   virtual bool SupportsMargins() const;
   virtual bool SupportsPadding() const;
-  virtual bool HasFixedWidth() const;   // ObjectContainers.cpp
-  virtual bool HasFixedHeight() const;  // ObjectContainers.cpp
+  virtual bool HasFixedWidth() const;   // LoomObjectContainers.cpp
+  virtual bool HasFixedHeight() const;  // LoomObjectContainers.cpp
   virtual bool HasVisibleContent() const;
   virtual bool IsFormInput() const;
   virtual bool UsesLoginVisibility() const;
@@ -170,7 +170,7 @@ class CLoomObject : public wxObject {
   virtual int GetAutoHeight() const;
   virtual void SetDefaultFont(const wxString& family, int size, const wxColour& colour);
   virtual bool UsesFile(const wxString& fileName);
-  virtual int GetBorderWidth(int state) const;       // ObjectStyles.cpp (top)
+  virtual int GetBorderWidth(int state) const;       // LoomObjectStyles.cpp (top)
   virtual int GetBorderWidthRight(int state) const;  // all five share GetBorderWidth's body
   virtual int GetBorderWidthBottom(int state) const;
   virtual int GetBorderWidthLeft(int state) const;
@@ -184,7 +184,7 @@ class CLoomObject : public wxObject {
   virtual int GetMarginBottom() const;
   virtual void GetMenuItems(CMenuBarItem& tree);
   virtual void ReplaceColor(const wxColour& oldColour, const wxColour& newColour,
-                            int kinds);  // ObjectStyles.cpp
+                            int kinds);  // LoomObjectStyles.cpp
   virtual int ReplaceFontName(const wxString& oldName, const wxString& newName);
   virtual void ReplaceFontSize(int oldSize, int newSize);
   virtual void FindReplace(const wxString& find, const wxString& replace, int flags);
@@ -192,7 +192,7 @@ class CLoomObject : public wxObject {
   virtual void ReplaceFile(const wxString& oldName, const wxString& newName);
   virtual int RenameStyleClass(const wxString& oldName, const wxString& newName);
 
-  // ---- Geometry, handles, hit tests, drawing (ObjectGeometry.cpp) ----------
+  // ---- Geometry, handles, hit tests, drawing (LoomObjectGeometry.cpp) ----------
   virtual int GetHandleCount() const;
   virtual wxPoint GetHandlePosition(int handle) const;
   virtual wxCursor GetHandleCursor(int handle) const;
@@ -207,20 +207,20 @@ class CLoomObject : public wxObject {
   virtual void MoveHandle(int handle, const wxPoint& point, CLoomView* view);
   virtual void BeginInPlaceEdit(CLoomView* view);
   virtual void Edit();
-  virtual void EditCustomHtml();                                     // ObjectProperties.cpp
+  virtual void EditCustomHtml();                                     // LoomObjectProperties.cpp
   virtual CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const;  // LoomObject.cpp
   virtual void DetachAndDelete(CLoomPage* page);
   virtual void OnContentClick(CLoomView* view, wxMouseEvent& event, const wxPoint& point);
   virtual void OnContentMouseDown(CLoomView* view, wxMouseEvent& event, const wxPoint& point);
   virtual void OnContentDoubleClick(CLoomView* view, wxMouseEvent& event, const wxPoint& point);
 
-  // ---- Events and their scripts (ObjectEvents.cpp) ------------------------
+  // ---- Events and their scripts (LoomObjectEvents.cpp) ------------------------
   virtual bool UsesAction(int actionKind) const;
   virtual void CollectEventScriptFiles(wxArrayString& files);
   virtual bool PublishEventFiles(const wxString& publishFolder);
   virtual bool UsesEvent(const wxString& eventName) const;
 
-  // ---- Canvas drawing support (ObjectCanvas.cpp) --------------------------
+  // ---- Canvas drawing support (LoomObjectCanvas.cpp) --------------------------
   virtual void DrawImageFile(wxDC& dc, const wxRect& rect, wxImage& image, wxBitmap*& bitmap,
                              const wxString& fileName);
 
@@ -238,25 +238,25 @@ class CLoomObject : public wxObject {
 
   virtual wxRect GetBoundingRect() const;
   virtual wxRect GetDrawRect() const;
-  virtual int GetShadowExtent() const;  // ObjectGeometry.cpp
+  virtual int GetShadowExtent() const;  // LoomObjectGeometry.cpp
 
-  // ---- Property grid (ObjectProperties.cpp) -------------------------------
+  // ---- Property grid (LoomObjectProperties.cpp) -------------------------------
   virtual void FillPropertyGrid(wxPropertyGrid* grid);
   virtual bool OnPropertyChanged(wxPropertyGridEvent& event);
   virtual void AddSynchronisationProperties(wxPropertyGrid* grid);
   virtual void GetStyleStates(wxArrayString& states);
   virtual void AddStyleProperties(wxPropertyGrid* grid);
 
-  virtual int GetBorderStyle(int state) const;       // ObjectStyles.cpp
-  virtual int GetBorderWidthFifth(int state) const;  // ObjectStyles.cpp
+  virtual int GetBorderStyle(int state) const;       // LoomObjectStyles.cpp
+  virtual int GetBorderWidthFifth(int state) const;  // LoomObjectStyles.cpp
   virtual bool HasScrollTransition() const;
-  virtual wxString GetViewportScript();  // ObjectEvents.cpp
+  virtual wxString GetViewportScript();  // LoomObjectEvents.cpp
   virtual bool UsesPointerEffect(int which) const;
   virtual void GetEvents(CEventExList& events) const;
   virtual bool IsDynamicContent() const;
   virtual int RenameObjectReferences(const wxString& oldName, const wxString& newName);
   virtual void OnSiteChanged();
-  virtual void DrawOverlay(wxDC& dc);  // ObjectCanvas.cpp
+  virtual void DrawOverlay(wxDC& dc);  // LoomObjectCanvas.cpp
 
   // ---- Output of the page generator ---------------------------------------
   virtual bool PublishFiles(const wxString& output, bool modifiedOnly);
@@ -271,21 +271,21 @@ class CLoomObject : public wxObject {
   virtual bool IsScriptedInput() const;
   virtual wxString GetReadyScript();
   virtual wxString GetScript();
-  virtual bool NeedsOuterWrapper() const;                            // ObjectContainers.cpp
-  virtual wxString GetClassSwitchScript(const wxString& className);  // ObjectEvents.cpp
+  virtual bool NeedsOuterWrapper() const;                            // LoomObjectContainers.cpp
+  virtual wxString GetClassSwitchScript(const wxString& className);  // LoomObjectEvents.cpp
   virtual void CollectWidgetScript(wxString& text);
-  virtual wxString GetListenerScript();  // ObjectEvents.cpp
+  virtual wxString GetListenerScript();  // LoomObjectEvents.cpp
   virtual void ReleaseCache();
   virtual void ApplyTheme();
   virtual void InvalidateCachedHeight();
-  virtual wxColour GetInheritedBackgroundColor() const;  // ObjectGeometry.cpp
+  virtual wxColour GetInheritedBackgroundColor() const;  // LoomObjectGeometry.cpp
   virtual void OnBreakpointChanged(int previous, int current);
   virtual void SetChildCell(int childId, const wxString& value);
   virtual void RemoveChildCell(int childId);
   virtual void RefreshFormFields();
   virtual void SynchroniseItems(int a, int b);
   virtual void InvalidateLayout(bool keep);
-  virtual int GetParentInnerWidth() const;  // ObjectGeometry.cpp
+  virtual int GetParentInnerWidth() const;  // LoomObjectGeometry.cpp
   virtual int GetInnerWidth() const;
   virtual void LayoutChildren();
   virtual bool HasBreakpointOption() const;
@@ -309,14 +309,14 @@ class CLoomObject : public wxObject {
   virtual wxString GetWrapperTag() const;
   virtual wxString GetDisplayStyle() const;
   virtual wxString GetBreakpointCSS(int breakpoint);
-  virtual wxString GetLayoutCSS();  // ObjectCss.cpp
+  virtual wxString GetLayoutCSS();  // LoomObjectCss.cpp
   virtual bool SupportsBreakpoints() const;
   virtual bool SupportsPositioning() const;
   virtual bool IsSectionLike() const;
   virtual bool AutoSizesWithFont() const;
   virtual void GetThemeSelectors(wxString& first, wxString& second) const;
   virtual wxSize GetFlexItemSize(int width, int height, int ignored, int widthMode,
-                                 int heightMode);  // ObjectGeometry.cpp
+                                 int heightMode);  // LoomObjectGeometry.cpp
 
   // Non-virtual helper two painters call; does nothing in the base.
   void DrawEmptyHint(wxDC& dc);
@@ -337,7 +337,7 @@ class CLoomObject : public wxObject {
   const wxRect& GetRect() const { return m_rect; }
   int GetRotation() const { return m_rotation; }
   // The visible flag, and every container up the parent chain visible
-  // (ObjectContainers.cpp).
+  // (LoomObjectContainers.cpp).
   bool IsVisible() const;
   void SetVisible(bool visible) { m_visible = visible; }
   bool IsLocked() const { return m_locked; }
@@ -346,8 +346,8 @@ class CLoomObject : public wxObject {
   const CLoomStyle& GetStyle() const { return m_style; }
 
   // Per-concern helpers declared by the files that define them.
-  // @@geometry-begin (ObjectGeometry.cpp, ObjectCanvas.cpp)
-  // -- Geometry (ObjectGeometry.cpp). Rectangles have inclusive corners (the
+  // @@geometry-begin (LoomObjectGeometry.cpp, LoomObjectCanvas.cpp)
+  // -- Geometry (LoomObjectGeometry.cpp). Rectangles have inclusive corners (the
   // right edge is x + width - 1); the rotation turns the object about its
   // centre, clockwise on screen for a positive angle. Handles are numbered 1
   // to 8 clockwise from the top-left corner; 9 is the extra button of cards
@@ -378,7 +378,7 @@ class CLoomObject : public wxObject {
   int GetEffectiveAlignSelf(int containerAlignItems) const;
   double GetFlexMainSize(int direction, double size) const;
 
-  // -- Canvas drawing support (ObjectCanvas.cpp). Painting never changes the
+  // -- Canvas drawing support (LoomObjectCanvas.cpp). Painting never changes the
   // document.
   // The object name in a small box of the colour at the rectangle's top-left
   // corner (never larger than the rectangle). The default GUI font, white text
@@ -431,7 +431,7 @@ class CLoomObject : public wxObject {
   // Draws the grey placeholder of an image that is not (yet) available.
   static void DrawImagePlaceholder(wxDC& dc, const wxRect& rect);
   // @@geometry-end
-  // @@containers-begin (ObjectContainers.cpp)
+  // @@containers-begin (LoomObjectContainers.cpp)
   // -- Container relations and page queries. Containment is expressed by ids
   // only: the parent id names the container (-1: the page). The container
   // and widget classes live in the objects layer; the base recognises them
@@ -460,33 +460,20 @@ class CLoomObject : public wxObject {
       kCardModalMode,   // CWebBootstrapCard: modal mode
     };
     virtual ~ContainerRelations() = default;
-    virtual int GetRelationSetting(Setting setting) const {
-      (void)setting;
-      return 0;
-    }
+    virtual int GetRelationSetting(Setting /*setting*/) const { return 0; }
     // Child ids in order: the whole child list for panel -1, else the list
     // of that panel (tabs family).
-    virtual std::vector<int> GetRelationChildIds(int panel) const {
-      (void)panel;
-      return {};
-    }
+    virtual std::vector<int> GetRelationChildIds(int /*panel*/) const { return {}; }
     // Layout grids and flex grids: whether the child is shown in the current
     // layout.
-    virtual bool ShowsChild(int childId) const {
-      (void)childId;
-      return true;
-    }
+    virtual bool ShowsChild(int /*childId*/) const { return true; }
     // CWebFlexGrid: the direction and align-items of the child's cell.
-    virtual void GetChildCellFlex(int childId, int& direction, int& alignItems) const {
-      (void)childId;
+    virtual void GetChildCellFlex(int /*childId*/, int& direction, int& alignItems) const {
       direction = 0;
       alignItems = 0;
     }
     // CWebForm and every container: drops the child id (false when absent).
-    virtual bool RemoveChild(int childId) {
-      (void)childId;
-      return false;
-    }
+    virtual bool RemoveChild(int /*childId*/) { return false; }
     // CWebjQueryButton: published as a plain HTML button.
     virtual bool IsPlainButton() const { return false; }
     // CWebFloatingText: drops the cached text pieces (count 0, current -1).
@@ -551,7 +538,7 @@ class CLoomObject : public wxObject {
   CLoomObject* FindBadge() const;
   bool HasBadge() const;
   // @@containers-end
-  // @@styles-begin (ObjectStyles.cpp)
+  // @@styles-begin (LoomObjectStyles.cpp)
   // -- Theme-style lookups. "With a class name or the use-theme flag" the
   // effective values come from the named style (or the page theme's style)
   // that FindThemeStyle finds; otherwise from the object's own fields.
@@ -647,8 +634,8 @@ class CLoomObject : public wxObject {
   static int BrightenChannel(int channel, int percent);
   static int ContrastChannel(int channel, int percent);
   // @@styles-end
-  // @@files-begin (ObjectFiles.cpp, ObjectDividers.cpp)
-  // -- Files and their publication (ObjectFiles.cpp). Only regular files that
+  // @@files-begin (LoomObjectFiles.cpp, LoomObjectDividers.cpp)
+  // -- Files and their publication (LoomObjectFiles.cpp). Only regular files that
   // are not hidden (no component of the path begins with ".") are published.
   // The n-th "file://" link of the object (from 0) gets "file://" + path,
   // keeping any popup or lightbox wrapper; sets the changed flag.
@@ -681,7 +668,7 @@ class CLoomObject : public wxObject {
   wxString GetBackgroundImageName() const;
   // Writes the one-pixel "placeholder.gif" into the publish folder of the file.
   void PublishPlaceholderImage(const wxString& outputFolder, const wxString& filePath);
-  // -- Smart links (ObjectFiles.cpp).
+  // -- Smart links (LoomObjectFiles.cpp).
   // A "file://" link made relative to its publish folder ("./images/a.jpg");
   // any other link through ResolveSmartLink.
   wxString ResolveLink(const wxString& link) const;
@@ -690,12 +677,12 @@ class CLoomObject : public wxObject {
   // Rewrites every "smartlink://" (smart) or "file://" link of the HTML text
   // that ends at a double quote.
   static void ResolveLinksInText(const CLoomObject* object, wxString& text, bool smart);
-  // -- Badges (ObjectProperties.cpp). The markup of the badge attached to the
+  // -- Badges (LoomObjectProperties.cpp). The markup of the badge attached to the
   // object, or "". The badge class provides the writer of its markup
   // (CCoreHooks::badgeMarkupWriter).
   wxString GetBadgeHtml();
   using BadgeMarkupWriter = wxString (*)(CLoomObject& badge);
-  // -- The "Object HTML" editor (ObjectProperties.cpp). EditCustomHtml hands
+  // -- The "Object HTML" editor (LoomObjectProperties.cpp). EditCustomHtml hands
   // these texts to the installed editor (CCoreHooks::customHtmlEditor, the
   // dialog of the application) and stores them back, marking the page
   // modified, when it answers true.
@@ -705,7 +692,7 @@ class CLoomObject : public wxObject {
     bool hideElementPages = false;  // no "Inside Tag" and "Custom Style" pages
   };
   using CustomHtmlEditor = bool (*)(CustomHtmlTexts& texts);
-  // -- Section dividers and background video (ObjectDividers.cpp).
+  // -- Section dividers and background video (LoomObjectDividers.cpp).
   // position 0 top, 1 bottom.
   wxString GetDividerHtml(int position);
   // The SVG text of a divider ("" when there is none).
@@ -717,10 +704,10 @@ class CLoomObject : public wxObject {
   wxString GetVideoTag(const wxString& source, const wxString& posterFile, const wxString& id,
                        const wxString& title) const;
   // The object's own publish folder for all its files (empty: by file type).
-  // Not stored in the object record yet.
+  // Not part of the object record.
   wxString m_assetFolder;
   // @@files-end
-  // @@events-begin (ObjectEvents.cpp)
+  // @@events-begin (LoomObjectEvents.cpp)
   // The JavaScript statement of one event of this object, without a trailing
   // ";"; empty for "Ecommerce" and for unknown action kinds. Names and values
   // are written as JavaScript string literals (escaped), ids in selectors are
@@ -755,19 +742,13 @@ class CLoomObject : public wxObject {
       kCardPopoverElement,   // text, CWebBootstrapCard: element that shows its popover
     };
     virtual ~EventTargetSettings() = default;
-    virtual int GetEventTargetSetting(Setting setting) const {
-      (void)setting;
-      return 0;
-    }
-    virtual wxString GetEventTargetText(Setting setting) const {
-      (void)setting;
-      return wxString();
-    }
+    virtual int GetEventTargetSetting(Setting /*setting*/) const { return 0; }
+    virtual wxString GetEventTargetText(Setting /*setting*/) const { return wxString(); }
   };
   // The object's EventTargetSettings, or null when its class has none.
   static const EventTargetSettings* EventSettingsOf(const CLoomObject* object);
   // @@events-end
-  // @@css-begin (ObjectCss.cpp)
+  // @@css-begin (LoomObjectCss.cpp)
   // -- Values of the easy breakpoint settings that apply to the page in hand:
   // the layout value while the page is no wider than the layout width, else
   // the object's own.
@@ -816,7 +797,7 @@ class CLoomObject : public wxObject {
   bool IsOfClass(const wxString& className) const;
   bool IsOfClass(const char* className) const;
   // @@css-end
-  // @@base-begin (LoomObject.cpp, ObjectProperties.cpp)
+  // @@base-begin (LoomObject.cpp, LoomObjectProperties.cpp)
   // Every field at its default (the constructors call it).
   void ResetToDefaults();
   // Copies the format (style, font, borders, effects) onto another object.

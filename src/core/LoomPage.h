@@ -61,7 +61,7 @@ class CLoomPage : public wxObject, public CUndo {
   CLoomPageItem* GetPageItem() const { return m_item; }
   void SetPageItem(CLoomPageItem* item) { m_item = item; }
 
-  // ---- Page services (PageServices.cpp) -----------------------------------------
+  // ---- Page services (LoomPageServices.cpp) -----------------------------------------
   // The page's size: from its content (the right and bottom edges of the
   // objects' bounding rectangles) when the automatic size is on and the page
   // holds objects, else the page's own width and height.
@@ -261,7 +261,7 @@ class CLoomPage : public wxObject, public CUndo {
   CGuideLineList m_guides;
   CEventExList m_events;
 
-  // ---- The page's own properties in the property grid (PageProperties.cpp) ----
+  // ---- The page's own properties in the property grid (LoomPageProperties.cpp) ----
   // Fills the grid with the page's categories and properties; each property
   // is named by its label.
   void FillPropertyGrid(wxPropertyGrid* grid);

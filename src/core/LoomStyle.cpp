@@ -50,10 +50,8 @@ CStyleRecordIO& CStyleRecordIO::Colour(wxColour& value) {
 }
 
 CStyleRecordIO& CStyleRecordIO::Link(wxString& value) {
-  // The document's link conversion (relative paths in the project file) joins
-  // here once the document offers it; until then a file reference is stored
-  // as a plain string item, which is the layout a record without a document
-  // has anyway.
+  // A file reference is stored as a plain string item, as written: the
+  // record's layout for a link.
   return String(value);
 }
 

@@ -30,7 +30,7 @@ class CLoomView : public wxView {
   // A page rectangle in window coordinates.
   virtual wxRect PageToDevice(const wxRect& rect) const { return rect; }
   // Redraws the object's area of the window.
-  virtual void RefreshObject(CLoomObject* object) { (void)object; }
+  virtual void RefreshObject(CLoomObject* /*object*/) {}
   // The object's rectangle changed: the canvas recomputes the page size and
   // schedules a refresh of the property grid.
   virtual void ObjectRectChanged() {}
@@ -48,7 +48,7 @@ class CLoomView : public wxView {
   // order, looking into folders and external files; null when there is none.
   static CLoomPageItem* FirstPage(const CLoomDoc& doc, const CLoomPageItem* item = nullptr);
 
-  void OnDraw(wxDC* dc) override { (void)dc; }
+  void OnDraw(wxDC* /*dc*/) override {}
 
  private:
   CLoomPage* m_page = nullptr;

@@ -38,7 +38,7 @@ void FitMergedContent(const CContentFitInfo& c, std::vector<CBreakPoint>& breakp
   for (CBreakPoint& breakpoint : breakpoints) {
     if (breakpoint.states.empty()) continue;
 
-    // 1. The container's rectangle (the last state of its id counts) and the
+    // The container's rectangle (the last state of its id counts) and the
     // extent of the page's visible content.
     int x0 = 0, y0 = 0, w0 = 0, h0 = 0;
     long long maxRight = 0, maxBottom = 0;
@@ -55,7 +55,7 @@ void FitMergedContent(const CContentFitInfo& c, std::vector<CBreakPoint>& breakp
       }
     }
 
-    // 2. A container that draws nothing of its own lets the content sit at
+    // A container that draws nothing of its own lets the content sit at
     // its position; otherwise the content keeps page coordinates.
     long long dx = 0, dy = 0;
     if (c.borderWidth == 0 && c.backgroundMode == kTransparentBackground && c.backgroundImage.empty() &&
@@ -65,7 +65,7 @@ void FitMergedContent(const CContentFitInfo& c, std::vector<CBreakPoint>& breakp
       dy = y0;
     }
 
-    // 3. Growth, or alignment of content narrower than the container.
+    // Growth, or alignment of content narrower than the container.
     const long long iw = static_cast<long long>(w0) - 2LL * c.borderWidth;
     const long long ih = static_cast<long long>(h0) - 2LL * c.borderWidth;
     long long growW = 0, growH = 0;
@@ -84,7 +84,7 @@ void FitMergedContent(const CContentFitInfo& c, std::vector<CBreakPoint>& breakp
           std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     };
 
-    // 4. Apply, comparing against the rectangle before it grew.
+    // Apply, comparing against the rectangle before it grew.
     const long long bottomEdge = static_cast<long long>(y0) + h0 - 1;
     const long long rightEdge = static_cast<long long>(x0) + w0 - 1;
     for (CBreakPointState& state : breakpoint.states) {

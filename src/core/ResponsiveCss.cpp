@@ -91,7 +91,7 @@ void WriteBreakpointCss(CLoomObject& object, const CBreakPoint& breakpoint, cons
   const CObjectKind& kind = KindOf(object);
   const auto is = [&kind](KindRole role) { return kind.Is(role); };
 
-  // 1. Class rules.
+  // Rules of particular kinds.
   if (is(KindRole::Dialog)) {
     writeVisibility = writeDisplay = writeLeft = writeTop = writeHeight = false;
     if (facts.modalMode != "Bootstrap") writeWidth = false;
@@ -185,17 +185,17 @@ void WriteBreakpointCss(CLoomObject& object, const CBreakPoint& breakpoint, cons
       writeWidth = writeHeight = false;
   }
 
-  // 2. The state.
+  // The object's state.
   wxRect rect = object.GetRect();
   CLoomStyle state = object.GetStyle();
   bool visible = false;
   if (!breakpoint.GetObjectState(object.GetId(), visible, rect, state)) return;
 
-  // 3. A page footer sits at the bottom of the page.
+  // A page footer sits at the bottom of the page.
   if (is(KindRole::PageFooter) && object.GetId() <= 24999 && facts.mode == "default")
     rect.y = breakpoint.pageHeight - rect.height;
 
-  // 4. Flex item sizing.
+  // Flex item sizing.
   if (flexItem) {
     bool widthOk = src.CanWriteFlexWidth(), heightOk = src.CanWriteFlexHeight();
     CLoomObject* flexParent = object.GetFlexParent();
@@ -251,7 +251,7 @@ void WriteBreakpointCss(CLoomObject& object, const CBreakPoint& breakpoint, cons
     if (is(KindRole::Tabs) || is(KindRole::Accordion)) writeHeight = false;
   }
 
-  // 5. Parent offset.
+  // Parent offset.
   int parentWidth = 0, parentHeight = 0;
   {
     const bool masterObject = object.GetId() > 24999;
@@ -296,13 +296,13 @@ void WriteBreakpointCss(CLoomObject& object, const CBreakPoint& breakpoint, cons
     }
   }
 
-  // 6. Panel layers.
+  // Panel layers.
   if (is(KindRole::Layer) && facts.mode == "panel layer") {
     visible = false;
     writeVisibility = writeHeight = false;
   }
 
-  // 7. Rectangle corrections.
+  // Rectangle corrections.
   if (object.GetRotation() != 0 && !src.HandlesRotation()) {
     // rotated bounds of the state rectangle
     const wxRect saved = object.m_rect;
@@ -317,7 +317,7 @@ void WriteBreakpointCss(CLoomObject& object, const CBreakPoint& breakpoint, cons
     object.m_rect = saved;
   }
 
-  // 8. Selector.
+  // Selector.
   const wxString& name = object.GetName();
   const bool wrapper = src.HasWrapperId(name);
   output += "#";
@@ -331,13 +331,13 @@ void WriteBreakpointCss(CLoomObject& object, const CBreakPoint& breakpoint, cons
     output += " .modal-content";
   output += "\r\n{\r\n";
 
-  // 9. Position.
+  // Position.
   if (writeLeft)
     output += "   left: " + (percent ? end.Percent(PercentOf(rect.x, parentWidth)) : end.Px(rect.x));
   if (writeTop)
     output += "   top: " + (percent ? end.Percent(PercentOf(rect.y, parentHeight)) : end.Px(rect.y));
 
-  // 10. Size.
+  // Size.
   int width = rect.width, height = rect.height;
   const bool header = kind.Has(KindTrait::PageSection);
   bool subtractsBorder;
@@ -409,14 +409,14 @@ void WriteBreakpointCss(CLoomObject& object, const CBreakPoint& breakpoint, cons
     output += "   height: " + end.Keyword("auto");
   }
 
-  // 11. Visibility.
+  // Visibility.
   if (writeVisibility) {
     output += "   visibility: " + end.Keyword(visible ? "visible" : "hidden");
     if (writeDisplay)
       output += "   display: " + end.Keyword(visible ? object.GetDisplayStyle() : wxString("none"));
   }
 
-  // 12. Spacing and flex values.
+  // Spacing and flex values.
   const bool writeColour = !is(KindRole::Text) && !is(KindRole::Form) && !is(KindRole::TextMenu);
   const bool innerElement =
       is(KindRole::Image) || (kind.Has(KindTrait::SizedInnerInput) && facts.inputStyle == 3);
@@ -436,7 +436,7 @@ void WriteBreakpointCss(CLoomObject& object, const CBreakPoint& breakpoint, cons
       !is(KindRole::TabMenu))
     output += CssPadding(sp[0], sp[1], sp[2], sp[3]);
 
-  // 13. Style values.
+  // Style values.
   if (object.HasBreakpointStyle() && object.GetCssClassName().empty()) {
     CLoomStyle base = object.GetStyle();
     if (previous.width != -1) {
@@ -496,7 +496,7 @@ void WriteBreakpointCss(CLoomObject& object, const CBreakPoint& breakpoint, cons
     }
   }
 
-  // 14. Close.
+  // The end of the rule, then the breakpoint's own CSS.
   output += "}\r\n";
   output += src.GetBreakpointCss(width, height, breakpoint, previous, outputFolder);
 }

@@ -52,7 +52,7 @@ struct ResponsiveCssFacts {
 class ResponsiveCssSource {
  public:
   virtual ~ResponsiveCssSource() = default;
-  virtual void GetResponsiveCssFacts(ResponsiveCssFacts& facts) const { (void)facts; }
+  virtual void GetResponsiveCssFacts(ResponsiveCssFacts& /*facts*/) const {}
   virtual bool HasResponsiveSize() const { return true; }
   virtual bool KeepsHeightInFlow() const { return false; }
   // The class turns itself (no bounding box of the rotated rectangle).
@@ -61,41 +61,27 @@ class ResponsiveCssSource {
   virtual bool CanWriteFlexWidth() const { return true; }
   virtual bool CanWriteFlexHeight() const { return true; }
   // Whether the object is written inside an outer element "lw_" + name.
-  virtual bool HasWrapperId(const wxString& name) const {
-    (void)name;
-    return false;
-  }
+  virtual bool HasWrapperId(const wxString& /*name*/) const { return false; }
   // Background declarations of the object's current style.
-  virtual wxString GetFixedBackgroundCss(const wxString& argument) const {
-    (void)argument;
-    return wxString();
-  }
+  virtual wxString GetFixedBackgroundCss(const wxString& /*argument*/) const { return wxString(); }
   // Writes the background image file of the current style under the suffix.
-  virtual void PublishBackgroundImage(const wxString& outputFolder, const wxString& suffix) {
-    (void)outputFolder;
-    (void)suffix;
-  }
+  virtual void PublishBackgroundImage(const wxString& /*outputFolder*/, const wxString& /*suffix*/) {}
   // The object's own extra CSS after its rule at a breakpoint.
-  virtual wxString GetBreakpointCss(int width, int height, const CBreakPoint& breakpoint,
-                                    const CBreakPoint& previous, const wxString& outputFolder) {
-    (void)width, (void)height, (void)breakpoint, (void)previous, (void)outputFolder;
+  virtual wxString GetBreakpointCss(int /*width*/, int /*height*/, const CBreakPoint& /*breakpoint*/,
+                                    const CBreakPoint& /*previous*/, const wxString& /*outputFolder*/) {
     return wxString();
   }
   // Containers: the offset of a child inside the container at a breakpoint.
-  virtual wxPoint GetChildOffset(int childId, const wxRect& parentRect, int width, int orientation) const {
-    (void)childId, (void)parentRect, (void)width, (void)orientation;
+  virtual wxPoint GetChildOffset(int /*childId*/, const wxRect& /*parentRect*/, int /*width*/,
+                                 int /*orientation*/) const {
     return wxPoint(0, 0);
   }
   // Flex box containers and flex grids: the per-breakpoint settings text of
   // the width (fields at "|"); empty when none is stored.
-  virtual wxString GetFlexBreakpointSettings(int width) const {
-    (void)width;
-    return wxString();
-  }
+  virtual wxString GetFlexBreakpointSettings(int /*width*/) const { return wxString(); }
   // Flex grids: the (direction, align-items) pairs of the entries of every
   // item group that lists the child, at the breakpoint width.
-  virtual std::vector<std::pair<int, int>> GetFlexGroupSettings(int width, int childId) const {
-    (void)width, (void)childId;
+  virtual std::vector<std::pair<int, int>> GetFlexGroupSettings(int /*width*/, int /*childId*/) const {
     return {};
   }
 };

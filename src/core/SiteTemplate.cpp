@@ -16,7 +16,7 @@
 #include "core/LoomPage.h"
 #include "core/LoomView.h"
 #include "core/StoredPaths.h"
-#include "util/AppServices.h"
+#include "util/LoomAppServices.h"
 #include "util/Files.h"
 #include "util/Serialize.h"
 

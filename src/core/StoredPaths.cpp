@@ -140,10 +140,10 @@ wxString CLoomDoc::LinkFromStored(const wxString& stored) const {
     name.MakeAbsolute(FolderOf(file));
     return name.FileExists() ? name.GetFullPath() : wxString();
   };
-  // 1. Beside the project file; 2. beside the document's file name.
+  // Beside the project file, else beside the document's file name.
   wxString found = existingBeside(m_projectPath);
   if (found.empty()) found = existingBeside(GetFilename());
-  // 3. By its name alone in the asset folder named like the project file.
+  // Else by its name alone in the asset folder named like the project file.
   if (found.empty() && !m_projectPath.empty()) {
     wxFileName project(m_projectPath);
     const wxString assets = project.GetPathWithSep() + project.GetName();
@@ -152,7 +152,7 @@ wxString CLoomDoc::LinkFromStored(const wxString& stored) const {
         wxFileName::FileExists(candidate))
       found = candidate;
   }
-  // 4. A missing file keeps its stored form.
+  // A missing file keeps its stored form.
   return found.empty() ? stored : found;
 }
 

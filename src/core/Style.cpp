@@ -1,7 +1,7 @@
 #include "core/Style.h"
 
 #include "core/LoomStyle.h"
-#include "util/AppServices.h"
+#include "util/LoomAppServices.h"
 #include "util/FormatVersions.h"
 #include "util/Serialize.h"
 #include "util/TextHelpers.h"

@@ -4,7 +4,7 @@
 
 #include "core/LoomObject.h"
 #include "core/LoomStyle.h"
-#include "records/ColourFilterSolver.h"
+#include "records/ColorFilterSolver.h"
 #include "records/Theme.h"
 #include "records/ThemeLibrary.h"
 #include "util/CssWriters.h"

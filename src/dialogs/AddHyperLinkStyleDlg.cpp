@@ -1,6 +1,6 @@
 #include "dialogs/AddHyperLinkStyleDlg.h"
 
-#include "controls/ColourPickerButton.h"
+#include "controls/ColourPicker.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

@@ -2,10 +2,10 @@
 
 #include "controls/ColourContext.h"
 #include "core/BreakPoint.h"
-#include "dialogs/AddBreakpointDlg.h"
-#include "dialogs/BreakpointsDlg.h"
+#include "dialogs/AddBreakPointDlg.h"
+#include "dialogs/EditBreakPointsDlg.h"
 #include "dialogs/DialogHooks.h"
-#include "dialogs/StyleGridRows.h"
+#include "dialogs/StyleGrid.h"
 #include "util/TextHelpers.h"
 
 #include <wx/button.h>

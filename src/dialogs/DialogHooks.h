@@ -6,7 +6,7 @@
 // set the members directly.
 
 #include "dialogs/AddStyleDlg.h"
-#include "dialogs/StyleManagerPage.h"
+#include "dialogs/StyleManagerDlg.h"
 #include "util/Hooks.h"
 
 struct CDialogHooks {

@@ -2,7 +2,7 @@
 
 #include "dialogs/AddGradientDlg.h"
 #include "dialogs/GradientManagerMeshDlg.h"
-#include "util/AppServices.h"
+#include "util/LoomAppServices.h"
 #include "util/GradientCatalogue.h"
 #include "util/gui/GradientDraw.h"
 

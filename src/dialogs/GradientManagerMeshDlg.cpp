@@ -1,6 +1,6 @@
 #include "dialogs/GradientManagerMeshDlg.h"
 
-#include "controls/ColourPickerButton.h"
+#include "controls/ColourPicker.h"
 #include "controls/MeshGradientCtrl.h"
 #include "util/CssWriters.h"
 #include "util/TextHelpers.h"

@@ -155,7 +155,7 @@ void CObjectHtmlDlg::CreateControls() {
   m_snippetsButton = new wxButton(this, kSnippetsId, _("Snippets"));
   buttons->Add(m_snippetsButton, button);
   auto* writeCode = new wxButton(this, kWriteCodeId, _("Write code with AI..."));
-  // The code assistant is not part of this program yet.
+  // The program has no code assistant: the button is shown disabled.
   writeCode->Disable();
   buttons->Add(writeCode, button);
   buttons->AddStretchSpacer();
@@ -294,14 +294,14 @@ void CObjectHtmlDlg::OnTextChanged(wxCommandEvent& event) {
 }
 
 void CObjectHtmlDlg::OnSnippets(wxCommandEvent&) {
-  // The snippet library is not part of this program yet: the menu is that of
-  // an empty library, the separator and "Edit...".
+  // The program keeps no snippet library: the menu is that of an empty
+  // library, the separator and "Edit...".
   wxMenu menu;
   std::map<wxString, wxString> snippets;
   wxArrayString names;
   menu.AppendSeparator();
   menu.Append(kEditSnippetsId, _("Edit..."));
-  menu.Enable(kEditSnippetsId, false);  // the snippet list dialog is still to come
+  menu.Enable(kEditSnippetsId, false);  // there is no snippet list to edit
 
   const wxRect button = m_snippetsButton->GetRect();
   const int choice = GetPopupMenuSelectionFromUser(menu, wxPoint(button.x, button.y + button.height - 1));
@@ -311,6 +311,5 @@ void CObjectHtmlDlg::OnSnippets(wxCommandEvent&) {
 }
 
 void CObjectHtmlDlg::OnWriteCodeWithAI(wxCommandEvent&) {
-  // The code assistant is not part of this program yet; its button stays
-  // disabled until it is.
+  // The program has no code assistant; its button is always disabled.
 }

@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <vector>
 
-// ---- What the page can give (until the page generator exists) ----------------------
+// ---- The page's markup as the dialog shows it ----------------------------------------
 
 void CPageHtmlDlg::GetPageHtml(wxString& html, const CLoomPage& pageRef, wxString& extra) {
   const CLoomPage* page = &pageRef;
@@ -182,7 +182,7 @@ void CPageHtmlDlg::CreateControls() {
   m_snippetsButton = new wxButton(this, kSnippetsId, _("Snippets"));
   commands->Add(m_snippetsButton, item);
   auto* writeCode = new wxButton(this, kWriteCodeId, _("Write code with AI..."));
-  writeCode->Enable(false);  // the code assistant is not part of the program yet
+  writeCode->Enable(false);  // the program has no code assistant
   commands->Add(writeCode, item);
   top->Add(commands);
 
@@ -252,7 +252,7 @@ void CPageHtmlDlg::OnTextChanged(wxCommandEvent& event) {
 }
 
 void CPageHtmlDlg::OnSnippets(wxCommandEvent&) {
-  // The snippet library is not part of the program yet: the menu of an empty
+  // The program keeps no snippet library: the menu is that of an empty
   // library.
   wxMenu menu;
   menu.Append(kEditSnippetsId, _("Edit..."));

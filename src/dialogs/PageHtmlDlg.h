@@ -81,11 +81,9 @@ class CPageHtmlDlg : public CLoomDialog {
   static wxString BuildPreview(const wxString& generated,
                                const std::array<wxString, CLoomPage::kHtmlBlockCount>& blocks);
 
-  // What the page can give until the page generator exists (its
-  // CHtmlGenerator::GetPageHtml and FormatHtml take over these two): the
-  // page's frame (document type, html, head with character set and title,
-  // body with the objects' markup in the page container) without the custom
-  // blocks; `extra` receives the objects' end-of-body HTML, also written
+  // The page's markup as the dialog shows it: the page's frame (document
+  // type, html, head with character set and title, body with the objects'
+  // markup in the page container) without the custom blocks; `extra` receives the objects' end-of-body HTML, also written
   // before "</body>".
   static void GetPageHtml(wxString& html, const CLoomPage& page, wxString& extra);
   // The HTML with every tag that directly follows another on a line of its

@@ -21,7 +21,7 @@
 #include <wx/valgen.h>
 
 #include "core/SiteTemplate.h"
-#include "util/AppServices.h"
+#include "util/LoomAppServices.h"
 #include "util/Files.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CSaveAsTemplateDlg, CLoomDialog);

@@ -1,6 +1,6 @@
 // Helpers shared by the row groups of the named-style editor's property grid.
 #include "controls/ColourPropertyLwr.h"
-#include "dialogs/StyleGridRows.h"
+#include "dialogs/StyleGrid.h"
 
 #include <cstdint>
 

@@ -15,7 +15,7 @@
 #include <cstdint>
 
 #include "core/Style.h"
-#include "dialogs/StyleGridRows.h"
+#include "dialogs/StyleGrid.h"
 #include "records/AnimationCatalogue.h"
 #include "util/StyleTables.h"
 

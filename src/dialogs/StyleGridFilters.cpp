@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "core/Style.h"
-#include "dialogs/StyleGridRows.h"
+#include "dialogs/StyleGrid.h"
 
 namespace stylegrid {
 namespace {

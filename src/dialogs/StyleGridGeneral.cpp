@@ -3,7 +3,7 @@
 // edited and a committed change goes straight back into that member.
 #include "controls/ColourPropertyLwr.h"
 #include "core/Style.h"
-#include "dialogs/StyleGridRows.h"
+#include "dialogs/StyleGrid.h"
 #include "util/Gradients.h"
 
 #include <wx/intl.h>

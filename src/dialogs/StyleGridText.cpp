@@ -1,7 +1,7 @@
 // The "Text", "Shadow", "Text Shadow" and "Text Stroke" rows of the named-style
 // editor's property grid, and the part of its change handler that stores them.
 #include "core/Style.h"
-#include "dialogs/StyleGridRows.h"
+#include "dialogs/StyleGrid.h"
 #include "util/StyleTables.h"
 #include "util/TextHelpers.h"
 #include "util/gui/DialogHelpers.h"

@@ -12,7 +12,7 @@
 #include <cwchar>
 #include <cwctype>
 
-#include "util/AppServices.h"
+#include "util/LoomAppServices.h"
 #include "util/Geometry.h"
 #include "util/GradientColor.h"
 #include "util/TextHelpers.h"

@@ -2,10 +2,10 @@
 // the core only knows the base class, so this library installs the readers
 // at start-up (InstallObjectHooks).
 //
-// Readers read only data the classes hold. The text object's buffer, the
-// navigation bar's and menu bar's items, the generated image names, table
-// cells and inline-frame names arrive with their own classes; until then
-// their readers answer "nothing", exactly as an empty reader would.
+// Readers are installed only for data the classes hold. The others (the text
+// object's buffer, the navigation bar's and menu bar's items, the generated
+// image names, table cells and inline-frame names) stay empty and read as
+// "nothing".
 
 #include "core/CoreHooks.h"
 #include "core/LoomDoc.h"

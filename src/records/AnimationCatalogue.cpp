@@ -2,6 +2,7 @@
 
 #include "records/RecordsHooks.h"
 
+#include "util/Escaping.h"
 #include "util/TextHelpers.h"
 #include "util/XmlDocument.h"
 
@@ -28,16 +29,6 @@ wxString Attribute(const CXmlElement& element, const wxString& name) {
       return i < element.m_attrValues.size() ? CXmlDocument::DecodeEntities(element.m_attrValues[i])
                                              : wxString();
   return wxString();
-}
-
-// Attribute values are kept escaped by the document, whose writer escapes
-// quotes and angle brackets itself; escaping "&" here makes every text,
-// references included, read back exactly. Plain values are written as they
-// stand.
-wxString AttrText(const wxString& text) {
-  wxString out = text;
-  out.Replace(wxT("&"), wxT("&amp;"));
-  return out;
 }
 
 }  // namespace
@@ -95,13 +86,13 @@ void CAnimationCatalogue::BuildDocument(const CAnimationKeyFramesList& sets, CXm
   document.m_root.m_name = wxT("animations");
   for (const CAnimationKeyFrames& set : sets) {
     CXmlElement* animation = CXmlDocument::AddChild(&document.m_root, wxT("animation"));
-    animation->SetAttribute(wxT("name"), AttrText(set.m_name));
-    animation->SetAttribute(wxT("alias"), AttrText(set.m_alias));
+    animation->SetAttribute(wxT("name"), XmlAttributeText(set.m_name));
+    animation->SetAttribute(wxT("alias"), XmlAttributeText(set.m_alias));
     for (const CAnimationKeyFrame& frame : set.m_frames) {
       CXmlElement* keyframe = CXmlDocument::AddChild(animation, wxT("keyframe"));
       keyframe->SetAttribute(wxT("position"), IntToString(frame.m_position));
-      keyframe->SetAttribute(wxT("property"), AttrText(frame.m_property));
-      keyframe->SetAttribute(wxT("value"), AttrText(frame.m_value));
+      keyframe->SetAttribute(wxT("property"), XmlAttributeText(frame.m_property));
+      keyframe->SetAttribute(wxT("value"), XmlAttributeText(frame.m_value));
     }
   }
 }

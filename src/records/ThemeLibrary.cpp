@@ -3,6 +3,7 @@
 #include "records/RecordsHooks.h"
 
 #include "util/CssWriters.h"
+#include "util/Escaping.h"
 #include "util/TextHelpers.h"
 #include "util/XmlDocument.h"
 
@@ -15,15 +16,6 @@ namespace {
 // An unset colour has no channels to write; it stands as black.
 wxString ColourText(const wxColour& colour) {
   return ColourToHtml(colour.IsOk() ? colour : wxColour(0, 0, 0));
-}
-
-// Attribute values are kept in escaped form by the document; escaping "&"
-// here makes every text, references included, read back exactly (the
-// document writer escapes "<", ">" and quotes itself).
-wxString AttrText(const wxString& text) {
-  wxString out = text;
-  out.Replace("&", "&amp;");
-  return out;
 }
 
 wxString JoinPath(const wxString& folder, const wxString& name) {
@@ -80,7 +72,7 @@ void CThemeLibrary::BuildDocument(const std::vector<CTheme>& themes, CXmlDocumen
   document.m_root.m_name = "themes";
   for (const CTheme& theme : themes) {
     CXmlElement* t = CXmlDocument::AddChild(&document.m_root, "theme");
-    t->SetAttribute("name", AttrText(theme.GetName()));
+    t->SetAttribute("name", XmlAttributeText(theme.GetName()));
     t->SetAttribute("radius", IntToString(theme.GetRadius()));
     for (int slot = 0; slot < kThemeNamedParts; ++slot) {
       const CThemePart& p = theme.GetPart(slot);
@@ -88,10 +80,10 @@ void CThemeLibrary::BuildDocument(const std::vector<CTheme>& themes, CXmlDocumen
       item->SetAttribute("name", CTheme::GetPartName(slot));
       item->SetAttribute("background-mode", IntToString(p.m_backgroundMode));
       item->SetAttribute("background-color", ColourText(p.m_backgroundColour));
-      item->SetAttribute("background-image", AttrText(p.m_backgroundImage));
+      item->SetAttribute("background-image", XmlAttributeText(p.m_backgroundImage));
       item->SetAttribute("gradient-color", ColourText(p.m_gradientColour));
       item->SetAttribute("gradient-style", IntToString(p.m_gradientStyle));
-      item->SetAttribute("gradient-theme", AttrText(p.m_gradientName));
+      item->SetAttribute("gradient-theme", XmlAttributeText(p.m_gradientName));
       item->SetAttribute("pattern-style", IntToString(p.m_patternStyle));
       item->SetAttribute("border-style", IntToString(p.m_borderStyle));
       item->SetAttribute("border-color", ColourText(p.m_borderColour));
@@ -100,11 +92,11 @@ void CThemeLibrary::BuildDocument(const std::vector<CTheme>& themes, CXmlDocumen
       item->SetAttribute("background-color-alpha", IntToString(p.m_backgroundOpacity));
       item->SetAttribute("gradient-color-alpha", IntToString(p.m_gradientOpacity));
       item->SetAttribute("border-width", IntToString(p.m_borderWidth));
-      item->SetAttribute("texture", AttrText(p.m_texture));
+      item->SetAttribute("texture", XmlAttributeText(p.m_texture));
       item->SetAttribute("background-horizontal-align", IntToString(p.m_horizontalPosition));
       item->SetAttribute("background-vertical-align", IntToString(p.m_verticalPosition));
       item->SetAttribute("background-repeat", IntToString(p.m_backgroundRepeat));
-      item->SetAttribute("background-size", AttrText(p.m_backgroundSize));
+      item->SetAttribute("background-size", XmlAttributeText(p.m_backgroundSize));
     }
   }
 }

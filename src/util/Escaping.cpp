@@ -1,12 +1,12 @@
 #include "util/Escaping.h"
 
-#include "util/Md5.h"
-#include "util/XmlDocument.h"
+#include "util/MD5.h"
 
 #include <wx/html/htmlpars.h>
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 namespace {
 
@@ -80,8 +80,10 @@ const std::array<unsigned short, kEntityCount>& EntitiesByCode() {
 bool HoldsServerCode(const wxString& text) { return text.find("<?") != wxString::npos; }
 
 void AppendNumericReference(wxString& out, wxUint32 code) {
+  char digits[16];
+  const auto res = std::to_chars(digits, digits + sizeof digits, static_cast<unsigned long>(code));
   out += "&#";
-  out << static_cast<unsigned long>(code);
+  for (const char* p = digits; p != res.ptr; ++p) out += wxUniChar(*p);
   out += ';';
 }
 
@@ -259,7 +261,53 @@ wxString DecodeHtmlEntities(const wxString& text) {
   return parser.Parse(text);
 }
 
+wxString XmlEscape(const wxString& text, bool escapeQuotes, size_t lengthHint) {
+  wxString out;
+  out.reserve(lengthHint != 0 ? lengthHint : text.length());
+  for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
+    const wxUniChar c = *it;
+    const wxUint32 code = c.GetValue();
+    switch (code) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        if (escapeQuotes)
+          out += "&quot;";
+        else
+          out += c;
+        break;
+      case '\'':
+        if (escapeQuotes)
+          out += "&apos;";
+        else
+          out += c;
+        break;
+      default:
+        if (code > 127) {
+          AppendNumericReference(out, code);
+        } else {
+          out += c;
+        }
+        break;
+    }
+  }
+  return out;
+}
+
 wxString XmlEscapeUnlessCode(const wxString& text, bool escapeQuotes) {
   if (HoldsServerCode(text)) return text;
-  return CXmlDocument::Escape(text, escapeQuotes);
+  return XmlEscape(text, escapeQuotes);
+}
+
+wxString XmlAttributeText(const wxString& text) {
+  wxString out = text;
+  out.Replace("&", "&amp;");
+  return out;
 }

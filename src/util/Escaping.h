@@ -2,6 +2,17 @@
 // Escaping of user texts at their place of use in generated pages: HTML
 // attribute values and element content, URLs, XML attributes, Base64 payloads.
 //
+// One function per context; use it rather than a switch of one's own:
+//   HTML attribute value            HtmlEscape
+//   HTML element text               HtmlEncode
+//   XML text and attribute values   XmlEscape
+//   title and aria-label of links   XmlEscapeUnlessCode (unlike HtmlEscape,
+//                                   it also escapes the apostrophe)
+//   a text handed to CXmlElement::SetAttribute that must read back as it is
+//                                   XmlAttributeText
+// The XML writer keeps an attribute form of its own, in which references stay
+// and TAB, CR and LF become references (see CXmlElement::SetAttribute).
+//
 // A text that contains "<?" anywhere holds server code (a PHP block typed into
 // a field); HtmlEscape and XmlEscapeUnlessCode return it unchanged so the code
 // still runs on the server.
@@ -53,5 +64,16 @@ wxString GetMD5Hex(const wxString& text);
 // The text with its character references (&name; &#NNN; &#xHH;) decoded.
 wxString DecodeHtmlEntities(const wxString& text);
 
-// CXmlDocument::Escape of the text with the quote flag, unless it holds "<?".
+// XML: '&', '<' and '>' always, '"' and '\'' when escapeQuotes is set
+// ("&quot;", "&apos;"), and every code above 127 as "&#code;". The hint sizes
+// the first reservation (0: the text's length).
+wxString XmlEscape(const wxString& text, bool escapeQuotes, size_t lengthHint = 0);
+
+// XmlEscape of the text with the quote flag, unless it holds "<?".
 wxString XmlEscapeUnlessCode(const wxString& text, bool escapeQuotes);
+
+// A text as the value for CXmlElement::SetAttribute, which keeps values in
+// escaped form: "&" becomes "&amp;", so that references in the text stay
+// text and the value reads back (and is written) exactly; SetAttribute
+// escapes the quotes and angle brackets itself.
+wxString XmlAttributeText(const wxString& text);

@@ -1,6 +1,6 @@
 #include "util/Files.h"
 
-#include "util/AppServices.h"
+#include "util/LoomAppServices.h"
 
 #include <wx/convauto.h>
 #include <wx/dir.h>

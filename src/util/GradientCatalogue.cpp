@@ -1,7 +1,8 @@
 #include "util/GradientCatalogue.h"
 
-#include "util/AppServices.h"
+#include "util/LoomAppServices.h"
 #include "util/CssWriters.h"
+#include "util/Escaping.h"
 #include "util/TextHelpers.h"
 #include "util/XmlDocument.h"
 
@@ -27,34 +28,6 @@ wxString TwoDecimals(double value) {
   const auto result = std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::fixed, 2);
   if (result.ec != std::errc()) return "0.00";
   return wxString::FromAscii(buffer, result.ptr - buffer);
-}
-
-// A name as an attribute value of the model (which keeps values escaped):
-// the four characters that would break the markup become references, so the
-// writer leaves them alone and reading decodes them back.
-wxString EscapeName(const wxString& name) {
-  wxString out;
-  out.reserve(name.length());
-  for (const wxUniChar c : name) {
-    switch (c.GetValue()) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      default:
-        out += c;
-        break;
-    }
-  }
-  return out;
 }
 
 // The stored value of an attribute whose name matches exactly (the file's
@@ -188,7 +161,7 @@ void BuildGradientCatalogue(CXmlDocument& doc, const std::vector<CGradientColor>
   doc.m_root.m_name = kRootName;
   for (const CGradientColor& g : list) {
     CXmlElement* gradient = CXmlDocument::AddChild(&doc.m_root, kGradientName);
-    gradient->SetAttribute("name", EscapeName(g.m_name));
+    gradient->SetAttribute("name", XmlAttributeText(g.m_name));
     const int n = g.StopCount();
     for (int i = 0; i < n; ++i) {
       const wxColour colour = g.m_colors[i].IsOk() ? g.m_colors[i] : wxColour(0, 0, 0);

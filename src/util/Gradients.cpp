@@ -1,6 +1,6 @@
 #include "util/Gradients.h"
 
-#include "util/AppServices.h"
+#include "util/LoomAppServices.h"
 #include "util/CssWriters.h"
 #include "util/Files.h"
 #include "util/FillPatterns.h"
@@ -339,11 +339,10 @@ wxString PatternFill(const wxString& id, int pattern, const wxColour& a, const w
 
 // The pixel size of an image file; 0 x 0 when it is missing or unreadable.
 wxSize ImagePixelSize(const wxString& path) {
-  static const bool handlersReady = [] {
+  [[maybe_unused]] static const bool handlersReady = [] {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
     return true;
   }();
-  (void)handlersReady;
   if (path.empty() || !wxFileName::FileExists(path)) return wxSize(0, 0);
   wxLogNull quiet;  // an unreadable image is not reported here
   wxImage image;

@@ -1,6 +1,6 @@
 #include "util/IconFonts.h"
 
-#include "util/AppServices.h"
+#include "util/LoomAppServices.h"
 #include "util/FontAwesomeIcons.h"
 #include "util/FontFace.h"
 #include "util/MaterialIcons.h"

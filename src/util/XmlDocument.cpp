@@ -1,7 +1,9 @@
 // The XML document model: elements, the forgiving parser, the writer, file
-// loading and saving, and wxXmlFile. The JSON reader lives in JsonReader.cpp.
+// loading and saving, and wxXmlFile. The JSON reader lives in XmlDocumentJson.cpp.
 
 #include "util/XmlDocument.h"
+
+#include "util/Escaping.h"
 
 #include <wx/filename.h>
 #include <wx/html/htmlpars.h>
@@ -382,45 +384,7 @@ bool CXmlDocument::DeleteElement(CXmlElement* element, CXmlElement* parent) {
 // Escaping
 
 wxString CXmlDocument::EscapeText(const wxString& text, size_t lengthHint, bool quote) {
-  wxString out;
-  out.reserve(lengthHint);
-  for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
-    const wxUniChar c = *it;
-    const unsigned long code = c.GetValue();
-    switch (code) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        if (quote)
-          out += "&quot;";
-        else
-          out += c;
-        break;
-      case '\'':
-        if (quote)
-          out += "&apos;";
-        else
-          out += c;
-        break;
-      default:
-        if (code > 127) {
-          out += "&#";
-          AppendDecimal(out, code);
-          out += ';';
-        } else {
-          out += c;
-        }
-        break;
-    }
-  }
-  return out;
+  return XmlEscape(text, quote, lengthHint);
 }
 
 wxString CXmlDocument::Escape(const wxString& text, bool quote) {

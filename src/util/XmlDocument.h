@@ -174,8 +174,9 @@ class CXmlDocument {
   // deletes it with its subtree.
   bool DeleteElement(CXmlElement* element, CXmlElement* parent = nullptr);
 
-  // & < > always, " and ' when quote is set, and every code above 127 as
-  // "&#code;". The hint sizes the first reservation.
+  // XmlEscape (util/Escaping.h): & < > always, " and ' when quote is set,
+  // and every code above 127 as "&#code;". The hint sizes the first
+  // reservation.
   static wxString EscapeText(const wxString& text, size_t lengthHint, bool quote);
   static wxString Escape(const wxString& text, bool quote);
   // Named HTML entities and numeric references decoded; unknown ones kept.

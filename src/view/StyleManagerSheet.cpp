@@ -3,7 +3,7 @@
 #include "core/LoomDoc.h"
 #include "dialogs/GradientManagerDlg.h"
 #include "dialogs/HyperLinkStyleSheetDlg.h"
-#include "dialogs/StyleManagerPage.h"
+#include "dialogs/StyleManagerDlg.h"
 #include "dialogs/StyleSheetPage.h"
 
 #include <wx/intl.h>

@@ -3,8 +3,8 @@
 #include "core/LoomDoc.h"
 #include "core/LoomPage.h"
 #include "core/LoomView.h"
-#include "dialogs/AddBreakpointDlg.h"
-#include "dialogs/BreakpointsDlg.h"
+#include "dialogs/AddBreakPointDlg.h"
+#include "dialogs/EditBreakPointsDlg.h"
 #include "dialogs/PageHtmlDlg.h"
 #include "view/StyleManagerSheet.h"
 

@@ -14,7 +14,7 @@
 #include "imaging/ImagingHooks.h"
 #include "objects/text/WebText.h"
 #include "records/RecordsHooks.h"
-#include "util/AppServices.h"
+#include "util/LoomAppServices.h"
 #include "util/UtilHooks.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 // The colour button on a real frame: its face, its events, the popup it opens
 // and what comes back from the popup and the colour dialog.
 #include "controls/ColourContext.h"
-#include "controls/ColourPickerButton.h"
-#include "controls/ColourPopup.h"
+#include "controls/ColourPicker.h"
+#include "controls/ColourPickerPopup.h"
 #include "controls/ControlsHooks.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The colour property in a real property grid: its value and text, the
 // popup its button opens, and the change events that reach the grid's owner.
 #include "controls/ColourContext.h"
-#include "controls/ColourPopup.h"
+#include "controls/ColourPickerPopup.h"
 #include "controls/ColourPropertyLwr.h"
 #include "controls/ControlsHooks.h"
 

@@ -15,7 +15,7 @@
 #include "core/Backups.h"
 #include "core/LoomDoc.h"
 #include "support/TestHelpers.h"
-#include "util/AppServices.h"
+#include "util/LoomAppServices.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "core/LoomPage.h"
 #include "core/Style.h"
 #include "records/HyperLinkStyle.h"
-#include "util/AppServices.h"
+#include "util/LoomAppServices.h"
 
 #include "support/TestHelpers.h"
 

@@ -8,7 +8,7 @@
 #include "StyleFixtures.h"
 #include "support/TestHelpers.h"
 #include "support/WrittenBytes.h"
-#include "util/AppServices.h"
+#include "util/LoomAppServices.h"
 #include "util/FormatVersions.h"
 #include "util/Serialize.h"
 

@@ -7,7 +7,7 @@
 #include "core/HtmlGenerator.h"
 #include "core/Style.h"
 #include "support/TestHelpers.h"
-#include "util/AppServices.h"
+#include "util/LoomAppServices.h"
 #include "util/CssParser.h"
 
 #include <gtest/gtest.h>

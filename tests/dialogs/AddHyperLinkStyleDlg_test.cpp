@@ -19,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-#include "controls/ColourPickerButton.h"
+#include "controls/ColourPicker.h"
 #include "support/DialogScripts.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include "controls/ColourContext.h"
 #include "core/LoomDoc.h"
 #include "core/Style.h"
-#include "dialogs/AddBreakpointDlg.h"
-#include "dialogs/BreakpointsDlg.h"
+#include "dialogs/AddBreakPointDlg.h"
+#include "dialogs/EditBreakPointsDlg.h"
 #include "dialogs/DialogHooks.h"
-#include "dialogs/StyleManagerPage.h"
+#include "dialogs/StyleManagerDlg.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>

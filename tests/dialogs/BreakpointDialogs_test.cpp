@@ -2,8 +2,8 @@
 // controls take input, OK writes back, Cancel leaves everything as it was, a
 // refused width keeps the dialog open, and the editor's Add, Edit, Copy,
 // Remove, Remove All and the moves act on rows and breakpoints together.
-#include "dialogs/AddBreakpointDlg.h"
-#include "dialogs/BreakpointsDlg.h"
+#include "dialogs/AddBreakPointDlg.h"
+#include "dialogs/EditBreakPointsDlg.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>

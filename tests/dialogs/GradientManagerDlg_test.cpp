@@ -10,7 +10,7 @@
 #include "dialogs/AddGradientDlg.h"
 #include "dialogs/GradientManagerMeshDlg.h"
 #include "support/TestHelpers.h"
-#include "util/AppServices.h"
+#include "util/LoomAppServices.h"
 #include "util/GradientCatalogue.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // result back. Names that the catalogue file could not hold are replaced.
 #include "dialogs/GradientManagerMeshDlg.h"
 
-#include "controls/ColourPickerButton.h"
+#include "controls/ColourPicker.h"
 #include "controls/MeshGradientCtrl.h"
 #include "util/GradientCatalogue.h"
 

@@ -26,7 +26,7 @@
 #include "core/SiteTemplate.h"
 #include "support/DialogScripts.h"
 #include "support/TestHelpers.h"
-#include "util/AppServices.h"
+#include "util/LoomAppServices.h"
 
 namespace {
 

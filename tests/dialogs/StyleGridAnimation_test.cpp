@@ -18,7 +18,7 @@
 
 #include "core/Style.h"
 #include "dialogs/AddStyleDlg.h"
-#include "dialogs/StyleGridRows.h"
+#include "dialogs/StyleGrid.h"
 #include "records/AnimationCatalogue.h"
 #include "records/RecordsHooks.h"
 

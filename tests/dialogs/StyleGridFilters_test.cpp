@@ -21,7 +21,7 @@
 
 #include "core/Style.h"
 #include "dialogs/AddStyleDlg.h"
-#include "dialogs/StyleGridRows.h"
+#include "dialogs/StyleGrid.h"
 #include "support/EventLoop.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // into the right member of the variant being edited.
 #include "core/Style.h"
 #include "dialogs/AddStyleDlg.h"
-#include "dialogs/StyleGridRows.h"
+#include "dialogs/StyleGrid.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>

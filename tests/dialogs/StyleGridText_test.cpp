@@ -2,7 +2,7 @@
 // grid in a real wxPropertyGrid: what a fill shows, and what a change
 // committed through the grid stores into the style (and what it leaves).
 #include "core/Style.h"
-#include "dialogs/StyleGridRows.h"
+#include "dialogs/StyleGrid.h"
 #include "support/EventLoop.h"
 #include "support/TestHelpers.h"
 

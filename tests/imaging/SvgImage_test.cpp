@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "support/TestHelpers.h"
-#include "util/AppServices.h"
+#include "util/LoomAppServices.h"
 #include "util/GradientColor.h"
 
 namespace {

@@ -57,7 +57,7 @@ struct Site {
   }
 };
 
-// The text object holds no text buffer yet; for the walk the test reads each
+// The text object holds no text buffer; for the walk the test reads each
 // text object's name as its text, keeping the installed readers otherwise.
 struct NamesAsText {
   CDocObjectReaders saved = CoreHooks().objectReaders;
@@ -120,7 +120,7 @@ TEST(DocReaders, PageTextFollowsEmbeddedPagesOnceEachInListOrder) {
 
 TEST(DocReaders, ImageNameChecksOverRealObjectsFindNoUnheldNames) {
   Site site;
-  // The image-making and navigation classes hold no generated image names yet.
+  // The image-making and navigation classes hold no generated image names.
   site.Add<CWebLogo>(site.index);
   site.Add<CWebMenuBar>(site.about);
   site.Add<CWebNavigationBar>(site.news);

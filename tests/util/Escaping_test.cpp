@@ -1,6 +1,7 @@
 #include "util/Escaping.h"
 
 #include "support/TestHelpers.h"
+#include "util/XmlDocument.h"
 
 #include <gtest/gtest.h>
 #include <wx/base64.h>
@@ -282,6 +283,48 @@ TEST(XmlEscapeUnlessCode, KeepsServerCode) {
       {"", true, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(XmlEscapeUnlessCode(U(c.text), c.quotes), U(c.expected)) << c.text;
+}
+
+TEST(XmlEscape, Table) {
+  struct Case {
+    const char* text;  // UTF-8
+    bool quotes;
+    const char* expected;
+  } cases[] = {
+      {"<?php $a = 1 & 2; ?>", false, "&lt;?php $a = 1 &amp; 2; ?&gt;"},  // no exception for server code
+      {"\"a\" <'b'>", true, "&quot;a&quot; &lt;&apos;b&apos;&gt;"},
+      {"\"a\" <'b'>", false, "\"a\" &lt;'b'&gt;"},
+      {"\x7F\xC2\x80\xF0\x9F\x98\x80", false, "\x7F&#128;&#128512;"},
+      {"tab\tline\n", true, "tab\tline\n"},
+      {"", true, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(XmlEscape(U(c.text), c.quotes), U(c.expected)) << c.text;
+    EXPECT_EQ(XmlEscape(U(c.text), c.quotes, 1), U(c.expected)) << c.text;
+    EXPECT_EQ(CXmlDocument::Escape(U(c.text), c.quotes), U(c.expected)) << c.text;
+  }
+}
+
+// A value set through XmlAttributeText is stored in the model's escaped form
+// and reads back as the very text, references included.
+TEST(XmlAttributeText, StoredEscapedAndReadBackExactly) {
+  struct Case {
+    const char* text;  // UTF-8
+    const char* stored;
+  } cases[] = {
+      {"Tom & Jerry", "Tom &amp; Jerry"},
+      {"\"a\" <b>", "&quot;a&quot; &lt;b&gt;"},
+      {"&amp; &eacute; &#233;", "&amp;amp; &amp;eacute; &amp;#233;"},
+      {"it's \xC3\xA9", "it's \xC3\xA9"},
+      {"tab\tline\nend\r", "tab&#9;line&#10;end&#13;"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    CXmlElement element;
+    element.SetAttribute("name", XmlAttributeText(U(c.text)));
+    EXPECT_EQ(element.GetAttribute("name"), U(c.stored)) << c.text;
+    EXPECT_EQ(element.GetAttributeDecoded("name"), U(c.text)) << c.text;
+  }
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // style folders, all on real files in temporary folders.
 #include "util/Files.h"
 
-#include "util/AppServices.h"
+#include "util/LoomAppServices.h"
 
 #include "support/TestHelpers.h"
 

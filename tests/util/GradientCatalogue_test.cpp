@@ -1,7 +1,7 @@
 #include "util/GradientCatalogue.h"
 
 #include "support/TestHelpers.h"
-#include "util/AppServices.h"
+#include "util/LoomAppServices.h"
 #include "util/UtilHooks.h"
 #include "util/XmlDocument.h"
 

@@ -1,6 +1,6 @@
 #include "util/GradientColor.h"
 
-#include "util/AppServices.h"
+#include "util/LoomAppServices.h"
 #include "util/UtilHooks.h"
 
 #include <gtest/gtest.h>

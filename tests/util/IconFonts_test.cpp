@@ -4,7 +4,7 @@
 #include "util/IconFonts.h"
 
 #include "support/TestHelpers.h"
-#include "util/AppServices.h"
+#include "util/LoomAppServices.h"
 #include "util/FontAwesomeIcons.h"
 #include "util/FontFace.h"
 #include "util/MaterialIcons.h"

@@ -1,9 +1,6 @@
 #pragma once
 // CWebBootstrapCard: the card: an ordered list of typed items; with a trigger it serves as a
 // popover or speech bubble of another object. The base of the section.
-//
-// The class holds what the object base already relies on; its own issue fills
-// in the rest of its settings, record and output.
 
 #include "core/LoomObject.h"
 

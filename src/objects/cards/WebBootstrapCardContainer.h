@@ -1,9 +1,6 @@
 #pragma once
 // CWebBootstrapCardContainer: the card container: cards in a row, a grid, a masonry wall, portlets, a
 // carousel or a swiper.
-//
-// The class holds what the object base already relies on; its own issue fills
-// in the rest of its settings, record and output.
 
 #include "objects/layout/WebFlexBoxContainer.h"
 

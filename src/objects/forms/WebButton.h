@@ -2,9 +2,6 @@
 // CWebButton: the check box, the radio button and the push button, which share one
 // class: the kind, fixed when the object is inserted, decides the type id
 // and type name. The base of the icon button.
-//
-// The class holds what the object base already relies on; its own issue fills
-// in the rest of its settings, record and output.
 
 #include "core/LoomObject.h"
 

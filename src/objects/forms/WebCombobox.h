@@ -1,9 +1,6 @@
 #pragma once
 // CWebCombobox: the form field that offers a list of choices; the base of the
 // multi-select.
-//
-// The class holds what the object base already relies on; its own issue fills
-// in the rest of its settings, record and output.
 
 #include "core/LoomObject.h"
 

@@ -1,9 +1,6 @@
 #pragma once
 // CWebEditbox: the single-line form input; the base of the search box, the label, the
 // input group, the autocomplete input and the date picker.
-//
-// The class holds what the object base already relies on; its own issue fills
-// in the rest of its settings, record and output.
 
 #include "core/LoomObject.h"
 

@@ -1,8 +1,5 @@
 #pragma once
 // CWebFileUpload: the form field with which a visitor picks files to send.
-//
-// The class holds what the object base already relies on; its own issue fills
-// in the rest of its settings, record and output.
 
 #include "core/LoomObject.h"
 

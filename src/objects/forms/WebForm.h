@@ -2,9 +2,6 @@
 // CWebForm: the form container, and the base of every container object (through
 // CWebLayer). Containers keep the ids of their children in the order they
 // were added; every child keeps its container's id as its parent id.
-//
-// The class holds what the object base already relies on; its own issue fills
-// in the rest of its settings, record and output.
 
 #include "core/LoomObject.h"
 

@@ -1,8 +1,5 @@
 #pragma once
 // CWebLogo: the text logo, published as a picture of the drawn logo or as inline SVG.
-//
-// The class holds what the object base already relies on; its own issue fills
-// in the rest of its settings, record and output.
 
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"

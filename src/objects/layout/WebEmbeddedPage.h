@@ -1,9 +1,6 @@
 #pragma once
 // CWebEmbeddedPage: shows the objects of another page of the site in this one; the base of
 // the master page object.
-//
-// The class holds what the object base already relies on; its own issue fills
-// in the rest of its settings, record and output.
 
 #include "core/LoomObject.h"
 

@@ -1,8 +1,5 @@
 #pragma once
 // CWebFlexBoxContainer: the flexbox container; the base of the card container.
-//
-// The class holds what the object base already relies on; its own issue fills
-// in the rest of its settings, record and output.
 
 #include "objects/layout/WebLayer.h"
 

@@ -1,9 +1,6 @@
 #pragma once
 // CWebFlexGrid: the CSS grid container: named areas, each a flex item that holds
 // children.
-//
-// The class holds what the object base already relies on; its own issue fills
-// in the rest of its settings, record and output.
 
 #include "objects/layout/WebLayer.h"
 

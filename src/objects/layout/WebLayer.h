@@ -1,9 +1,6 @@
 #pragma once
 // CWebLayer: the layer, the general container of child objects, and the base of
 // every container derived from the form.
-//
-// The class holds what the object base already relies on; its own issue fills
-// in the rest of its settings, record and output.
 
 #include "objects/forms/WebForm.h"
 

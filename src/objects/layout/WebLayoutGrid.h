@@ -1,9 +1,6 @@
 #pragma once
 // CWebLayoutGrid: the layout grid: a container that lays its children out in the cells
 // of a grid; the base of the extended layout grid.
-//
-// The class holds what the object base already relies on; its own issue fills
-// in the rest of its settings, record and output.
 
 #include "objects/layout/WebLayer.h"
 

@@ -1,9 +1,6 @@
 #pragma once
 // CWebLayerMenu: a row of menu buttons, each opening a drop-down layer of objects (a
 // panel of the tabs container).
-//
-// The class holds what the object base already relies on; its own issue fills
-// in the rest of its settings, record and output.
 
 #include "objects/widgets/WebjQueryTabs.h"
 

@@ -1,9 +1,6 @@
 #pragma once
 // CWebMenuBar: a bar of buttons whose items form a tree with drop-down sub menus; the
 // base of the jQuery menu, the overlay menu and the responsive menu.
-//
-// The class holds what the object base already relies on; its own issue fills
-// in the rest of its settings, record and output.
 
 #include "core/LoomObject.h"
 

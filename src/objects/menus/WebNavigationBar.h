@@ -2,9 +2,6 @@
 // CWebNavigationBar: a row or column of buttons, one per item; the base of the breadcrumb,
 // the CSS menu, the pagination, the panel menu, the snap-scrolling
 // sections, the tab menu and the text menu.
-//
-// The class holds what the object base already relies on; its own issue fills
-// in the rest of its settings, record and output.
 
 #include "core/LoomObject.h"
 

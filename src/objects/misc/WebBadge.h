@@ -1,9 +1,6 @@
 #pragma once
 // CWebBadge: a badge shown on another object of the page (its target) or on its
 // own. The target writes the badge's markup into its wrapper.
-//
-// The class holds what the object base already relies on; its own issue fills
-// in the rest of its settings, record and output.
 
 #include "core/LoomObject.h"
 

@@ -1,8 +1,5 @@
 #pragma once
 // CWebProtectSignup: the sign-up form; the base of the edit-profile object.
-//
-// The class holds what the object base already relies on; its own issue fills
-// in the rest of its settings, record and output.
 
 #include "core/LoomObject.h"
 

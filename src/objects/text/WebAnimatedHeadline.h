@@ -1,8 +1,5 @@
 #pragma once
 // CWebAnimatedHeadline: a heading whose text is animated.
-//
-// The class holds what the object base already relies on; its own issue fills
-// in the rest of its settings, record and output.
 
 #include "objects/text/WebHeading.h"
 

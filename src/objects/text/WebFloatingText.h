@@ -2,9 +2,6 @@
 // CWebFloatingText: wrapping text: a layer whose plain text flows around its child objects.
 // The text is cut into measured pieces while the canvas lays it out; the
 // pieces are a cache, never stored or copied.
-//
-// The class holds what the object base already relies on; its own issue fills
-// in the rest of its settings, record and output.
 
 #include "objects/layout/WebLayer.h"
 

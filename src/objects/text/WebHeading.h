@@ -1,8 +1,5 @@
 #pragma once
 // CWebHeading: the heading page object; the base of the animated headline.
-//
-// The class holds what the object base already relies on; its own issue fills
-// in the rest of its settings, record and output.
 
 #include "core/LoomObject.h"
 

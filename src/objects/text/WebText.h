@@ -1,9 +1,6 @@
 #pragma once
 // CWebText: the rich-text page object. The base of the table cell, the marquee, the
 // content text block and the toast.
-//
-// The class holds what the object base already relies on; its own issue fills
-// in the rest of its settings, record and output.
 
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"

@@ -1,9 +1,6 @@
 #pragma once
 // CWebjQueryButton: the icon button: a button with an optional icon, published as a plain
 // HTML button or as a jQuery UI button widget.
-//
-// The class holds what the object base already relies on; its own issue fills
-// in the rest of its settings, record and output.
 
 #include "objects/forms/WebButton.h"
 

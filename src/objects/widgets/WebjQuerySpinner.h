@@ -1,8 +1,5 @@
 #pragma once
 // CWebjQuerySpinner: the number input with up and down buttons.
-//
-// The class holds what the object base already relies on; its own issue fills
-// in the rest of its settings, record and output.
 
 #include "core/LoomObject.h"
 

@@ -2,9 +2,6 @@
 // CWebjQueryTabs: the tabs container: up to 25 panels, each with its own list of child
 // ids. The base of the accordion, the dialog (and the wizard), the carousel,
 // the layer menu and the roll-over layer.
-//
-// The class holds what the object base already relies on; its own issue fills
-// in the rest of its settings, record and output.
 
 #include "objects/layout/WebLayer.h"
 

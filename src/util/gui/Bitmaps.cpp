@@ -1,6 +1,6 @@
 #include "util/gui/Bitmaps.h"
 
-#include "util/AppServices.h"
+#include "util/LoomAppServices.h"
 #include "util/FillPatterns.h"
 
 #include <wx/dcmemory.h>

@@ -1,6 +1,6 @@
 #include "util/gui/IconDrawing.h"
 
-#include "util/AppServices.h"
+#include "util/LoomAppServices.h"
 #include "util/IconFonts.h"
 
 #include <wx/filename.h>

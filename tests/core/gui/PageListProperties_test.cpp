@@ -208,7 +208,7 @@ TEST_F(ListProps, ButtonRunsTheEditorAndOnlyTrueReportsAChange) {
   EXPECT_EQ(page->m_alternateLinks, "en|https://x.test/\nde|https://x.test/de/");
   EXPECT_EQ(Prop("hreflang")->GetValueAsString(), wxGetTranslation("(Collection)"));
 
-  // The card has no field in the page yet; its editor runs and the change
+  // The card has no field in the page; its editor runs and the change
   // still reaches the page's write-back.
   int cardCalls = 0;
   CoreHooks().twitterCardEditor = [&](wxWindow*, CLoomPage* p, wxString&) {

@@ -1,10 +1,10 @@
 // Checks an e-mail validation pattern against a reference pattern.
 // Standard input: JSON {candidate, reference, alphabet, maxLength, long}.
-// 1. Every string over the alphabet up to maxLength characters is tested with
-//    both; each disagreement is printed as "differs <json string>".
-// 2. Each long input ({prefix, unit, count, suffix}) is tested with the
-//    candidate alone and printed as "long <index> <0|1>". A pattern that
-//    backtracks exponentially never gets here; the caller bounds the run.
+// Every string over the alphabet up to maxLength characters is tested with
+// both; each disagreement is printed as "differs <json string>". Then each
+// long input ({prefix, unit, count, suffix}) is tested with the candidate
+// alone and printed as "long <index> <0|1>". A pattern that backtracks
+// exponentially never gets there; the caller bounds the run.
 // Ends with "checked <count>".
 const chunks = [];
 process.stdin.on('data', (c) => chunks.push(c));

@@ -6,7 +6,7 @@
 
 #include "support/ImageCompare.h"
 #include "support/TestHelpers.h"
-#include "util/AppServices.h"
+#include "util/LoomAppServices.h"
 #include "util/FillPatterns.h"
 
 #include <gtest/gtest.h>

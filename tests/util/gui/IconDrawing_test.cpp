@@ -2,7 +2,7 @@
 #include "util/gui/IconDrawing.h"
 
 #include "support/TestHelpers.h"
-#include "util/AppServices.h"
+#include "util/LoomAppServices.h"
 #include "util/FontAwesomeIcons.h"
 #include "util/IconFonts.h"
 #include "util/MaterialIcons.h"

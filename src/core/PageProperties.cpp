@@ -1,10 +1,11 @@
 // The page's own properties in the "Properties" pane (shown while no object
 // is selected): the grid's fill and the write-back of one changed property.
 //
-// Every page property is named by its translated label, and the write-back
-// compares the changed property's name with the translation of each label, so
-// the two halves only have to agree on the labels and on the order of the
-// entries of each choice property (the page stores the entry index).
+// Every page property has an untranslated key, its English label, as its
+// name, and shows the translation of that label. The write-back finds the
+// changed property's rule by its key, so the two halves only have to agree on
+// the keys and on the order of the entries of each choice property (the page
+// stores the entry index); a translation never breaks the write-back.
 
 #include "controls/ObjectProperties.h"
 #include "core/LoomDoc.h"
@@ -87,7 +88,7 @@ wxArrayString OverflowChoices() { return Choices({"none", "visible", "hidden", "
 
 using Apply = std::function<void(CLoomPage&, wxPGProperty&)>;
 struct Rule {
-  const char* label;
+  const char* key;  // the property's name: its English label, untranslated
   Apply apply;
 };
 
@@ -126,8 +127,8 @@ Apply SetFavIcon(int index) {
   };
 }
 
-void Enable(wxPGProperty& p, const char* label, bool enable) {
-  if (wxPropertyGrid* grid = p.GetGrid()) grid->EnableProperty(wxGetTranslation(label), enable);
+void Enable(wxPGProperty& p, const char* key, bool enable) {
+  if (wxPropertyGrid* grid = p.GetGrid()) grid->EnableProperty(key, enable);
 }
 
 const std::vector<Rule>& Rules() {
@@ -215,8 +216,7 @@ const std::vector<Rule>& Rules() {
          if (!page.m_enableMasterPage) {
            page.m_masterPageLink.clear();
            if (wxPropertyGrid* grid = p.GetGrid())
-             if (wxPGProperty* link = grid->GetPropertyByName(wxGetTranslation("Page")))
-               link->SetValueFromString(wxString());
+             if (wxPGProperty* link = grid->GetPropertyByName("Page")) link->SetValueFromString(wxString());
          }
          page.UpdateMasterPageObject();
        }},
@@ -289,40 +289,39 @@ const std::vector<Rule>& Rules() {
 
 // ---- The fill -----------------------------------------------------------------------
 
+// Appends rows named by their key (the English label) and labelled with its
+// translation.
 class Filler {
  public:
   explicit Filler(wxPropertyGrid* grid) : m_grid(grid) {}
 
-  void Category(const char* label) { m_grid->Append(new wxPropertyCategory(wxGetTranslation(label))); }
-  void Text(const char* label, const wxString& value) {
-    Add(new wxStringProperty(L(label), L(label), value));
-  }
-  void File(const char* label, const wxString& value) {
-    Add(new wxFilePropertyEx(L(label), L(label), value));
-  }
-  void Int(const char* label, int value) { Add(new wxIntProperty(L(label), L(label), value)); }
-  void Flag(const char* label, bool value) {
-    wxPGProperty* p = Add(new wxBoolProperty(L(label), L(label), value));
+  void Category(const char* key) { m_grid->Append(new wxPropertyCategory(L(key), key)); }
+  void Text(const char* key, const wxString& value) { Add(new wxStringProperty(L(key), key, value)); }
+  void File(const char* key, const wxString& value) { Add(new wxFilePropertyEx(L(key), key, value)); }
+  void Int(const char* key, int value) { Add(new wxIntProperty(L(key), key, value)); }
+  void Flag(const char* key, bool value) {
+    wxPGProperty* p = Add(new wxBoolProperty(L(key), key, value));
     p->SetAttribute(wxPG_BOOL_USE_CHECKBOX, true);
   }
-  void Colour(const char* label, const wxColour& value) {
-    Add(new wxColourPropertyEx(L(label), L(label), value.IsOk() ? value : *wxWHITE));
+  void Colour(const char* key, const wxColour& value) {
+    Add(new wxColourPropertyEx(L(key), key, value.IsOk() ? value : *wxWHITE));
   }
-  void Choice(const char* label, const wxArrayString& entries, int index) {
-    Add(new wxEnumProperty(L(label), L(label), entries, wxArrayInt(), index));
+  void Choice(const char* key, const wxArrayString& entries, int index) {
+    Add(new wxEnumProperty(L(key), key, entries, wxArrayInt(), index));
   }
-  void Editable(const char* label, const wxArrayString& entries, const wxString& value) {
-    Add(new wxEditEnumProperty(L(label), L(label), entries, wxArrayInt(), value));
+  void Editable(const char* key, const wxArrayString& entries, const wxString& value) {
+    Add(new wxEditEnumProperty(L(key), key, entries, wxArrayInt(), value));
   }
   // A property of a class of its own, with a help text when one is given.
   void Own(wxPGProperty* p, const char* help = nullptr) {
     Add(p);
     if (help) p->SetHelpString(wxGetTranslation(help));
   }
-  static wxString Label(const char* label) { return L(label); }
+  // The translated label of a key.
+  static wxString Label(const char* key) { return L(key); }
 
  private:
-  static wxString L(const char* label) { return wxGetTranslation(label); }
+  static wxString L(const char* key) { return wxGetTranslation(key); }
   wxPGProperty* Add(wxPGProperty* p) { return m_grid->Append(p); }
   wxPropertyGrid* m_grid;
 };
@@ -406,7 +405,7 @@ void CLoomPage::FillPropertyGrid(wxPropertyGrid* grid) {
   f.Choice("Revisit After", Choices({"", "1 day", "7 days", "31 days", "180 days", "365 days"}), m_revisit);
   f.Text("Expires After", m_expires);
   f.Text("Canonical URL", m_canonicalUrl);
-  f.Own(new wxHrefLangProperty(Filler::Label("hreflang"), Filler::Label("hreflang"), this, m_alternateLinks),
+  f.Own(new wxHrefLangProperty(Filler::Label("hreflang"), "hreflang", this, m_alternateLinks),
         "The hreflang attribute tells Google which language you are using on a specific page, so the search "
         "engine can serve that result to users searching in that language.");
 
@@ -417,7 +416,7 @@ void CLoomPage::FillPropertyGrid(wxPropertyGrid* grid) {
   f.Text("Open Graph Image", m_ogImage);
   f.Editable("Open Graph Type", Choices({"website", "article", "profile", "book"}), m_ogType);
   f.Text("Open Graph URL", m_ogUrl);
-  f.Own(new wxTwitterCardProperty(Filler::Label("Twitter Card"), Filler::Label("Twitter Card"), this),
+  f.Own(new wxTwitterCardProperty(Filler::Label("Twitter Card"), "Twitter Card", this),
         "Attach rich photos, videos and media experiences to Tweets.");
 
   f.Category("Redirect");
@@ -427,7 +426,7 @@ void CLoomPage::FillPropertyGrid(wxPropertyGrid* grid) {
 
   f.Category("Master Page");
   f.Flag("Enable Master Page", m_enableMasterPage != 0);
-  f.Own(new wxMasterFrameProperty(Filler::Label("Page"), Filler::Label("Page"), this, m_masterPageLink));
+  f.Own(new wxMasterFrameProperty(Filler::Label("Page"), "Page", this, m_masterPageLink));
   f.Choice("Type", Choices({"Master Frame (requires content place holder)", "Master Page"}), m_masterType);
 
   f.Category("Scripts");
@@ -469,9 +468,9 @@ void CLoomPage::FillPropertyGrid(wxPropertyGrid* grid) {
   f.Text("Exclude Browsers", m_scrollDisableBrowsers);
   f.Text("Minimum Width", m_scrollDisableWidth);
 
-  grid->EnableProperty(wxGetTranslation("Center in Browser Window"), !(m_fullWidth && m_fullHeight));
-  grid->EnableProperty(wxGetTranslation("Height"), !m_autoSize);
-  grid->EnableProperty(wxGetTranslation("Width"), !m_autoSize);
+  grid->EnableProperty("Center in Browser Window", !(m_fullWidth && m_fullHeight));
+  grid->EnableProperty("Height", !m_autoSize);
+  grid->EnableProperty("Width", !m_autoSize);
   UpdatePropertyVisibility(grid);
 }
 
@@ -479,7 +478,7 @@ int CLoomPage::OnPropertyChanged(wxPGProperty* property) {
   if (!property) return 1;
   const wxString name = property->GetName();
   for (const Rule& rule : Rules()) {
-    if (name == wxGetTranslation(rule.label)) {
+    if (name == rule.key) {
       rule.apply(*this, *property);
       break;
     }
@@ -489,15 +488,15 @@ int CLoomPage::OnPropertyChanged(wxPGProperty* property) {
 
 void CLoomPage::UpdatePropertyVisibility(wxPropertyGrid* grid) {
   if (!grid) return;
-  const auto show = [grid](const char* label, bool visible) {
-    if (wxPGProperty* p = grid->GetPropertyByName(wxGetTranslation(label))) grid->HideProperty(p, !visible);
+  const auto show = [grid](const char* key, bool visible) {
+    if (wxPGProperty* p = grid->GetPropertyByName(key)) grid->HideProperty(p, !visible);
   };
   const bool image = m_backgroundMode == 1;
   const bool gradient = m_backgroundMode == 2;
   show("Background Color", m_backgroundMode != 3);
-  for (const char* label : {"Background Image", "Background Size", "Horizontal Alignment",
-                            "Vertical Alignment", "Repeat", "Use Safari mobile background fix"})
-    show(label, image);
+  for (const char* key : {"Background Image", "Background Size", "Horizontal Alignment", "Vertical Alignment",
+                          "Repeat", "Use Safari mobile background fix"})
+    show(key, image);
   show("Gradient Color", gradient);
   show("Gradient Style", gradient);
   show("Delay", m_redirect);

@@ -25,60 +25,13 @@
 #include "dialogs/AddStyleDlg.h"
 #include "dialogs/StyleGridRows.h"
 #include "support/EventLoop.h"
+#include "support/Translations.h"
 
 namespace {
 
 const char* const kLabels[] = {"blur",       "brightness", "contrast", "grayscale",
                                "hue-rotate", "invert",     "saturate", "sepia"};
 const int kMax[] = {99, 200, 200, 100, 360, 100, 200, 100};
-
-// A message catalogue in the binary layout gettext's tools write, built here
-// so that the test needs no catalogue file.
-std::string MoCatalogue(const std::map<std::string, std::string>& entries) {
-  std::map<std::string, std::string> all = entries;
-  all[""] = "Content-Type: text/plain; charset=UTF-8\n";
-  const auto n = static_cast<std::uint32_t>(all.size());
-  std::string out;
-  auto u32 = [&out](std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-  };
-  const std::uint32_t originals = 28, translations = originals + 8 * n, strings = translations + 8 * n;
-  u32(0x950412de);
-  u32(0);
-  u32(n);
-  u32(originals);
-  u32(translations);
-  u32(0);
-  u32(strings);
-  std::string text;
-  std::string tables[2];
-  auto add = [&](std::string& table, const std::string& str) {
-    const std::uint32_t len = str.size(), off = strings + text.size();
-    for (std::uint32_t v : {len, off})
-      for (int i = 0; i < 4; ++i) table.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-    text += str;
-    text.push_back('\0');
-  };
-  for (const auto& [id, str] : all) add(tables[0], id);
-  for (const auto& [id, str] : all) add(tables[1], str);
-  return out + tables[0] + tables[1] + text;
-}
-
-class CMemoryLoader : public wxTranslationsLoader {
- public:
-  explicit CMemoryLoader(std::string mo) : m_mo(std::move(mo)) {}
-  wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString&) override {
-    return wxMsgCatalog::CreateFromData(wxScopedCharBuffer::CreateNonOwned(m_mo.data(), m_mo.size()), domain);
-  }
-  wxArrayString GetAvailableTranslations(const wxString&) const override {
-    wxArrayString langs;
-    langs.Add("fr");
-    return langs;
-  }
-
- private:
-  std::string m_mo;
-};
 
 // A frame holding a grid filled with the filter rows of one style; committed
 // changes go through StoreFilters by the row's key, as in the editor.
@@ -318,17 +271,11 @@ TEST_F(FilterGrid, VariantOfABreakpointChangesAlone) {
 
 TEST_F(FilterGrid, TranslatedLabelsKeepUntranslatedKeys) {
   if (wxTranslations::Get()) GTEST_SKIP() << "translations already installed";
-  auto* translations = new wxTranslations;
-  wxTranslations::Set(translations);
-  struct Uninstall {
-    ~Uninstall() { wxTranslations::Set(nullptr); }
-  } uninstall;
-  translations->SetLoader(new CMemoryLoader(MoCatalogue({{"Filter", "Filtre"},
-                                                         {"Backdrop Filter", "Filtre d'arri\xc3\xa8re-plan"},
-                                                         {"blur", "flou"},
-                                                         {"brightness", "luminosit\xc3\xa9"}})));
-  translations->SetLanguage("fr");
-  ASSERT_TRUE(translations->AddCatalog("loomtest"));
+  loomtest::CTestTranslations french({{"Filter", "Filtre"},
+                                      {"Backdrop Filter", "Filtre d'arri\xc3\xa8re-plan"},
+                                      {"blur", "flou"},
+                                      {"brightness", "luminosit\xc3\xa9"}});
+  ASSERT_TRUE(french.Installed());
   ASSERT_EQ(stylegrid::Label("blur"), "flou");
 
   Fill();

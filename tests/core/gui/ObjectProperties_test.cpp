@@ -6,6 +6,7 @@
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
 #include "support/TestHelpers.h"
+#include "support/Translations.h"
 #include "util/AppServices.h"
 
 #include <gtest/gtest.h>
@@ -292,6 +293,38 @@ TEST_F(GridTest, EditsOfTheCommonPage) {
   f.object->m_cachedHeight = 33;
   EXPECT_FALSE(Change(*f.object, "Unknown", wxString("y")));
   EXPECT_EQ(f.object->m_cachedHeight, 0);
+}
+
+// Rows are named by their English keys and show their translations (help
+// texts too); the write-back goes by key whatever the language.
+TEST_F(GridTest, TranslatedLabelsKeepUntranslatedKeys) {
+  loomtest::CTestTranslations french(
+      {{"General", "G\xc3\xa9n\xc3\xa9ral"},
+       {"Opacity", "Opacit\xc3\xa9"},
+       {"Size", "Taille"},
+       {"Width", "Largeur"},
+       {"Use Theme", "Utiliser le th\xc3\xa8me"},
+       {"Sets the transparency of the object.", "R\xc3\xa8gle la transparence de l'objet."}});
+  if (!french.Installed()) GTEST_SKIP() << "translations already installed";
+  PageFixture f;
+  f.object->m_rect = wxRect(10, 20, 300, 40);
+  f.object->FillPropertyGrid(grid);
+
+  EXPECT_EQ(S(grid->GetProperty("General")->GetLabel()), "G\xc3\xa9n\xc3\xa9ral");
+  EXPECT_EQ(S(grid->GetProperty("Opacity")->GetLabel()), "Opacit\xc3\xa9");
+  EXPECT_EQ(S(grid->GetPropertyHelpString("Opacity")), "R\xc3\xa8gle la transparence de l'objet.");
+  EXPECT_EQ(S(grid->GetProperty("Size")->GetLabel()), "Taille");
+  EXPECT_EQ(S(grid->GetProperty("Size.Width")->GetLabel()), "Largeur");
+  EXPECT_EQ(S(grid->GetProperty("(ID)")->GetLabel()), "(ID)");
+
+  EXPECT_TRUE(Change(*f.object, "Opacity", 150));
+  EXPECT_EQ(f.object->m_opacity, 100);
+  EXPECT_TRUE(Change(*f.object, "Size.Width", 120));
+  EXPECT_EQ(f.object->m_rect, wxRect(10, 20, 120, 40));
+  EXPECT_TRUE(Change(*f.object, "Use Theme", true));
+  EXPECT_TRUE(f.object->m_useTheme);
+  EXPECT_TRUE(Change(*f.object, "(ID)", wxString("Hero")));
+  EXPECT_EQ(f.object->GetName(), "Hero");
 }
 
 TEST_F(GridTest, SynchronisationRowsFollowTheMode) {

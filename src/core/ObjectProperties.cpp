@@ -1,5 +1,7 @@
-// The common property page of every page object ("General"), the state of
-// the synchronisation rows, the "Object HTML" texts and the badge markup.
+// The common property page of every page object ("General") as one table of
+// rows keyed by untranslated names (ObjectPropertyRows.h), its fill and
+// write-back, the state of the synchronisation rows, the "Object HTML" texts
+// and the badge markup.
 
 #include "controls/ObjectProperties.h"
 #include "core/LoomDoc.h"

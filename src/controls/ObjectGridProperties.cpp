@@ -96,8 +96,8 @@ const wxPGEditor* wxColourPropertyEx::DoGetEditorClass() const { return wxPGEdit
 wxSizeProperty::wxSizeProperty(const wxString& label, const wxString& name, const wxSize& value)
     : wxPGProperty(label, name) {
   m_value = WXVARIANT(value);
-  AddPrivateChild(new wxIntProperty(_("Width"), wxPG_LABEL, value.x));
-  AddPrivateChild(new wxIntProperty(_("Height"), wxPG_LABEL, value.y));
+  AddPrivateChild(new wxIntProperty(_("Width"), "Width", value.x));
+  AddPrivateChild(new wxIntProperty(_("Height"), "Height", value.y));
 }
 
 wxSizeProperty::~wxSizeProperty() = default;
@@ -135,8 +135,8 @@ wxVariant wxSizeProperty::ChildChanged(wxVariant& thisValue, int childIndex, wxV
 wxPointProperty::wxPointProperty(const wxString& label, const wxString& name, const wxPoint& value)
     : wxPGProperty(label, name) {
   m_value = WXVARIANT(value);
-  AddPrivateChild(new wxIntProperty(_("X"), wxPG_LABEL, value.x));
-  AddPrivateChild(new wxIntProperty(_("Y"), wxPG_LABEL, value.y));
+  AddPrivateChild(new wxIntProperty(_("X"), "X", value.x));
+  AddPrivateChild(new wxIntProperty(_("Y"), "Y", value.y));
 }
 
 wxPointProperty::~wxPointProperty() = default;

@@ -68,7 +68,7 @@ class wxColourPropertyEx : public wxColourProperty {
   wxDECLARE_DYNAMIC_CLASS(wxColourPropertyEx);
 };
 
-// A size: children "Width" and "Height".
+// A size: children named "Width" and "Height" (labelled with their translations).
 class wxSizeProperty : public wxPGProperty {
  public:
   wxSizeProperty(const wxString& label = wxPG_LABEL, const wxString& name = wxPG_LABEL,
@@ -83,7 +83,7 @@ class wxSizeProperty : public wxPGProperty {
   wxDECLARE_DYNAMIC_CLASS(wxSizeProperty);
 };
 
-// A point: children "X" and "Y".
+// A point: children named "X" and "Y" (labelled with their translations).
 class wxPointProperty : public wxPGProperty {
  public:
   wxPointProperty(const wxString& label = wxPG_LABEL, const wxString& name = wxPG_LABEL,

@@ -22,6 +22,7 @@
 #include "core/BorderStyle.h"
 #include "core/BreakPointEasy.h"
 #include "core/LoomStyle.h"
+#include "core/ObjectPropertyRows.h"
 #include "records/Animation.h"
 #include "records/Condition.h"
 #include "records/EventEx.h"
@@ -241,6 +242,9 @@ class CLoomObject : public wxObject {
   virtual int GetShadowExtent() const;  // LoomObjectGeometry.cpp
 
   // ---- Property grid (LoomObjectProperties.cpp) -------------------------------
+  // The rows of the class's property grid, in grid order (ObjectPropertyRows.h);
+  // a derived kind answers JoinPropertyRows(Base::GetPropertyRows(), its rows).
+  virtual const CObjectPropertyRows& GetPropertyRows() const;
   virtual void FillPropertyGrid(wxPropertyGrid* grid);
   virtual bool OnPropertyChanged(wxPropertyGridEvent& event);
   virtual void AddSynchronisationProperties(wxPropertyGrid* grid);

@@ -1,5 +1,7 @@
-// The common property page of every page object ("General"), the state of
-// the synchronisation rows, the "Object HTML" texts and the badge markup.
+// The common property page of every page object ("General") as one table of
+// rows keyed by untranslated names (ObjectPropertyRows.h), its fill and
+// write-back, the state of the synchronisation rows, the "Object HTML" texts
+// and the badge markup.
 
 #include "controls/ObjectGridProperties.h"
 #include "core/CoreHooks.h"
@@ -65,49 +67,152 @@ void CLoomObject::EditCustomHtml() {
   if (m_document) m_document->SetPageModified(m_page ? m_page->GetPageItem() : nullptr);
 }
 
+// ---- The row table ------------------------------------------------------------
+
+long CObjectPropertyRow::Clamp(long value) const {
+  return HasRange() ? std::clamp<long>(value, min, max) : value;
+}
+
+CObjectPropertyRows JoinPropertyRows(const CObjectPropertyRows& base, const CObjectPropertyRows& extra) {
+  CObjectPropertyRows rows = base;
+  rows.insert(rows.end(), extra.begin(), extra.end());
+  return rows;
+}
+
+const CObjectPropertyRow* FindPropertyRow(const CObjectPropertyRows& rows, const wxString& key) {
+  for (const CObjectPropertyRow& row : rows)
+    if (key == row.key) return &row;
+  return nullptr;
+}
+
 // ---- The common property page ------------------------------------------------
+
+const CObjectPropertyRows& CLoomObject::GetPropertyRows() const {
+  using Row = CObjectPropertyRow;
+  static const CObjectPropertyRows rows = {
+      {"General", "General",
+       [](const CLoomObject&, wxPropertyGrid& grid, const wxString& key, const wxString& label) {
+         return grid.Append(new wxPropertyCategory(label, key));
+       },
+       nullptr, 0, 0, "General Properties."},
+      {"(ID)", "(ID)",
+       [](const CLoomObject& o, wxPropertyGrid& grid, const wxString& key, const wxString& label) {
+         return grid.Append(new wxStringProperty(label, key, o.m_name));
+       },
+       [](CLoomObject& o, wxPGProperty& property, const Row&) {
+         const wxString newName = property.GetValue().GetString().Strip(wxString::both);
+         // An element id must be present and unique on the page; a refused
+         // name puts the old one back into the row.
+         if (newName.empty() || NameTaken(o, newName)) {
+           property.SetValue(o.m_name);
+           return true;
+         }
+         if (newName != o.m_name) {
+           const wxString oldName = o.m_name;
+           o.m_name = newName;
+           if (o.m_page)
+             for (size_t i = 0; i < o.m_page->GetObjectCount(); ++i)
+               o.m_page->GetObject(i)->RenameObjectReferences(oldName, newName);
+         }
+         return true;
+       },
+       0, 0, "Specifies the ID of the object."},
+      {"Class", "Class",
+       [](const CLoomObject& o, wxPropertyGrid& grid, const wxString& key,
+          const wxString& label) -> wxPGProperty* {
+         // Class names come from the document's styles: no document, no row.
+         if (!o.m_document) return nullptr;
+         wxPGChoices choices;
+         choices.Add(wxString());
+         if (!o.m_className.empty()) choices.Add(o.m_className);
+         return grid.Append(new wxEditEnumProperty(label, key, choices, o.m_className));
+       },
+       [](CLoomObject& o, wxPGProperty& property, const Row&) {
+         o.m_className = property.GetValueAsString();
+         o.ReleaseCache();
+         return true;
+       },
+       0, 0, "Specifies the specifies the classname (style)."},
+      {"Margin", "Margin",
+       [](const CLoomObject& o, wxPropertyGrid& grid, const wxString& key,
+          const wxString& label) -> wxPGProperty* {
+         if (!o.SupportsMargins()) return nullptr;
+         wxPGProperty* margin = grid.Append(new wxStringProperty(label, key, "<composed>"));
+         for (int side = 0; side < 4; ++side)
+           grid.AppendIn(margin,
+                         new wxIntProperty(kMarginSides[side], kMarginSides[side], o.m_style.margin[side]));
+         margin->SetExpanded(false);
+         return margin;
+       },
+       [](CLoomObject& o, wxPGProperty& property, const Row&) {
+         for (int side = 0; side < 4; ++side) {
+           wxPGProperty* part = property.GetPropertyByName(kMarginSides[side]);
+           if (part) o.m_style.margin[side] = static_cast<int>(part->GetValue().GetLong());
+         }
+         return true;
+       }},
+      {"Opacity", "Opacity",
+       [](const CLoomObject& o, wxPropertyGrid& grid, const wxString& key, const wxString& label) {
+         return grid.Append(new wxIntProperty(label, key, o.m_opacity));
+       },
+       [](CLoomObject& o, wxPGProperty& property, const Row& row) {
+         o.m_opacity = static_cast<int>(row.Clamp(property.GetValue().GetLong()));
+         return true;
+       },
+       0, 100, "Sets the transparency of the object."},
+      {"Position", "Position",
+       [](const CLoomObject& o, wxPropertyGrid& grid, const wxString& key, const wxString& label) {
+         return grid.Append(new wxPointProperty(label, key, o.m_rect.GetPosition()));
+       },
+       [](CLoomObject& o, wxPGProperty& property, const Row&) {
+         auto* point = wxDynamicCast(&property, wxPointProperty);
+         if (!point) return false;
+         o.SetRect(wxRect(point->GetPoint(), o.m_rect.GetSize()), o.m_view);
+         return true;
+       },
+       0, 0, "The position of the top-left corner of the object."},
+      {"Size", "Size",
+       [](const CLoomObject& o, wxPropertyGrid& grid, const wxString& key, const wxString& label) {
+         return grid.Append(new wxSizeProperty(label, key, o.m_rect.GetSize()));
+       },
+       [](CLoomObject& o, wxPGProperty& property, const Row&) {
+         auto* sizeRow = wxDynamicCast(&property, wxSizeProperty);
+         if (!sizeRow) return false;
+         const wxSize size = sizeRow->GetSize();
+         o.SetRect(wxRect(o.m_rect.GetPosition(), wxSize(std::max(size.x, 0), std::max(size.y, 0))),
+                   o.m_view);
+         return true;
+       },
+       0, 0, "The size of the object."},
+      {"Use Theme", "Use Theme",
+       [](const CLoomObject& o, wxPropertyGrid& grid, const wxString& key, const wxString& label) {
+         return grid.Append(new wxBoolProperty(label, key, o.m_useTheme));
+       },
+       [](CLoomObject& o, wxPGProperty& property, const Row&) {
+         o.m_useTheme = property.GetValue().GetBool();
+         return true;
+       },
+       0, 0,
+       "Specifies whether to use the color theme (as specified in Page Properties). This overrides local "
+       "colors."},
+  };
+  return rows;
+}
 
 void CLoomObject::FillPropertyGrid(wxPropertyGrid* grid) {
   if (!grid) return;
   wxPropertyGrid::RegisterAdditionalEditors();
-
-  wxPGProperty* category = grid->Append(new wxPropertyCategory(_("General")));
-  category->SetHelpString(_("General Properties."));
-
-  wxPGProperty* id = grid->Append(new wxStringProperty(_("(ID)"), wxPG_LABEL, m_name));
-  id->SetHelpString(_("Specifies the ID of the object."));
-
-  if (m_document) {
-    wxPGChoices choices;
-    choices.Add(wxString());
-    if (!m_className.empty()) choices.Add(m_className);
-    wxPGProperty* cls = grid->Append(new wxEditEnumProperty(_("Class"), wxPG_LABEL, choices, m_className));
-    cls->SetHelpString(_("Specifies the specifies the classname (style)."));
+  for (const CObjectPropertyRow& row : GetPropertyRows()) {
+    wxPGProperty* property =
+        row.fill ? row.fill(*this, *grid, row.key, wxGetTranslation(row.label)) : nullptr;
+    if (!property) continue;
+    if (row.HasRange()) {
+      property->SetEditor(wxPGEditor_SpinCtrl);
+      property->SetAttribute(wxPG_ATTR_MIN, row.min);
+      property->SetAttribute(wxPG_ATTR_MAX, row.max);
+    }
+    if (row.help) property->SetHelpString(wxGetTranslation(row.help));
   }
-
-  if (SupportsMargins()) {
-    wxPGProperty* margin = grid->Append(new wxStringProperty(_("Margin"), wxPG_LABEL, "<composed>"));
-    for (int side = 0; side < 4; ++side)
-      grid->AppendIn(margin, new wxIntProperty(kMarginSides[side], wxPG_LABEL, m_style.margin[side]));
-    margin->SetExpanded(false);
-  }
-
-  wxPGProperty* opacity = grid->Append(new wxIntProperty(_("Opacity"), wxPG_LABEL, m_opacity));
-  opacity->SetEditor(wxPGEditor_SpinCtrl);
-  opacity->SetAttribute(wxPG_ATTR_MIN, 0);
-  opacity->SetAttribute(wxPG_ATTR_MAX, 100);
-  opacity->SetHelpString(_("Sets the transparency of the object."));
-
-  wxPGProperty* position = grid->Append(new wxPointProperty(_("Position"), wxPG_LABEL, m_rect.GetPosition()));
-  position->SetHelpString(_("The position of the top-left corner of the object."));
-
-  wxPGProperty* size = grid->Append(new wxSizeProperty(_("Size"), wxPG_LABEL, m_rect.GetSize()));
-  size->SetHelpString(_("The size of the object."));
-
-  wxPGProperty* theme = grid->Append(new wxBoolProperty(_("Use Theme"), wxPG_LABEL, m_useTheme));
-  theme->SetHelpString(
-      _("Specifies whether to use the color theme (as specified in Page Properties). This overrides local "
-        "colors."));
 }
 
 bool CLoomObject::OnPropertyChanged(wxPropertyGridEvent& event) {
@@ -115,62 +220,26 @@ bool CLoomObject::OnPropertyChanged(wxPropertyGridEvent& event) {
   wxPGProperty* changed = event.GetProperty();
   if (!changed) return false;
   wxPGProperty* property = TopProperty(changed);
-  const wxString name = property->GetName();
-
-  if (name == _("(ID)")) {
-    const wxString newName = property->GetValue().GetString().Strip(wxString::both);
-    // An element id must be present and unique on the page; a refused name
-    // puts the old one back into the row.
-    if (newName.empty() || NameTaken(*this, newName)) {
-      property->SetValue(m_name);
-      return true;
-    }
-    if (newName != m_name) {
-      const wxString oldName = m_name;
-      m_name = newName;
-      if (m_page)
-        for (size_t i = 0; i < m_page->GetObjectCount(); ++i)
-          m_page->GetObject(i)->RenameObjectReferences(oldName, newName);
-    }
-  } else if (name == _("Class")) {
-    m_className = property->GetValueAsString();
-    ReleaseCache();
-  } else if (name == _("Margin")) {
-    for (int side = 0; side < 4; ++side) {
-      wxPGProperty* part = property->GetPropertyByName(kMarginSides[side]);
-      if (part) m_style.margin[side] = static_cast<int>(part->GetValue().GetLong());
-    }
-  } else if (name == _("Opacity")) {
-    m_opacity = std::clamp(static_cast<int>(property->GetValue().GetLong()), 0, 100);
-  } else if (name == _("Position") && wxDynamicCast(property, wxPointProperty)) {
-    const wxPoint point = wxDynamicCast(property, wxPointProperty)->GetPoint();
-    SetRect(wxRect(point, m_rect.GetSize()), m_view);
-  } else if (name == _("Size") && wxDynamicCast(property, wxSizeProperty)) {
-    const wxSize size = wxDynamicCast(property, wxSizeProperty)->GetSize();
-    SetRect(wxRect(m_rect.GetPosition(), wxSize(std::max(size.x, 0), std::max(size.y, 0))), m_view);
-  } else if (name == _("Use Theme")) {
-    m_useTheme = property->GetValue().GetBool();
-  } else {
-    return false;
-  }
+  const CObjectPropertyRow* row = FindPropertyRow(GetPropertyRows(), property->GetName());
+  if (!row || !row->store || !row->store(*this, *property, *row)) return false;
   m_changed = 1;
   return true;
 }
 
 void CLoomObject::AddSynchronisationProperties(wxPropertyGrid* grid) {
   if (!grid) return;
-  wxPGProperty* category = grid->GetProperty(_("Synchronisation"));
+  wxPGProperty* category = grid->GetProperty("Synchronisation");
   if (!category) return;
   const struct {
-    wxString name;
+    const char* key;
     bool enabled;
   } rows[] = {
-      {_("Target"), m_syncMode == 1 || m_syncMode == 2},
-      {_("Level"), m_syncMode == 1},
-      {_("Synchronize With"), m_syncMode == 2},
+      {"Target", m_syncMode == 1 || m_syncMode == 2},
+      {"Level", m_syncMode == 1},
+      {"Synchronize With", m_syncMode == 2},
   };
   for (const auto& row : rows) {
-    wxPGProperty* property = category->GetPropertyByName(row.name);
+    wxPGProperty* property = category->GetPropertyByName(row.key);
     if (property) grid->EnableProperty(property, row.enabled);
   }
 }

@@ -44,8 +44,9 @@ int VariantOfTag(int tag, size_t variants) {
   return index < static_cast<long>(variants) ? static_cast<int>(index) : -1;
 }
 
-// The twelve colour rows, whose cleared (unspecified) value means "not set".
-bool IsColourRow(const wxString& name) {
+// The keys of the colour rows, whose cleared (unspecified) value means "not
+// set".
+bool IsColourRow(const wxString& key) {
   static const char* const kColourRows[] = {
       "Background Color",
       "Border Color",
@@ -59,9 +60,11 @@ bool IsColourRow(const wxString& name) {
       "Text Color (dark-theme)",
       "Stroke Color (dark-theme)",
       "Shadow Color (dark-theme)",
+      "Text Shadow.Shadow Color",
+      "Text Shadow.Shadow Color (dark-theme)",
   };
   for (const char* row : kColourRows)
-    if (stylegrid::Is(name, row)) return true;
+    if (key == row) return true;
   return false;
 }
 
@@ -176,8 +179,6 @@ int CAddStyleDlg::InsertBreakpointItem(wxChoice* choice, const wxString& label) 
 
 void CAddStyleDlg::FillPropertyGrid(CStyle* variant) {
   if (!variant) return;
-  // A few row names exist in two categories on purpose.
-  stylegrid::CDuplicateRowNames allowed;
   stylegrid::FillGeneral(*m_propertyGrid, *variant);
   stylegrid::FillText(*m_propertyGrid, *variant);
   stylegrid::FillAnimation(*m_propertyGrid, *variant);
@@ -332,28 +333,20 @@ void CAddStyleDlg::OnPropertyChanged(wxPropertyGridEvent& event) {
   wxPGProperty* row = event.GetProperty();
   if (!row) return;
   const wxVariant value = row->GetValue();
-  const wxString name = row->GetName();
-  if (value.IsNull() && !IsColourRow(name)) return;
+  const wxString key = row->GetName();
+  if (value.IsNull() && !IsColourRow(key)) return;
 
   CStyle* target = GetCurrentStyle();
 
-  wxString category;
-  for (wxPGProperty* parent = row->GetParent(); parent; parent = parent->GetParent()) {
-    if (parent->IsCategory()) {
-      category = parent->GetName();
-      break;
-    }
-  }
-
-  if (stylegrid::Is(name, "Name")) {
+  if (key == "Name") {
     // The name is the style's, not a variant's: all of them carry it.
     const wxString text = value.GetString();
     m_style.name = text;
     for (auto& variant : m_style.responsiveStyles) variant->name = text;
     return;
   }
-  if (stylegrid::StoreGeneral(*target, name, category, value)) return;
-  if (stylegrid::StoreText(*target, name, category, value)) return;
-  if (stylegrid::StoreAnimation(*target, name, category, value)) return;
-  stylegrid::StoreFilters(*target, name, category, value);
+  if (stylegrid::StoreGeneral(*target, key, value)) return;
+  if (stylegrid::StoreText(*target, key, value)) return;
+  if (stylegrid::StoreAnimation(*target, key, value)) return;
+  stylegrid::StoreFilters(*target, key, value);
 }

@@ -13,26 +13,33 @@ namespace stylegrid {
 
 wxString Label(const char* english) { return wxGetTranslation(wxString::FromUTF8(english)); }
 
-void AppendCategory(wxPropertyGrid& grid, const char* english) {
-  grid.Append(new wxPropertyCategory(Label(english), wxPG_LABEL));
+wxString TwinKey(const char* category, const char* english) {
+  return wxString::FromUTF8(category) + "." + wxString::FromUTF8(english);
 }
 
-wxPGProperty* AppendColour(wxPropertyGrid& grid, const char* english, const wxColour& colour,
-                           bool keepUnset) {
+void AppendCategory(wxPropertyGrid& grid, const char* key) {
+  grid.Append(new wxPropertyCategory(Label(key), wxString::FromUTF8(key)));
+}
+
+wxPGProperty* AppendColour(wxPropertyGrid& grid, const wxString& key, const char* english,
+                           const wxColour& colour, bool keepUnset) {
   // The colour property cannot start from the null colour; an unset colour
   // starts from white and is then made unspecified (an empty cell).
   const bool set = colour.IsOk();
-  auto* property = new wxColourPropertyLwr(Label(english), wxPG_LABEL, set ? colour : *wxWHITE);
+  auto* property = new wxColourPropertyLwr(Label(english), key, set ? colour : *wxWHITE);
   // Emptying the cell clears the colour (the value becomes unspecified).
   property->SetAutoUnspecified(true);
   if (!set && !keepUnset) property->SetValueToUnspecified();
   return grid.Append(property);
 }
 
-void SetHelp(wxPropertyGrid& grid, const char* english, const char* help) {
-  // A lookup by name finds the row of that name appended last, so a row whose
-  // name also exists in an earlier category gets its own help.
-  if (wxPGProperty* property = grid.GetPropertyByName(Label(english)))
+wxPGProperty* AppendColour(wxPropertyGrid& grid, const char* english, const wxColour& colour,
+                           bool keepUnset) {
+  return AppendColour(grid, wxString::FromUTF8(english), english, colour, keepUnset);
+}
+
+void SetHelp(wxPropertyGrid& grid, const wxString& key, const char* help) {
+  if (wxPGProperty* property = grid.GetPropertyByName(key))
     grid.SetPropertyHelpString(property, wxGetTranslation(wxString::FromUTF8(help)));
 }
 
@@ -50,8 +57,6 @@ wxColour ColourOf(const wxVariant& value) {
   }
   return wxNullColour;
 }
-
-bool Is(const wxString& name, const char* english) { return name == Label(english); }
 
 bool LowInt32(const wxVariant& value, int& out) {
   const wxString type = value.GetType();

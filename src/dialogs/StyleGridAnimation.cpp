@@ -22,7 +22,7 @@
 namespace stylegrid {
 namespace {
 
-// Row labels, in grid order.
+// Row keys (the English labels), in grid order.
 constexpr const char* kName = "Animation Name";
 constexpr const char* kDirection = "Animation Direction";
 constexpr const char* kDuration = "Animation Duration";
@@ -161,17 +161,18 @@ void AppendEnum(wxPropertyGrid& grid, const char* english, const wxArrayString& 
   wxPGChoices choices;
   for (size_t i = 0; i < entries.size(); ++i) choices.Add(entries[i], static_cast<int>(i));
   const bool known = position >= 0 && position < static_cast<int>(entries.size());
-  auto* property = new wxEnumProperty(Label(english), wxPG_LABEL, choices, known ? position : 0);
+  auto* property =
+      new wxEnumProperty(Label(english), wxString::FromUTF8(english), choices, known ? position : 0);
   if (!known) property->SetValueToUnspecified();
   grid.Append(property);
 }
 
 void AppendSpin(wxPropertyGrid& grid, const char* english, int value, int min) {
-  const wxString name = Label(english);
-  grid.Append(new wxIntProperty(name, wxPG_LABEL, value));
-  grid.SetPropertyEditor(name, wxPGEditor_SpinCtrl);
-  grid.SetPropertyAttribute(name, wxPG_ATTR_MIN, static_cast<long>(min));
-  grid.SetPropertyAttribute(name, wxPG_ATTR_MAX, static_cast<long>(kLongest));
+  const wxString key = wxString::FromUTF8(english);
+  grid.Append(new wxIntProperty(Label(english), key, value));
+  grid.SetPropertyEditor(key, wxPGEditor_SpinCtrl);
+  grid.SetPropertyAttribute(key, wxPG_ATTR_MIN, static_cast<long>(min));
+  grid.SetPropertyAttribute(key, wxPG_ATTR_MAX, static_cast<long>(kLongest));
 }
 
 // The position of the first entry showing `text`, else 0 (the empty entry).
@@ -231,10 +232,9 @@ void FillAnimation(wxPropertyGrid& grid, const CStyle& variant) {
   AppendEnum(grid, kTransitionProperty, properties, PositionOfText(properties, variant.transitionProperty));
 }
 
-bool StoreAnimation(CStyle& variant, const wxString& name, const wxString& /*category*/,
-                    const wxVariant& value) {
+bool StoreAnimation(CStyle& variant, const wxString& key, const wxVariant& value) {
   // The text rows first: they map the chosen position back to its text.
-  if (Is(name, kName)) {
+  if (key == kName) {
     wxString text;
     if (value.IsNull() || !ShownText(value, KeyFrameEntries(), text)) return true;
     // Entries show aliases while aliases are on; the style keeps the name.
@@ -244,7 +244,7 @@ bool StoreAnimation(CStyle& variant, const wxString& name, const wxString& /*cat
     variant.animationName = text;
     return true;
   }
-  if (Is(name, kTransitionProperty)) {
+  if (key == kTransitionProperty) {
     wxString text;
     if (value.IsNull() || !ShownText(value, TransitionEntries(), text)) return true;
     variant.transitionProperty = text;
@@ -252,7 +252,7 @@ bool StoreAnimation(CStyle& variant, const wxString& name, const wxString& /*cat
   }
 
   struct NumberRow {
-    const char* label;
+    const char* key;
     int CStyleValues::*member;
   };
   static constexpr NumberRow kNumberRows[] = {
@@ -268,7 +268,7 @@ bool StoreAnimation(CStyle& variant, const wxString& name, const wxString& /*cat
       {kTransitionTiming, &CStyleValues::transitionTiming},
   };
   for (const NumberRow& row : kNumberRows) {
-    if (!Is(name, row.label)) continue;
+    if (key != row.key) continue;
     // An emptied cell (no number) stores nothing; the old value stays.
     int number = 0;
     if (!value.IsNull() && LowInt32(value, number)) variant.*row.member = number;

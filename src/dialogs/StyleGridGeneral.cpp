@@ -95,12 +95,14 @@ wxString EditChoiceText(const wxVariant& value, const wxPGChoices& choices) {
   return value.GetString();
 }
 
+// An integer row with the spin editor, keyed by its English label.
 void AppendSpin(wxPropertyGrid& grid, const char* english, int value, const char* help, int max) {
-  grid.Append(new wxIntProperty(Label(english), wxPG_LABEL, value));
-  SetHelp(grid, english, help);
-  grid.SetPropertyEditor(Label(english), wxPGEditor_SpinCtrl);
-  grid.SetPropertyAttribute(Label(english), wxPG_ATTR_MIN, 0);
-  grid.SetPropertyAttribute(Label(english), wxPG_ATTR_MAX, max);
+  const wxString key = wxString::FromUTF8(english);
+  grid.Append(new wxIntProperty(Label(english), key, value));
+  SetHelp(grid, key, help);
+  grid.SetPropertyEditor(key, wxPGEditor_SpinCtrl);
+  grid.SetPropertyAttribute(key, wxPG_ATTR_MIN, 0);
+  grid.SetPropertyAttribute(key, wxPG_ATTR_MAX, max);
 }
 
 }  // namespace
@@ -110,19 +112,19 @@ void FillGeneral(wxPropertyGrid& grid, const CStyle& v) {
   wxPropertyGrid::RegisterAdditionalEditors();
 
   AppendCategory(grid, "General");
-  grid.Append(new wxStringProperty(Label("Name"), wxPG_LABEL, v.name));
-  grid.Append(new wxStringProperty(Label("CustomStyles"), wxPG_LABEL, v.extraCss));
+  grid.Append(new wxStringProperty(Label("Name"), "Name", v.name));
+  grid.Append(new wxStringProperty(Label("CustomStyles"), "CustomStyles", v.extraCss));
   wxPGChoices cursors = Choices(kCursors);
-  grid.Append(new wxEditEnumProperty(Label("Cursor"), wxPG_LABEL, cursors, v.cursor));
+  grid.Append(new wxEditEnumProperty(Label("Cursor"), "Cursor", cursors, v.cursor));
 
   AppendCategory(grid, "Background");
   AppendSpin(grid, "Background Alpha", AlphaOf(v.backgroundColour),
              "Specifies the alpha value of the background color.", 255);
   AppendColour(grid, "Background Color", v.backgroundColour);
   AppendColour(grid, "Background Color (dark-theme)", v.darkBackgroundColour);
-  grid.Append(new wxFileProperty(Label("Background Image"), wxPG_LABEL, v.backgroundImage));
+  grid.Append(new wxFileProperty(Label("Background Image"), "Background Image", v.backgroundImage));
   wxPGChoices sizes = BackgroundSizes();
-  grid.Append(new wxEditEnumProperty(Label("Background Size"), wxPG_LABEL, sizes, v.backgroundSize));
+  grid.Append(new wxEditEnumProperty(Label("Background Size"), "Background Size", sizes, v.backgroundSize));
   AppendSpin(grid, "Gradient Alpha", AlphaOf(v.gradientColour),
              "Specifies the alpha value of the gradient color.", 255);
   AppendColour(grid, "Gradient Color", v.gradientColour);
@@ -130,70 +132,72 @@ void FillGeneral(wxPropertyGrid& grid, const CStyle& v) {
   {
     wxPGChoices gradients;
     AddGradientChoices(gradients);
-    grid.Append(new wxEnumProperty(Label("Gradient Style"), wxPG_LABEL, gradients, v.gradientStyle));
+    grid.Append(new wxEnumProperty(Label("Gradient Style"), "Gradient Style", gradients, v.gradientStyle));
   }
   wxPGChoices hAligns = EmptyThenTranslated({"left", "center", "right"});
-  grid.Append(new wxEnumProperty(Label("Horizontal Alignment"), wxPG_LABEL, hAligns, v.backgroundHAlign));
+  grid.Append(
+      new wxEnumProperty(Label("Horizontal Alignment"), "Horizontal Alignment", hAligns, v.backgroundHAlign));
   wxPGChoices repeats = Choices(kRepeats);
-  grid.Append(new wxEnumProperty(Label("Repeat"), wxPG_LABEL, repeats, v.backgroundRepeat));
+  grid.Append(new wxEnumProperty(Label("Repeat"), "Repeat", repeats, v.backgroundRepeat));
   wxPGChoices vAligns = EmptyThenTranslated({"top", "middle", "bottom"});
-  grid.Append(new wxEnumProperty(Label("Vertical Alignment"), wxPG_LABEL, vAligns, v.backgroundVAlign));
+  grid.Append(
+      new wxEnumProperty(Label("Vertical Alignment"), "Vertical Alignment", vAligns, v.backgroundVAlign));
 
   AppendCategory(grid, "Border");
   AppendColour(grid, "Border Color", v.borderColour);
   AppendColour(grid, "Border Color (dark-theme)", v.darkBorderColour);
   AppendSpin(grid, "Border Radius", v.borderRadius, "Specifies the radius of the border.", 500);
   wxPGChoices borderStyles = Choices(kBorderStyles);
-  grid.Append(new wxEnumProperty(Label("Border Style"), wxPG_LABEL, borderStyles, v.borderStyle));
-  grid.Append(new wxStringProperty(Label("Border Width"), wxPG_LABEL, v.borderWidth));
+  grid.Append(new wxEnumProperty(Label("Border Style"), "Border Style", borderStyles, v.borderStyle));
+  grid.Append(new wxStringProperty(Label("Border Width"), "Border Width", v.borderWidth));
 }
 
-bool StoreGeneral(CStyle& v, const wxString& name, const wxString& /*category*/, const wxVariant& value) {
+bool StoreGeneral(CStyle& v, const wxString& key, const wxVariant& value) {
   // "Name" renames the style and all its variants, which only the dialog can
   // reach; it is left to the dialog.
-  if (Is(name, "Name")) return false;
+  if (key == "Name") return false;
 
   // Colour rows: a cleared colour (a null value) stores the colour as not set.
-  if (Is(name, "Background Color")) {
+  if (key == "Background Color") {
     StoreColour(v.backgroundColour, &v.backgroundAlpha, value);
-  } else if (Is(name, "Border Color")) {
+  } else if (key == "Border Color") {
     StoreColour(v.borderColour, nullptr, value);
-  } else if (Is(name, "Gradient Color")) {
+  } else if (key == "Gradient Color") {
     StoreColour(v.gradientColour, &v.gradientAlpha, value);
-  } else if (Is(name, "Background Color (dark-theme)")) {
+  } else if (key == "Background Color (dark-theme)") {
     StoreColour(v.darkBackgroundColour, nullptr, value);
-  } else if (Is(name, "Gradient Color (dark-theme)")) {
+  } else if (key == "Gradient Color (dark-theme)") {
     StoreColour(v.darkGradientColour, nullptr, value);
-  } else if (Is(name, "Border Color (dark-theme)")) {
+  } else if (key == "Border Color (dark-theme)") {
     StoreColour(v.darkBorderColour, nullptr, value);
   } else if (value.IsNull()) {
     // Any other row left without a value keeps what the variant holds.
     return false;
-  } else if (Is(name, "Background Alpha")) {
+  } else if (key == "Background Alpha") {
     StoreAlpha(v.backgroundColour, v.backgroundAlpha, value);
-  } else if (Is(name, "Background Image")) {
+  } else if (key == "Background Image") {
     v.backgroundImage = value.GetString();
-  } else if (Is(name, "Background Size")) {
+  } else if (key == "Background Size") {
     v.backgroundSize = EditChoiceText(value, BackgroundSizes());
-  } else if (Is(name, "Horizontal Alignment")) {
+  } else if (key == "Horizontal Alignment") {
     v.backgroundHAlign = IntOf(value);
-  } else if (Is(name, "Repeat")) {
+  } else if (key == "Repeat") {
     v.backgroundRepeat = IntOf(value);
-  } else if (Is(name, "Vertical Alignment")) {
+  } else if (key == "Vertical Alignment") {
     v.backgroundVAlign = IntOf(value);
-  } else if (Is(name, "Border Style")) {
+  } else if (key == "Border Style") {
     v.borderStyle = IntOf(value);
-  } else if (Is(name, "Border Width")) {
+  } else if (key == "Border Width") {
     v.borderWidth = value.GetString();
-  } else if (Is(name, "Border Radius")) {
+  } else if (key == "Border Radius") {
     v.borderRadius = IntOf(value);
-  } else if (Is(name, "CustomStyles")) {
+  } else if (key == "CustomStyles") {
     v.extraCss = value.GetString();
-  } else if (Is(name, "Cursor")) {
+  } else if (key == "Cursor") {
     v.cursor = EditChoiceText(value, Choices(kCursors));
-  } else if (Is(name, "Gradient Alpha")) {
+  } else if (key == "Gradient Alpha") {
     StoreAlpha(v.gradientColour, v.gradientAlpha, value);
-  } else if (Is(name, "Gradient Style")) {
+  } else if (key == "Gradient Style") {
     v.gradientStyle = IntOf(value);
   } else {
     return false;

@@ -36,7 +36,6 @@ std::vector<wxString>& ShownFonts() {
   return fonts;
 }
 
-
 // The root-group setting that adds the "Margin" and "Padding" rows; missing
 // counts as 0.
 bool AdvancedStylesOn() {
@@ -48,18 +47,17 @@ bool AdvancedStylesOn() {
 // The fixed-choice row of a text member: the shown entry is the one whose
 // text matches, else the empty first entry.
 void AppendChoice(wxPropertyGrid& grid, const char* english, wxPGChoices& choices, int position) {
-  grid.Append(new wxEnumProperty(Label(english), wxPG_LABEL, choices, position));
+  grid.Append(new wxEnumProperty(Label(english), wxString::FromUTF8(english), choices, position));
 }
 
 void AppendTrueFalse(wxPropertyGrid& grid, const char* english, wxPGChoices& choices, const wxString& text) {
   AppendChoice(grid, english, choices, ParseTrueFalse(text));
 }
 
-// An integer row with the spin editor, limited to [min, max]. The editor and
-// limits go on the row just appended: its name may also exist in an earlier
-// category.
-void AppendSpin(wxPropertyGrid& grid, const char* english, int value, int min, int max) {
-  wxPGProperty* row = grid.Append(new wxIntProperty(Label(english), wxPG_LABEL, value));
+// An integer row with the spin editor, limited to [min, max], named `key` and
+// labelled with the translation of `english`.
+void AppendSpin(wxPropertyGrid& grid, const wxString& key, const char* english, int value, int min, int max) {
+  wxPGProperty* row = grid.Append(new wxIntProperty(Label(english), key, value));
   grid.SetPropertyEditor(row, wxPGEditor_SpinCtrl);
   grid.SetPropertyAttribute(row, wxPG_ATTR_MIN, min);
   grid.SetPropertyAttribute(row, wxPG_ATTR_MAX, max);
@@ -69,13 +67,13 @@ void AppendSpin(wxPropertyGrid& grid, const char* english, int value, int min, i
 // children hold the sides. Only the composed row itself is read-only.
 void AppendSides(wxPropertyGrid& grid, const char* english, const wxString& top, const wxString& right,
                  const wxString& bottom, const wxString& left) {
-  auto* parent = new wxStringProperty(Label(english), wxPG_LABEL, "<composed>");
+  auto* parent = new wxStringProperty(Label(english), wxString::FromUTF8(english), "<composed>");
   parent->SetFlagRecursively(wxPG_PROP_READONLY, true);
   grid.Append(parent);
-  grid.AppendIn(parent, new wxStringProperty(Label("top"), wxPG_LABEL, top));
-  grid.AppendIn(parent, new wxStringProperty(Label("right"), wxPG_LABEL, right));
-  grid.AppendIn(parent, new wxStringProperty(Label("bottom"), wxPG_LABEL, bottom));
-  grid.AppendIn(parent, new wxStringProperty(Label("left"), wxPG_LABEL, left));
+  grid.AppendIn(parent, new wxStringProperty(Label("top"), "top", top));
+  grid.AppendIn(parent, new wxStringProperty(Label("right"), "right", right));
+  grid.AppendIn(parent, new wxStringProperty(Label("bottom"), "bottom", bottom));
+  grid.AppendIn(parent, new wxStringProperty(Label("left"), "left", left));
 }
 
 // The position a fixed-choice value names; -1 when it names none.
@@ -133,12 +131,6 @@ void StoreInt(int& member, const wxVariant& value) {
   if (IntOf(value, number)) member = number;
 }
 
-// True when `name` is the child `child` of the composed row `parent`: either
-// the translated full key or the names the grid actually gave the rows.
-bool IsChild(const wxString& name, const char* key, const char* parent, const char* child) {
-  return Is(name, key) || name == Label(parent) + "." + Label(child);
-}
-
 }  // namespace
 
 void FillText(wxPropertyGrid& grid, const CStyle& variant) {
@@ -182,37 +174,35 @@ void FillText(wxPropertyGrid& grid, const CStyle& variant) {
                 variant.marginLeft);
     AppendSides(grid, "Padding", variant.paddingTop, variant.paddingRight, variant.paddingBottom,
                 variant.paddingLeft);
-    grid.Collapse(Label("Margin"));
-    grid.Collapse(Label("Padding"));
+    grid.Collapse("Margin");
+    grid.Collapse("Padding");
   }
 
   // ---- Shadow (the box shadow)
   AppendCategory(grid, "Shadow");
   AppendColour(grid, "Shadow Color", variant.boxShadowColour, true);
   AppendColour(grid, "Shadow Color (dark-theme)", variant.darkShadowColour);
-  AppendSpin(grid, "Shadow Blur", variant.boxShadowBlur, 0, 99);
-  AppendSpin(grid, "Offset X", variant.boxShadowOffsetX, -99, 99);
-  AppendSpin(grid, "Offset Y", variant.boxShadowOffsetY, -99, 99);
+  AppendSpin(grid, "Shadow Blur", "Shadow Blur", variant.boxShadowBlur, 0, 99);
+  AppendSpin(grid, "Offset X", "Offset X", variant.boxShadowOffsetX, -99, 99);
+  AppendSpin(grid, "Offset Y", "Offset Y", variant.boxShadowOffsetY, -99, 99);
 
-  // ---- Text Shadow: the same row names as "Shadow"
+  // ---- Text Shadow: the labels of "Shadow", keyed with the category
   AppendCategory(grid, "Text Shadow");
-  {
-    CDuplicateRowNames quiet;  // these rows repeat the names of the "Shadow" rows
-    AppendColour(grid, "Shadow Color", variant.textShadowColour, true);
-    AppendColour(grid, "Shadow Color (dark-theme)", variant.darkTextShadowColour);
-    AppendSpin(grid, "Shadow Blur", variant.textShadowBlur, 0, 99);
-    AppendSpin(grid, "Offset X", variant.textShadowOffsetX, -99, 99);
-    AppendSpin(grid, "Offset Y", variant.textShadowOffsetY, -99, 99);
-  }
+  AppendColour(grid, TwinKey("Text Shadow", "Shadow Color"), "Shadow Color", variant.textShadowColour, true);
+  AppendColour(grid, TwinKey("Text Shadow", "Shadow Color (dark-theme)"), "Shadow Color (dark-theme)",
+               variant.darkTextShadowColour);
+  AppendSpin(grid, TwinKey("Text Shadow", "Shadow Blur"), "Shadow Blur", variant.textShadowBlur, 0, 99);
+  AppendSpin(grid, TwinKey("Text Shadow", "Offset X"), "Offset X", variant.textShadowOffsetX, -99, 99);
+  AppendSpin(grid, TwinKey("Text Shadow", "Offset Y"), "Offset Y", variant.textShadowOffsetY, -99, 99);
 
   // ---- Text Stroke
   AppendCategory(grid, "Text Stroke");
   AppendColour(grid, "Stroke Color", variant.strokeColour, true);
   AppendColour(grid, "Stroke Color (dark-theme)", variant.darkStrokeColour);
-  AppendSpin(grid, "Stroke Width", variant.strokeWidth, 0, 99);
+  AppendSpin(grid, "Stroke Width", "Stroke Width", variant.strokeWidth, 0, 99);
 }
 
-bool StoreText(CStyle& variant, const wxString& name, const wxString& category, const wxVariant& value) {
+bool StoreText(CStyle& variant, const wxString& key, const wxVariant& value) {
   // The yes/no rows and the two lists store the text of the chosen entry.
   struct TrueFalseRow {
     const char* key;
@@ -223,17 +213,17 @@ bool StoreText(CStyle& variant, const wxString& name, const wxString& category, 
                                                 {"StrikeOut", &CStyleValues::strikeOut},
                                                 {"Underline", &CStyleValues::underline}};
   for (const TrueFalseRow& row : kTrueFalseRows) {
-    if (!Is(name, row.key)) continue;
+    if (key != row.key) continue;
     wxString text;
     if (EntryText(value, kTrueFalse, std::size(kTrueFalse), text)) variant.*row.member = text;
     return true;
   }
-  if (Is(name, "Font Family")) {
+  if (key == "Font Family") {
     wxString text;
     if (FontText(value, text)) variant.fontFamily = text;
     return true;
   }
-  if (Is(name, "Font Size")) {
+  if (key == "Font Size") {
     wxString text;
     if (SizeText(value, text)) variant.fontSize = text;
     return true;
@@ -241,66 +231,69 @@ bool StoreText(CStyle& variant, const wxString& name, const wxString& category, 
 
   // The sides of "Margin" and "Padding", stored as typed.
   struct SideRow {
-    const char* key;
-    const char* parent;
-    const char* child;
+    const char* key;  // "<parent>.<child>", as the grid names a child row
     wxString CStyleValues::*member;
   };
-  static const SideRow kSideRows[] = {{"Margin.left", "Margin", "left", &CStyleValues::marginLeft},
-                                      {"Margin.top", "Margin", "top", &CStyleValues::marginTop},
-                                      {"Margin.right", "Margin", "right", &CStyleValues::marginRight},
-                                      {"Margin.bottom", "Margin", "bottom", &CStyleValues::marginBottom},
-                                      {"Padding.left", "Padding", "left", &CStyleValues::paddingLeft},
-                                      {"Padding.top", "Padding", "top", &CStyleValues::paddingTop},
-                                      {"Padding.right", "Padding", "right", &CStyleValues::paddingRight},
-                                      {"Padding.bottom", "Padding", "bottom", &CStyleValues::paddingBottom}};
+  static const SideRow kSideRows[] = {
+      {"Margin.left", &CStyleValues::marginLeft},     {"Margin.top", &CStyleValues::marginTop},
+      {"Margin.right", &CStyleValues::marginRight},   {"Margin.bottom", &CStyleValues::marginBottom},
+      {"Padding.left", &CStyleValues::paddingLeft},   {"Padding.top", &CStyleValues::paddingTop},
+      {"Padding.right", &CStyleValues::paddingRight}, {"Padding.bottom", &CStyleValues::paddingBottom}};
   for (const SideRow& row : kSideRows) {
-    if (!IsChild(name, row.key, row.parent, row.child)) continue;
+    if (key != row.key) continue;
     StoreString(variant.*row.member, value);
     return true;
   }
 
-  if (Is(name, "Text Color")) {
+  if (key == "Text Color") {
     variant.textColour = ColourOf(value);
     return true;
   }
-  if (Is(name, "Text Color (dark-theme)")) {
+  if (key == "Text Color (dark-theme)") {
     variant.darkTextColour = ColourOf(value);
     return true;
   }
 
-  // "Shadow" and "Text Shadow" share their row names; the category decides.
-  const bool textShadow = category == Label("Text Shadow");
-  if (Is(name, "Shadow Color")) {
-    (textShadow ? variant.textShadowColour : variant.boxShadowColour) = ColourOf(value);
+  // The "Shadow" rows and their "Text Shadow" twins.
+  struct ColourRow {
+    const char* key;
+    wxColour CStyleValues::*member;
+  };
+  static const ColourRow kShadowColours[] = {
+      {"Shadow Color", &CStyleValues::boxShadowColour},
+      {"Shadow Color (dark-theme)", &CStyleValues::darkShadowColour},
+      {"Text Shadow.Shadow Color", &CStyleValues::textShadowColour},
+      {"Text Shadow.Shadow Color (dark-theme)", &CStyleValues::darkTextShadowColour}};
+  for (const ColourRow& row : kShadowColours) {
+    if (key != row.key) continue;
+    variant.*row.member = ColourOf(value);
     return true;
   }
-  if (Is(name, "Shadow Color (dark-theme)")) {
-    (textShadow ? variant.darkTextShadowColour : variant.darkShadowColour) = ColourOf(value);
-    return true;
-  }
-  if (Is(name, "Shadow Blur")) {
-    StoreInt(textShadow ? variant.textShadowBlur : variant.boxShadowBlur, value);
-    return true;
-  }
-  if (Is(name, "Offset X")) {
-    StoreInt(textShadow ? variant.textShadowOffsetX : variant.boxShadowOffsetX, value);
-    return true;
-  }
-  if (Is(name, "Offset Y")) {
-    StoreInt(textShadow ? variant.textShadowOffsetY : variant.boxShadowOffsetY, value);
+  struct IntRow {
+    const char* key;
+    int CStyleValues::*member;
+  };
+  static const IntRow kShadowNumbers[] = {{"Shadow Blur", &CStyleValues::boxShadowBlur},
+                                          {"Offset X", &CStyleValues::boxShadowOffsetX},
+                                          {"Offset Y", &CStyleValues::boxShadowOffsetY},
+                                          {"Text Shadow.Shadow Blur", &CStyleValues::textShadowBlur},
+                                          {"Text Shadow.Offset X", &CStyleValues::textShadowOffsetX},
+                                          {"Text Shadow.Offset Y", &CStyleValues::textShadowOffsetY}};
+  for (const IntRow& row : kShadowNumbers) {
+    if (key != row.key) continue;
+    StoreInt(variant.*row.member, value);
     return true;
   }
 
-  if (Is(name, "Stroke Color")) {
+  if (key == "Stroke Color") {
     variant.strokeColour = ColourOf(value);
     return true;
   }
-  if (Is(name, "Stroke Color (dark-theme)")) {
+  if (key == "Stroke Color (dark-theme)") {
     variant.darkStrokeColour = ColourOf(value);
     return true;
   }
-  if (Is(name, "Stroke Width")) {
+  if (key == "Stroke Width") {
     StoreInt(variant.strokeWidth, value);
     return true;
   }

@@ -101,13 +101,14 @@ struct AddStyleDlgTest : ::testing::Test {
   }
   void ChooseCommand(int fromEnd) { Choose(static_cast<int>(Choice().GetCount()) - fromEnd); }
 
-  // The row of that name under a category (categories told apart).
+  // The row of that English label under a category, found by its key: the
+  // rows of "Text Shadow" and "Backdrop Filter" repeat the labels of another
+  // category and are keyed with their own.
   wxPGProperty* Row(const char* category, const char* row) {
-    wxPGProperty* cat = Grid().GetPropertyByName(wxGetTranslation(category));
-    if (!cat) return nullptr;
-    for (unsigned i = 0; i < cat->GetChildCount(); ++i)
-      if (cat->Item(i)->GetName() == wxGetTranslation(row)) return cat->Item(i);
-    return nullptr;
+    const wxString cat = category;
+    const wxString key = cat == "Text Shadow" || cat == "Backdrop Filter" ? cat + "." + row : wxString(row);
+    wxPGProperty* p = Grid().GetPropertyByName(key);
+    return p && Grid().GetPropertyCategory(p) == Grid().GetPropertyByName(cat) ? p : nullptr;
   }
   long Int(const char* category, const char* row) {
     wxPGProperty* p = Row(category, row);
@@ -255,7 +256,7 @@ TEST_F(AddStyleDlgTest, ColourRowsShowAndStoreNotSet) {
 TEST_F(AddStyleDlgTest, NameRenamesTheStyleAndEveryVariant) {
   Open();
   Choose(FindItem("480"));
-  wxPGProperty* name = Grid().GetPropertyByName(wxGetTranslation("Name"));
+  wxPGProperty* name = Grid().GetPropertyByName("Name");
   ASSERT_NE(name, nullptr);
   Grid().ChangePropertyValue(name, wxVariant(wxString("renamed")));
   EXPECT_EQ(dlg->m_style.name, "renamed");
@@ -488,13 +489,13 @@ TEST_F(AddStyleDlgTest, StyleManagerOpensTheEditor) {
       EXPECT_TRUE(editor->GetWindowStyle() & wxRESIZE_BORDER);
       EXPECT_EQ(editor->GetBreakpointChoice()->GetCount(), 5u);
       wxPropertyGrid* grid = editor->GetPropertyGrid();
-      grid->ChangePropertyValue(wxGetTranslation("Name"), wxVariant(wxString("edited")));
+      grid->ChangePropertyValue("Name", wxVariant(wxString("edited")));
       editor->GetBreakpointChoice()->SetSelection(1);
       wxCommandEvent event(wxEVT_CHOICE, CAddStyleDlg::kBreakpointChoiceId);
       event.SetInt(1);
       editor->GetBreakpointChoice()->GetEventHandler()->ProcessEvent(event);
-      wxPGProperty* cat = grid->GetPropertyByName(wxGetTranslation("Border"));
-      wxPGProperty* radius = cat ? cat->GetPropertyByName(wxGetTranslation("Border Radius")) : nullptr;
+      wxPGProperty* cat = grid->GetPropertyByName("Border");
+      wxPGProperty* radius = cat ? cat->GetPropertyByName("Border Radius") : nullptr;
       EXPECT_NE(radius, nullptr);
       if (radius) grid->ChangePropertyValue(radius, wxVariant(31L));
       return button;

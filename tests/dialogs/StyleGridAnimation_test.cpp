@@ -68,13 +68,10 @@ struct StyleGridAnimation : ::testing::Test {
     RecordsHooks().keyFrameSets = &catalogue;
     // No message box when a value is refused: the test only looks at the result.
     grid->SetValidationFailureBehavior(0);
-    // What the dialog does with a committed change: name, category, value.
+    // What the dialog does with a committed change: the row's key and value.
     grid->Bind(wxEVT_PG_CHANGED, [this](wxPropertyGridEvent& event) {
       wxPGProperty* row = event.GetProperty();
-      wxPGProperty* parent = row->GetParent();
-      while (parent && !parent->IsCategory()) parent = parent->GetParent();
-      const wxString category = parent ? parent->GetName() : wxString();
-      if (stylegrid::StoreAnimation(style, row->GetName(), category, row->GetValue())) ++stored;
+      if (stylegrid::StoreAnimation(style, row->GetName(), row->GetValue())) ++stored;
     });
     frame->Show();
   }
@@ -416,17 +413,15 @@ TEST(StyleGridAnimationStore, RecognisesOnlyItsRowsAndIgnoresEmptyValues) {
   // Not ours: a category, another group's row, a different letter case.
   for (const char* name :
        {"Animations/Transitions", "Font Size", "animation duration", "Animation Duration "})
-    EXPECT_FALSE(stylegrid::StoreAnimation(style, name, "Animations/Transitions", wxVariant(5L))) << name;
+    EXPECT_FALSE(stylegrid::StoreAnimation(style, name, wxVariant(5L))) << name;
   // Ours, but an emptied cell: recognised, nothing stored.
-  for (const char* name : kRows)
-    EXPECT_TRUE(stylegrid::StoreAnimation(style, name, "Animations/Transitions", wxVariant())) << name;
+  for (const char* name : kRows) EXPECT_TRUE(stylegrid::StoreAnimation(style, name, wxVariant())) << name;
   EXPECT_EQ(Take(style), before);
-  // The low 32 bits of a wide number; the category plays no part here.
-  EXPECT_TRUE(
-      stylegrid::StoreAnimation(style, "Animation Delay", "", wxVariant(wxLongLong((1LL << 32) + 42))));
+  // The low 32 bits of a wide number.
+  EXPECT_TRUE(stylegrid::StoreAnimation(style, "Animation Delay", wxVariant(wxLongLong((1LL << 32) + 42))));
   EXPECT_EQ(style.animationDelay, 42);
   // A chosen entry arriving as its text is stored as that text.
-  EXPECT_TRUE(stylegrid::StoreAnimation(style, "Transition Property", "", wxVariant(wxString("width"))));
+  EXPECT_TRUE(stylegrid::StoreAnimation(style, "Transition Property", wxVariant(wxString("width"))));
   EXPECT_EQ(style.transitionProperty, "width");
 }
 

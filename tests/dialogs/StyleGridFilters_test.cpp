@@ -1,6 +1,8 @@
 // The "Filter" and "Backdrop Filter" rows of the named-style grid in a real
 // wxPropertyGrid: values shown from a style, ranges and editors, and changes
 // committed through the grid landing in the set of the row's own category.
+// The "Filter" rows are keyed by their labels, the backdrop rows by their
+// labels prefixed with "Backdrop Filter.".
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/choice.h>
@@ -23,6 +25,7 @@
 #include "dialogs/AddStyleDlg.h"
 #include "dialogs/StyleGrid.h"
 #include "support/EventLoop.h"
+#include "support/Translations.h"
 
 namespace {
 
@@ -30,56 +33,8 @@ const char* const kLabels[] = {"blur",       "brightness", "contrast", "grayscal
                                "hue-rotate", "invert",     "saturate", "sepia"};
 const int kMax[] = {99, 200, 200, 100, 360, 100, 200, 100};
 
-// A message catalogue in the binary layout gettext's tools write, built here
-// so that the test needs no catalogue file.
-std::string MoCatalogue(const std::map<std::string, std::string>& entries) {
-  std::map<std::string, std::string> all = entries;
-  all[""] = "Content-Type: text/plain; charset=UTF-8\n";
-  const auto n = static_cast<std::uint32_t>(all.size());
-  std::string out;
-  auto u32 = [&out](std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-  };
-  const std::uint32_t originals = 28, translations = originals + 8 * n, strings = translations + 8 * n;
-  u32(0x950412de);
-  u32(0);
-  u32(n);
-  u32(originals);
-  u32(translations);
-  u32(0);
-  u32(strings);
-  std::string text;
-  std::string tables[2];
-  auto add = [&](std::string& table, const std::string& str) {
-    const std::uint32_t len = str.size(), off = strings + text.size();
-    for (std::uint32_t v : {len, off})
-      for (int i = 0; i < 4; ++i) table.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-    text += str;
-    text.push_back('\0');
-  };
-  for (const auto& [id, str] : all) add(tables[0], id);
-  for (const auto& [id, str] : all) add(tables[1], str);
-  return out + tables[0] + tables[1] + text;
-}
-
-class CMemoryLoader : public wxTranslationsLoader {
- public:
-  explicit CMemoryLoader(std::string mo) : m_mo(std::move(mo)) {}
-  wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString&) override {
-    return wxMsgCatalog::CreateFromData(wxScopedCharBuffer::CreateNonOwned(m_mo.data(), m_mo.size()), domain);
-  }
-  wxArrayString GetAvailableTranslations(const wxString&) const override {
-    wxArrayString langs;
-    langs.Add("fr");
-    return langs;
-  }
-
- private:
-  std::string m_mo;
-};
-
 // A frame holding a grid filled with the filter rows of one style; committed
-// changes go through the category lookup and StoreFilters, as in the editor.
+// changes go through StoreFilters by the row's key, as in the editor.
 struct FilterGrid : ::testing::Test {
   wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Filters");
   wxPropertyGrid* grid = new wxPropertyGrid(frame, wxID_ANY);
@@ -93,13 +48,7 @@ struct FilterGrid : ::testing::Test {
     grid->SetValidationFailureBehavior(wxPG_VFB_MARK_CELL);
     grid->Bind(wxEVT_PG_CHANGED, [this](wxPropertyGridEvent& event) {
       wxPGProperty* row = event.GetProperty();
-      wxString category;
-      for (wxPGProperty* p = row->GetParent(); p && !p->IsRoot(); p = p->GetParent())
-        if (p->IsCategory()) {
-          category = p->GetName();
-          break;
-        }
-      if (stylegrid::StoreFilters(*target, row->GetName(), category, row->GetValue())) ++stored;
+      if (stylegrid::StoreFilters(*target, row->GetName(), row->GetValue())) ++stored;
     });
     frame->Show();
   }
@@ -111,8 +60,8 @@ struct FilterGrid : ::testing::Test {
     grid->Clear();
     stylegrid::FillFilters(*grid, style);
   }
-  wxPGProperty* Category(const char* english) { return grid->GetProperty(stylegrid::Label(english)); }
-  // The i-th row of a category (the name alone reaches only the last one).
+  wxPGProperty* Category(const char* key) { return grid->GetProperty(key); }
+  // The i-th row of a category.
   wxPGProperty* Row(const char* category, int i) {
     wxPGProperty* cat = Category(category);
     return cat && static_cast<unsigned>(i) < cat->GetChildCount() ? cat->Item(i) : nullptr;
@@ -129,7 +78,8 @@ TEST_F(FilterGrid, NewStyleShowsNeutralValuesInOrderInBothCategories) {
     for (int i = 0; i < 8; ++i) {
       wxPGProperty* row = Row(cat, i);
       SCOPED_TRACE(std::string(cat) + " " + kLabels[i]);
-      EXPECT_EQ(row->GetName(), kLabels[i]);
+      EXPECT_EQ(row->GetName(), std::string(cat) == "Filter" ? wxString(kLabels[i])
+                                                             : "Backdrop Filter." + wxString(kLabels[i]));
       EXPECT_EQ(row->GetLabel(), kLabels[i]);
       EXPECT_TRUE(wxDynamicCast(row, wxIntProperty));
       EXPECT_EQ(row->GetValue().GetLong(), neutral[i]);
@@ -195,8 +145,8 @@ TEST_F(FilterGrid, ChangeLandsInTheSetOfTheRowsCategoryOnly) {
 
 TEST_F(FilterGrid, BackdropBrightnessAndBackToNeutral) {
   Fill();
-  // The name alone reaches the row appended last: the backdrop one.
-  ASSERT_TRUE(grid->ChangePropertyValue(stylegrid::Label("brightness"), 150L));
+  // The backdrop row, by its key.
+  ASSERT_TRUE(grid->ChangePropertyValue("Backdrop Filter.brightness", 150L));
   EXPECT_EQ(style.backdropFilter[1], 150);
   EXPECT_EQ(style.filter[1], 100);
   EXPECT_EQ(Row("Filter", 1)->GetValue().GetLong(), 100);
@@ -274,25 +224,25 @@ TEST(StyleGridFiltersStore, OnlyItsOwnNamesAndTheLowBitsOfTheValue) {
   const CStyle before = style;
   // Names of other groups and categories are not ours.
   for (const char* name : {"Filter", "Backdrop Filter", "Blur", "Shadow Blur", "Name", ""})
-    EXPECT_FALSE(stylegrid::StoreFilters(style, name, "Filter", wxVariant(5L))) << name;
+    EXPECT_FALSE(stylegrid::StoreFilters(style, name, wxVariant(5L))) << name;
   EXPECT_EQ(style.filter, before.filter);
 
-  // Any category name other than "Filter" is the backdrop set.
-  EXPECT_TRUE(stylegrid::StoreFilters(style, "sepia", "", wxVariant(7L)));
+  // The backdrop rows' keys carry their category.
+  EXPECT_TRUE(stylegrid::StoreFilters(style, "Backdrop Filter.sepia", wxVariant(7L)));
   EXPECT_EQ(style.backdropFilter[7], 7);
-  EXPECT_TRUE(stylegrid::StoreFilters(style, "sepia", "Filter", wxVariant(-3L)));
+  EXPECT_TRUE(stylegrid::StoreFilters(style, "sepia", wxVariant(-3L)));
   EXPECT_EQ(style.filter[7], -3);  // nothing clamped
 
   // A 64-bit grid value keeps its low 32 bits.
-  EXPECT_TRUE(stylegrid::StoreFilters(style, "invert", "Filter", wxVariant(wxLongLong(0x100000005LL))));
+  EXPECT_TRUE(stylegrid::StoreFilters(style, "invert", wxVariant(wxLongLong(0x100000005LL))));
   EXPECT_EQ(style.filter[5], 5);
-  EXPECT_TRUE(stylegrid::StoreFilters(style, "invert", "Filter", wxVariant(wxLongLong(0xFFFFFFFFLL))));
+  EXPECT_TRUE(stylegrid::StoreFilters(style, "invert", wxVariant(wxLongLong(0xFFFFFFFFLL))));
   EXPECT_EQ(style.filter[5], -1);
 
   // An emptied or non-numeric value stores nothing.
   const CStyle kept = style;
-  EXPECT_TRUE(stylegrid::StoreFilters(style, "blur", "Filter", wxVariant()));
-  EXPECT_TRUE(stylegrid::StoreFilters(style, "blur", "Filter", wxVariant(wxString("12"))));
+  EXPECT_TRUE(stylegrid::StoreFilters(style, "blur", wxVariant()));
+  EXPECT_TRUE(stylegrid::StoreFilters(style, "blur", wxVariant(wxString("12"))));
   EXPECT_EQ(style.filter, kept.filter);
   EXPECT_EQ(style.backdropFilter, kept.backdropFilter);
 }
@@ -319,26 +269,23 @@ TEST_F(FilterGrid, VariantOfABreakpointChangesAlone) {
   EXPECT_EQ(style.responsiveStyles[1]->backdropFilter, neutral.backdropFilter);
 }
 
-TEST_F(FilterGrid, TranslatedLabelsNameRowsAndCategories) {
+TEST_F(FilterGrid, TranslatedLabelsKeepUntranslatedKeys) {
   if (wxTranslations::Get()) GTEST_SKIP() << "translations already installed";
-  auto* translations = new wxTranslations;
-  wxTranslations::Set(translations);
-  struct Uninstall {
-    ~Uninstall() { wxTranslations::Set(nullptr); }
-  } uninstall;
-  translations->SetLoader(new CMemoryLoader(MoCatalogue({{"Filter", "Filtre"},
-                                                         {"Backdrop Filter", "Filtre d'arri\xc3\xa8re-plan"},
-                                                         {"blur", "flou"},
-                                                         {"brightness", "luminosit\xc3\xa9"}})));
-  translations->SetLanguage("fr");
-  ASSERT_TRUE(translations->AddCatalog("loomtest"));
+  loomtest::CTestTranslations french({{"Filter", "Filtre"},
+                                      {"Backdrop Filter", "Filtre d'arri\xc3\xa8re-plan"},
+                                      {"blur", "flou"},
+                                      {"brightness", "luminosit\xc3\xa9"}});
+  ASSERT_TRUE(french.Installed());
   ASSERT_EQ(stylegrid::Label("blur"), "flou");
 
   Fill();
   ASSERT_NE(Category("Filter"), nullptr);
   EXPECT_EQ(Category("Filter")->GetLabel(), "Filtre");
-  EXPECT_EQ(Category("Backdrop Filter")->GetName(), wxString::FromUTF8("Filtre d'arri\xc3\xa8re-plan"));
-  EXPECT_EQ(Row("Filter", 0)->GetName(), "flou");
+  EXPECT_EQ(Category("Backdrop Filter")->GetLabel(), wxString::FromUTF8("Filtre d'arri\xc3\xa8re-plan"));
+  EXPECT_EQ(Category("Backdrop Filter")->GetName(), "Backdrop Filter");
+  EXPECT_EQ(Row("Filter", 0)->GetLabel(), "flou");
+  EXPECT_EQ(Row("Filter", 0)->GetName(), "blur");
+  EXPECT_EQ(Row("Backdrop Filter", 1)->GetName(), "Backdrop Filter.brightness");
   EXPECT_EQ(Row("Backdrop Filter", 1)->GetLabel(), wxString::FromUTF8("luminosit\xc3\xa9"));
   EXPECT_EQ(Row("Filter", 2)->GetName(), "contrast");  // untranslated labels stay English
 
@@ -347,12 +294,14 @@ TEST_F(FilterGrid, TranslatedLabelsNameRowsAndCategories) {
   ASSERT_TRUE(grid->ChangePropertyValue(Row("Filter", 2), 90L));
   EXPECT_EQ(style.filter, (std::array<int, 8>{7, 100, 90, 0, 0, 0, 100, 0}));
   EXPECT_EQ(style.backdropFilter, (std::array<int, 8>{0, 150, 100, 0, 0, 0, 100, 0}));
-  // The English text is no longer a row's name.
-  EXPECT_FALSE(stylegrid::StoreFilters(style, "blur", stylegrid::Label("Filter"), wxVariant(3L)));
+  // The key names the row whatever the language; the translated label does not.
+  EXPECT_FALSE(stylegrid::StoreFilters(style, "flou", wxVariant(3L)));
+  EXPECT_TRUE(stylegrid::StoreFilters(style, "blur", wxVariant(3L)));
+  EXPECT_EQ(style.filter[0], 3);
 }
 
-// Filling silences only the grid's complaint about twin names, and only
-// while it appends them: the assertion handler in force before is back.
+// Filling raises no assertion (no two rows share a name, so the grid's own
+// duplicate-name check has nothing to say) and leaves the handler alone.
 int g_asserts = 0;
 void CountAssert(const wxString&, int, const wxString&, const wxString&, const wxString&) { ++g_asserts; }
 
@@ -369,20 +318,7 @@ TEST_F(FilterGrid, FillingLeavesTheAssertionHandlerAsItWas) {
 // Through the editor itself: a variant of a breakpoint chosen, filter rows
 // changed by a commit and by a paste, each landing in that variant's set of
 // the row's category.
-wxAssertHandler_t g_outer = nullptr;
-void DropTwinNames(const wxString& file, int line, const wxString& func, const wxString& cond,
-                   const wxString& msg) {
-  // Other categories' twin rows (the shadow rows) raise the grid's
-  // duplicate-name check; this test is about the filter rows only.
-  if (func == "PrepareToAddItem" && msg.Contains("already exists")) return;
-  if (g_outer) g_outer(file, line, func, cond, msg);
-}
-
 TEST(StyleGridFiltersInEditor, BreakpointVariantAndPaste) {
-  g_outer = wxSetAssertHandler(DropTwinNames);
-  struct Restore {
-    ~Restore() { wxSetAssertHandler(g_outer); }
-  } restore;
   wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Main");
   wxTheApp->SetTopWindow(frame);
   {
@@ -408,7 +344,7 @@ TEST(StyleGridFiltersInEditor, BreakpointVariantAndPaste) {
 
     wxPropertyGrid& grid = *dlg.GetPropertyGrid();
     auto row = [&grid](const char* category, int i) {
-      wxPGProperty* cat = grid.GetProperty(stylegrid::Label(category));
+      wxPGProperty* cat = grid.GetProperty(category);
       return cat ? cat->Item(i) : nullptr;
     };
     // The filter categories end the grid.
@@ -416,8 +352,8 @@ TEST(StyleGridFiltersInEditor, BreakpointVariantAndPaste) {
     for (auto it = grid.GetIterator(wxPG_ITERATE_CATEGORIES); !it.AtEnd(); ++it)
       categories.push_back(it.GetProperty());
     ASSERT_GE(categories.size(), 2u);
-    EXPECT_EQ(categories[categories.size() - 2], grid.GetProperty(stylegrid::Label("Filter")));
-    EXPECT_EQ(categories.back(), grid.GetProperty(stylegrid::Label("Backdrop Filter")));
+    EXPECT_EQ(categories[categories.size() - 2], grid.GetProperty("Filter"));
+    EXPECT_EQ(categories.back(), grid.GetProperty("Backdrop Filter"));
     EXPECT_EQ(categories.back()->GetChildCount(), 8u);
 
     ASSERT_NE(row("Filter", 4), nullptr);

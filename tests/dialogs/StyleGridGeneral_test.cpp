@@ -61,9 +61,7 @@ struct StyleGridGeneral : ::testing::Test {
     grid->Bind(wxEVT_PG_CHANGED, [this](wxPropertyGridEvent& event) {
       ++events;
       wxPGProperty* row = event.GetProperty();
-      wxPropertyCategory* category = grid->GetPropertyCategory(row);
-      const wxString categoryName = category ? category->GetName() : wxString();
-      if (target && stylegrid::StoreGeneral(*target, row->GetName(), categoryName, row->GetValue())) ++stored;
+      if (target && stylegrid::StoreGeneral(*target, row->GetName(), row->GetValue())) ++stored;
     });
   }
   void TearDown() override { frame->Destroy(); }
@@ -402,7 +400,7 @@ TEST_F(StyleGridGeneral, ClearedColoursAreStoredAsNotSet) {
   // After a cleared background colour the next fill shows the alpha as 0 and the cell empty.
   CStyle style = KnownStyle();
   Fill(style);
-  EXPECT_TRUE(stylegrid::StoreGeneral(style, "Background Color", "Background", wxVariant()));
+  EXPECT_TRUE(stylegrid::StoreGeneral(style, "Background Color", wxVariant()));
   EXPECT_FALSE(style.backgroundColour.IsOk());
   Fill(style);
   EXPECT_EQ(grid->GetPropertyValueAsInt("Background Alpha"), 0);
@@ -421,7 +419,7 @@ TEST_F(StyleGridGeneral, AlphaRowsChangeOnlyTheAlphaOfASetColour) {
   EXPECT_EQ(style.gradientColour, wxColour(40, 50, 60, 0));
   EXPECT_EQ(style.backgroundColour, wxColour(10, 20, 30, 128));
   // Only the low 8 bits of a number reach the colour.
-  EXPECT_TRUE(stylegrid::StoreGeneral(style, "Background Alpha", "Background", wxVariant(0x1FFL)));
+  EXPECT_TRUE(stylegrid::StoreGeneral(style, "Background Alpha", wxVariant(0x1FFL)));
   EXPECT_EQ(style.backgroundColour, wxColour(10, 20, 30, 255));
 
   // Without a colour the alpha is dropped: nothing is stored and the next fill shows 0.
@@ -486,15 +484,15 @@ TEST_F(StyleGridGeneral, NameOtherGroupsRowsAndEmptyValuesAreNotStoredHere) {
   CStyle style = KnownStyle();
   const CStyle before = KnownStyle();
   // The dialog renames the style and its variants itself.
-  EXPECT_FALSE(stylegrid::StoreGeneral(style, "Name", "General", wxVariant("other")));
+  EXPECT_FALSE(stylegrid::StoreGeneral(style, "Name", wxVariant("other")));
   EXPECT_EQ(style.name, "box");
   // Rows and categories of other groups, and unknown names, are not this group's.
   for (const char* name :
        {"General", "Background", "Text Color", "Shadow Color", "Bold", "blur", "", "Nothing"})
-    EXPECT_FALSE(stylegrid::StoreGeneral(style, name, "Text", wxVariant(1L))) << name;
+    EXPECT_FALSE(stylegrid::StoreGeneral(style, name, wxVariant(1L))) << name;
   // A row left without a value keeps what the variant holds.
   for (const char* name : {"Cursor", "Border Radius", "Border Style", "Background Alpha", "Background Size"})
-    stylegrid::StoreGeneral(style, name, "Background", wxVariant());
+    stylegrid::StoreGeneral(style, name, wxVariant());
   EXPECT_EQ(style.cursor, before.cursor);
   EXPECT_EQ(style.borderRadius, before.borderRadius);
   EXPECT_EQ(style.borderStyle, before.borderStyle);

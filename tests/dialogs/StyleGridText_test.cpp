@@ -21,14 +21,6 @@
 
 namespace {
 
-// The category that holds a row.
-wxString CategoryOf(wxPGProperty* row) {
-  for (wxPGProperty* p = row->GetParent(); p != nullptr; p = p->GetParent()) {
-    if (p->IsCategory()) return p->GetName();
-  }
-  return wxString();
-}
-
 bool IsColourRow(const wxString& name) { return name.Contains("Color"); }
 
 struct StyleGridText : ::testing::Test {
@@ -50,7 +42,7 @@ struct StyleGridText : ::testing::Test {
     // Out-of-range input fails quietly instead of opening a message box.
     grid->SetValidationFailureBehavior(wxPG_VFB_STAY_IN_PROPERTY);
     // The dispatch the style dialog does: a null value reaches only the
-    // colour rows; the category tells rows of one name apart.
+    // colour rows; the row's key names what it stores.
     grid->Bind(wxEVT_PG_CHANGED, [this](wxPropertyGridEvent& event) {
       ++events;
       wxPGProperty* row = event.GetProperty();
@@ -58,7 +50,7 @@ struct StyleGridText : ::testing::Test {
       names.push_back(lastName);
       const wxVariant value = row->GetValue();
       if (value.IsNull() && !IsColourRow(lastName)) return;
-      stylegrid::StoreText(style, lastName, CategoryOf(row), value);
+      stylegrid::StoreText(style, lastName, value);
     });
     frame->Show();
   }
@@ -77,17 +69,25 @@ struct StyleGridText : ::testing::Test {
     EXPECT_NE(category, nullptr) << name;
     return category;
   }
-  // A row of a category (names repeat between "Shadow" and "Text Shadow").
+  // A row of a category by its label: the "Text Shadow" rows repeat the
+  // "Shadow" labels and are keyed with their category.
   wxPGProperty* Row(const wxString& category, const wxString& name) {
-    wxPGProperty* cat = Category(category);
-    wxPGProperty* row = cat ? cat->GetPropertyByName(name) : nullptr;
+    const wxString key = category == "Text Shadow" ? category + "." + name : name;
+    wxPGProperty* row = grid->GetPropertyByName(key);
     EXPECT_NE(row, nullptr) << category << " / " << name;
+    EXPECT_EQ(row ? grid->GetPropertyCategory(row) : nullptr, Category(category))
+        << category << " / " << name;
     return row;
   }
   std::vector<wxString> ChildNames(wxPGProperty* parent) {
     std::vector<wxString> names;
     for (unsigned i = 0; i < parent->GetChildCount(); ++i) names.push_back(parent->Item(i)->GetBaseName());
     return names;
+  }
+  std::vector<wxString> ChildLabels(wxPGProperty* parent) {
+    std::vector<wxString> labels;
+    for (unsigned i = 0; i < parent->GetChildCount(); ++i) labels.push_back(parent->Item(i)->GetLabel());
+    return labels;
   }
   bool Change(wxPGProperty* row, const wxVariant& value) { return grid->ChangePropertyValue(row, value); }
   // Empties the row's text field, as a user clearing a colour does, and
@@ -115,7 +115,12 @@ TEST_F(StyleGridText, CategoriesAndRowsInOrder) {
   const std::vector<wxString> shadowRows{"Shadow Color", "Shadow Color (dark-theme)", "Shadow Blur",
                                          "Offset X", "Offset Y"};
   EXPECT_EQ(ChildNames(Category("Shadow")), shadowRows);
-  EXPECT_EQ(ChildNames(Category("Text Shadow")), shadowRows);
+  EXPECT_EQ(ChildLabels(Category("Shadow")), shadowRows);
+  EXPECT_EQ(ChildLabels(Category("Text Shadow")), shadowRows);
+  // The twin rows are keyed with their category, so no two rows share a name.
+  std::vector<wxString> textShadowKeys;
+  for (const wxString& name : shadowRows) textShadowKeys.push_back("Text Shadow." + name);
+  EXPECT_EQ(ChildNames(Category("Text Shadow")), textShadowKeys);
   EXPECT_EQ(ChildNames(Category("Text Stroke")),
             (std::vector<wxString>{"Stroke Color", "Stroke Color (dark-theme)", "Stroke Width"}));
 
@@ -493,15 +498,15 @@ TEST_F(StyleGridText, IntegerRowsUseSpinEditorWithinTheirLimits) {
 TEST_F(StyleGridText, StoreAnswersOnlyForItsOwnRows) {
   CStyle untouched;
   for (const char* name : {"Name", "Background Color", "Border Width", "Cursor", "blur", "Margin", "Text"}) {
-    EXPECT_FALSE(stylegrid::StoreText(style, name, "Text", wxVariant(wxString("x")))) << name;
+    EXPECT_FALSE(stylegrid::StoreText(style, name, wxVariant(wxString("x")))) << name;
   }
   EXPECT_EQ(style.name, untouched.name);
   // A choice position that names no entry is taken but stores nothing.
   style.bold = "True";
   style.fontSize = "12";
-  EXPECT_TRUE(stylegrid::StoreText(style, "Bold", "Text", wxVariant(7L)));
-  EXPECT_TRUE(stylegrid::StoreText(style, "Font Size", "Text", wxVariant(-1L)));
-  EXPECT_TRUE(stylegrid::StoreText(style, "Font Family", "Text", wxVariant(100000L)));
+  EXPECT_TRUE(stylegrid::StoreText(style, "Bold", wxVariant(7L)));
+  EXPECT_TRUE(stylegrid::StoreText(style, "Font Size", wxVariant(-1L)));
+  EXPECT_TRUE(stylegrid::StoreText(style, "Font Family", wxVariant(100000L)));
   EXPECT_EQ(style.bold, "True");
   EXPECT_EQ(style.fontSize, "12");
   EXPECT_EQ(style.fontFamily, "");

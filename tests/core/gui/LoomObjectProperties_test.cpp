@@ -9,6 +9,7 @@
 #include "core/LoomPage.h"
 #include "core/ObjectKind.h"
 #include "support/TestHelpers.h"
+#include "support/Translations.h"
 #include "util/LoomAppServices.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,28 @@ class CTestBadgeKind : public CLoomObject, public CLoomObject::BadgeTarget {
 };
 wxIMPLEMENT_DYNAMIC_CLASS(CTestBadgeKind, CLoomObject);
 LOOM_REGISTER_KIND(CTestBadgeKind, 0, "Unknown", KindRole::Badge, {});
+
+// A kind with a row of its own, appended after the common rows.
+class CColumnsObject : public CLoomObject {
+ public:
+  int m_columns = 3;
+  const CObjectPropertyRows& GetPropertyRows() const override {
+    static const CObjectPropertyRows rows = JoinPropertyRows(
+        CLoomObject::GetPropertyRows(),
+        {{"Columns", "Columns",
+          [](const CLoomObject& o, wxPropertyGrid& grid, const wxString& key, const wxString& label) {
+            return grid.Append(
+                new wxIntProperty(label, key, static_cast<const CColumnsObject&>(o).m_columns));
+          },
+          [](CLoomObject& o, wxPGProperty& property, const CObjectPropertyRow& row) {
+            static_cast<CColumnsObject&>(o).m_columns =
+                static_cast<int>(row.Clamp(property.GetValue().GetLong()));
+            return true;
+          },
+          1, 12, "The number of columns."}});
+    return rows;
+  }
+};
 
 namespace {
 
@@ -296,6 +319,69 @@ TEST_F(GridTest, EditsOfTheCommonPage) {
   f.object->m_cachedHeight = 33;
   EXPECT_FALSE(Change(*f.object, "Unknown", wxString("y")));
   EXPECT_EQ(f.object->m_cachedHeight, 0);
+}
+
+TEST_F(GridTest, ADerivedKindAppendsItsOwnRows) {
+  PageFixture f;
+  auto* object =
+      static_cast<CColumnsObject*>(f.item->GetPage()->AddObject(std::make_unique<CColumnsObject>()));
+  object->SetName("Grid1");
+  object->FillPropertyGrid(grid);
+
+  // The common rows first, then the kind's own, in the same category.
+  wxPGProperty* general = grid->GetProperty("General");
+  ASSERT_NE(general, nullptr);
+  ASSERT_GE(general->GetChildCount(), 2u);
+  EXPECT_EQ(general->Item(general->GetChildCount() - 2)->GetName(), "Use Theme");
+  wxPGProperty* columns = general->Last();
+  EXPECT_EQ(columns->GetName(), "Columns");
+  EXPECT_EQ(columns->GetValue().GetLong(), 3);
+  EXPECT_EQ(columns->GetEditorClass(), wxPGEditor_SpinCtrl);
+  EXPECT_EQ(columns->GetAttribute(wxPG_ATTR_MIN).GetLong(), 1);
+  EXPECT_EQ(columns->GetAttribute(wxPG_ATTR_MAX).GetLong(), 12);
+  EXPECT_EQ(S(columns->GetHelpString()), "The number of columns.");
+
+  // Its write-back clamps into the row's range; the common rows still work.
+  object->m_changed = 0;
+  EXPECT_TRUE(Change(*object, "Columns", 40));
+  EXPECT_EQ(object->m_columns, 12);
+  EXPECT_EQ(object->m_changed, 1);
+  EXPECT_TRUE(Change(*object, "Columns", 0));
+  EXPECT_EQ(object->m_columns, 1);
+  EXPECT_TRUE(Change(*object, "Opacity", 40));
+  EXPECT_EQ(object->m_opacity, 40);
+}
+
+// Rows are named by their English keys and show their translations (help
+// texts too); the write-back goes by key whatever the language.
+TEST_F(GridTest, TranslatedLabelsKeepUntranslatedKeys) {
+  loomtest::CTestTranslations french(
+      {{"General", "G\xc3\xa9n\xc3\xa9ral"},
+       {"Opacity", "Opacit\xc3\xa9"},
+       {"Size", "Taille"},
+       {"Width", "Largeur"},
+       {"Use Theme", "Utiliser le th\xc3\xa8me"},
+       {"Sets the transparency of the object.", "R\xc3\xa8gle la transparence de l'objet."}});
+  if (!french.Installed()) GTEST_SKIP() << "translations already installed";
+  PageFixture f;
+  f.object->m_rect = wxRect(10, 20, 300, 40);
+  f.object->FillPropertyGrid(grid);
+
+  EXPECT_EQ(S(grid->GetProperty("General")->GetLabel()), "G\xc3\xa9n\xc3\xa9ral");
+  EXPECT_EQ(S(grid->GetProperty("Opacity")->GetLabel()), "Opacit\xc3\xa9");
+  EXPECT_EQ(S(grid->GetPropertyHelpString("Opacity")), "R\xc3\xa8gle la transparence de l'objet.");
+  EXPECT_EQ(S(grid->GetProperty("Size")->GetLabel()), "Taille");
+  EXPECT_EQ(S(grid->GetProperty("Size.Width")->GetLabel()), "Largeur");
+  EXPECT_EQ(S(grid->GetProperty("(ID)")->GetLabel()), "(ID)");
+
+  EXPECT_TRUE(Change(*f.object, "Opacity", 150));
+  EXPECT_EQ(f.object->m_opacity, 100);
+  EXPECT_TRUE(Change(*f.object, "Size.Width", 120));
+  EXPECT_EQ(f.object->m_rect, wxRect(10, 20, 120, 40));
+  EXPECT_TRUE(Change(*f.object, "Use Theme", true));
+  EXPECT_TRUE(f.object->m_useTheme);
+  EXPECT_TRUE(Change(*f.object, "(ID)", wxString("Hero")));
+  EXPECT_EQ(f.object->GetName(), "Hero");
 }
 
 TEST_F(GridTest, SynchronisationRowsFollowTheMode) {

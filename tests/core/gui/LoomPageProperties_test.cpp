@@ -7,6 +7,7 @@
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
 #include "core/ObjectKind.h"
+#include "support/Translations.h"
 #include "util/CharacterSet.h"
 #include "util/LanguageID.h"
 
@@ -192,6 +193,34 @@ TEST_F(PageGrid, FullSizeForcesCentringAndAutoSizeGreysSize) {
   EXPECT_EQ(page->m_workspaceHeight, 900);
   Edit("Automatic Page Size", wxVariant(false));
   EXPECT_TRUE(Prop("Width")->IsEnabled());
+}
+
+// Rows are named by their English keys and show their translations; the
+// write-back and the enabling go by key whatever the language.
+TEST_F(PageGrid, TranslatedLabelsKeepUntranslatedKeys) {
+  loomtest::CTestTranslations french({{"Size", "Taille"},
+                                      {"Title", "Titre"},
+                                      {"Width", "Largeur"},
+                                      {"Automatic Page Size", "Taille de page automatique"},
+                                      {"Enable Redirect", "Activer la redirection"}});
+  if (!french.Installed()) GTEST_SKIP() << "translations already installed";
+  page->FillPropertyGrid(grid);
+  EXPECT_EQ(Prop("Size")->GetLabel(), "Taille");
+  EXPECT_TRUE(Prop("Size")->IsCategory());
+  EXPECT_EQ(Prop("Title")->GetLabel(), "Titre");
+  EXPECT_EQ(Prop("Width")->GetLabel(), "Largeur");
+  EXPECT_EQ(Prop("Height")->GetLabel(), "Height");  // no translation: the English label
+
+  Edit("Title", wxVariant(wxString("Bonjour")));
+  EXPECT_EQ(page->m_title, "Bonjour");
+  Edit("Automatic Page Size", wxVariant(true));
+  EXPECT_TRUE(page->m_autoSize);
+  EXPECT_FALSE(Prop("Width")->IsEnabled());
+  EXPECT_FALSE(Prop("Height")->IsEnabled());
+  EXPECT_TRUE(Prop("URL")->HasFlag(wxPG_PROP_HIDDEN));
+  Edit("Enable Redirect", wxVariant(true));
+  EXPECT_TRUE(page->m_redirect);
+  EXPECT_FALSE(Prop("URL")->HasFlag(wxPG_PROP_HIDDEN));
 }
 
 TEST_F(PageGrid, PreloaderNoneFontSizeAndTables) {

@@ -144,7 +144,7 @@ TEST_F(ListProps, MasterWritesTheLinkBackNotThePath) {
   EXPECT_EQ(Prop("Page")->GetValueAsString(), "/docs/frame.html");
 
   // Switching the master page off clears the link in the page and the grid.
-  ASSERT_TRUE(grid->ChangePropertyValue(wxGetTranslation("Enable Master Page"), wxVariant(false)));
+  ASSERT_TRUE(grid->ChangePropertyValue("Enable Master Page", wxVariant(false)));
   EXPECT_TRUE(page->m_masterPageLink.empty());
   EXPECT_TRUE(Prop("Page")->GetValue().GetString().empty());
 }

@@ -83,6 +83,8 @@ void CAddBreakPointDlg::CreateControls() {
   for (const char* w : {"320", "768", "800", "980", "1024", "1280", "1920"}) widths.Add(wxGetTranslation(w));
   m_widthCombo =
       new wxComboBox(this, kWidthId, "320", wxDefaultPosition, wxDefaultSize, widths, wxCB_DROPDOWN);
+  // Room for any width up to the largest allowed and a unit ("99999px").
+  m_widthCombo->SetMinSize(wxSize(m_widthCombo->GetSizeFromTextSize(GetTextExtent("99999px ").x).x, -1));
   widthRow->Add(m_widthCombo, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT | wxBOTTOM, 5);
 
   auto* orientationRow = new wxBoxSizer(wxHORIZONTAL);

@@ -2,7 +2,9 @@
 
 #include "core/LoomDoc.h"
 #include "dialogs/AddHyperLinkStyleDlg.h"
+#include "dialogs/PagePreview.h"
 #include "records/HyperLinkStyle.h"
+#include "util/gui/DialogHelpers.h"
 
 #include <wx/button.h>
 #include <wx/font.h>
@@ -16,10 +18,10 @@
 
 const wxString CHyperLinkStyleSheetDlg::kSampleAddress = "https://www.example.com/";
 
-wxIMPLEMENT_DYNAMIC_CLASS(CHyperLinkStyleSheetDlg, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(CHyperLinkStyleSheetDlg, CLoomPanel);
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(CHyperLinkStyleSheetDlg, wxPanel)
+wxBEGIN_EVENT_TABLE(CHyperLinkStyleSheetDlg, CLoomPanel)
   EVT_BUTTON(CHyperLinkStyleSheetDlg::kAddId, CHyperLinkStyleSheetDlg::OnAdd)
   EVT_BUTTON(CHyperLinkStyleSheetDlg::kEditId, CHyperLinkStyleSheetDlg::OnEdit)
   EVT_BUTTON(CHyperLinkStyleSheetDlg::kCopyId, CHyperLinkStyleSheetDlg::OnCopy)
@@ -35,9 +37,8 @@ wxEND_EVENT_TABLE()
 
 bool CHyperLinkStyleSheetDlg::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                      long style) {
-  // The buttons' command events end here; the Style Manager's own buttons
-  // must not see them.
-  SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+  // The buttons' command events end here (CLoomPanel); the Style Manager's
+  // own buttons must not see them.
   if (!wxPanel::Create(parent, id, pos, size, style, "panel")) return false;
   CreateControls();
   Centre(wxBOTH);
@@ -48,11 +49,8 @@ bool CHyperLinkStyleSheetDlg::Create(wxWindow* parent, wxWindowID id, const wxPo
 CHyperLinkStyleSheetDlg::~CHyperLinkStyleSheetDlg() = default;
 
 wxColour CHyperLinkStyleSheetDlg::DefaultSampleBackground() const {
-  if (const auto* book = wxDynamicCast(GetParent(), wxNotebook)) {
-    const wxColour theme = book->GetThemeBackgroundColour();
-    if (theme.IsOk()) return theme;
-  }
-  return wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+  // The sample is page content: the page's background, not the theme's.
+  return PagePreviewColours(m_doc).background;
 }
 
 void CHyperLinkStyleSheetDlg::CreateControls() {
@@ -66,7 +64,7 @@ void CHyperLinkStyleSheetDlg::CreateControls() {
   m_list = new wxListCtrl(this, kListId, wxDefaultPosition, ConvertDialogToPixels(wxSize(250, 200)),
                           wxLC_REPORT | wxLC_SINGLE_SEL | wxBORDER_SIMPLE);
   m_list->AppendColumn(_("Styles"));
-  m_list->SetColumnWidth(0, wxLIST_AUTOSIZE_USEHEADER);
+  KeepListColumnFitted(m_list);
   row->Add(m_list, wxSizerFlags(1).Expand().Border(wxTOP | wxBOTTOM | wxLEFT, 5));
 
   auto* buttons = new wxBoxSizer(wxVERTICAL);
@@ -101,8 +99,9 @@ void CHyperLinkStyleSheetDlg::CreateControls() {
 
 void CHyperLinkStyleSheetDlg::ResetPreview() {
   if (!m_preview) return;
-  m_preview->SetNormalColour(*wxBLACK);
-  m_preview->SetHoverColour(*wxBLACK);
+  const wxColour text = PagePreviewColours(m_doc).text;
+  m_preview->SetNormalColour(text);
+  m_preview->SetHoverColour(text);
   m_preview->SetBackgroundColour(DefaultSampleBackground());
   wxFont font = m_preview->GetFont();
   font.SetNumericWeight(400);
@@ -130,6 +129,7 @@ void CHyperLinkStyleSheetDlg::AppendRow(const CHyperLinkStyle& style, const wxSt
   const long row = m_list->InsertItem(m_list->GetItemCount(), name);
   m_list->SetItemPtrData(row, reinterpret_cast<wxUIntPtr>(copy.get()));
   m_rows.push_back(std::move(copy));
+  FitListColumn(m_list);
 }
 
 void CHyperLinkStyleSheetDlg::SelectOnly(long row) {
@@ -171,7 +171,6 @@ void CHyperLinkStyleSheetDlg::LoadSheetStyles(CLoomDoc& doc, int /*kind*/) {
   // A page made by the class registry may have been created through the
   // panel's plain window creation, which builds none of our controls.
   if (!m_list) {
-    SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
     CreateControls();
     Layout();
   }
@@ -222,6 +221,7 @@ void CHyperLinkStyleSheetDlg::EditRow(long row) {
   if (editor.ShowModal() != wxID_OK) return;
 
   m_list->SetItemText(row, editor.m_styleName);
+  FitListColumn(m_list);
   *style = editor.m_style;
   style->m_name = editor.m_styleName;
   UpdatePreview(row);

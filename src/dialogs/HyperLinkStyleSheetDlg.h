@@ -12,6 +12,8 @@
 #include "dialogs/StyleSheetPage.h"
 
 #include <wx/colour.h>
+#include "dialogs/LoomDialog.h"
+
 #include <wx/panel.h>
 
 #include <memory>
@@ -23,7 +25,7 @@ class wxGenericHyperlinkCtrl;
 class wxListCtrl;
 class wxListEvent;
 
-class CHyperLinkStyleSheetDlg : public wxPanel, public CStyleSheetPage {
+class CHyperLinkStyleSheetDlg : public CLoomPanel, public CStyleSheetPage {
  public:
   static constexpr int kListId = 11190;
   static constexpr int kAddId = 11191;
@@ -71,7 +73,7 @@ class CHyperLinkStyleSheetDlg : public wxPanel, public CStyleSheetPage {
   CHyperLinkStyle* GetRowStyle(long row) const;
   // The selected row, or -1.
   long GetSelectedRow() const;
-  // The sample link's background when no style gives one.
+  // The sample link's background when no style gives one: the page's.
   wxColour DefaultSampleBackground() const;
 
  private:

@@ -82,12 +82,16 @@ void CHyperLinkStyleSheetDlg::CreateControls() {
   labelRow->Add(new wxStaticText(this, wxID_STATIC, _("Preview:")),
                 wxSizerFlags().CenterVertical().Border(wxALL, 5));
 
+  // The sample sits on a strip of the page's background, as on the page.
+  m_previewStrip = new wxPanel(this, wxID_ANY);
   auto* previewRow = new wxBoxSizer(wxHORIZONTAL);
-  box->Add(previewRow, wxSizerFlags().Expand().Border(wxBOTTOM, 5));
+  box->Add(m_previewStrip, wxSizerFlags().Expand().Border(wxBOTTOM | wxLEFT | wxRIGHT, 5));
   // No text of its own: the control shows its address.
-  m_preview = new wxGenericHyperlinkCtrl(this, kPreviewId, wxString(), kSampleAddress, wxDefaultPosition,
-                                         wxDefaultSize, wxHL_CONTEXTMENU | wxNO_BORDER | wxHL_ALIGN_LEFT);
+  m_preview = new wxGenericHyperlinkCtrl(m_previewStrip, kPreviewId, wxString(), kSampleAddress,
+                                         wxDefaultPosition, wxDefaultSize,
+                                         wxHL_CONTEXTMENU | wxNO_BORDER | wxHL_ALIGN_LEFT);
   previewRow->Add(m_preview, wxSizerFlags().CenterVertical().Border(wxALL, 5));
+  m_previewStrip->SetSizer(previewRow);
   ResetPreview();
 
   // A double-click on a row activates it; that is the list's own form of the
@@ -103,6 +107,7 @@ void CHyperLinkStyleSheetDlg::ResetPreview() {
   m_preview->SetNormalColour(text);
   m_preview->SetHoverColour(text);
   m_preview->SetBackgroundColour(DefaultSampleBackground());
+  if (m_previewStrip) m_previewStrip->SetBackgroundColour(DefaultSampleBackground());
   wxFont font = m_preview->GetFont();
   font.SetNumericWeight(400);
   font.SetUnderlined(true);
@@ -175,6 +180,7 @@ void CHyperLinkStyleSheetDlg::LoadSheetStyles(CLoomDoc& doc, int /*kind*/) {
     Layout();
   }
   m_doc = &doc;
+  if (m_previewStrip) m_previewStrip->SetBackgroundColour(DefaultSampleBackground());
   LoadFromDocument();
 }
 

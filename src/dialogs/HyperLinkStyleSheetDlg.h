@@ -94,6 +94,7 @@ class CHyperLinkStyleSheetDlg : public CLoomPanel, public CStyleSheetPage {
   // The sample link; the generic control, since the native one ignores
   // the colours it is given.
   wxGenericHyperlinkCtrl* m_preview = nullptr;  // owned by the window tree
+  wxPanel* m_previewStrip = nullptr;             // the page-coloured strip under it
   // The rows' styles, in row order; each row's item data points at its entry.
   std::vector<std::unique_ptr<CHyperLinkStyle>> m_rows;
 

@@ -24,6 +24,7 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stdpaths.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -191,7 +192,9 @@ void CheckOpenDialog(wxDialog& dlg, const Checks& checks) {
 // dialog still open afterwards is aborted so that nothing hangs.
 class CCheckNextDialog : public wxModalDialogHook {
  public:
-  explicit CCheckNextDialog(Checks checks) : m_checks(std::move(checks)) { Register(); }
+  explicit CCheckNextDialog(std::function<void(wxDialog&)> checks) : m_checks(std::move(checks)) {
+    Register();
+  }
   ~CCheckNextDialog() override { Unregister(); }
   int entered = 0;
 
@@ -199,7 +202,7 @@ class CCheckNextDialog : public wxModalDialogHook {
   int Enter(wxDialog* dialog) override {
     if (++entered == 1) {
       dialog->CallAfter([this, dialog] {
-        CheckOpenDialog(*dialog, m_checks);
+        m_checks(*dialog);
         if (dialog->IsModal()) dialog->EndModal(wxID_ABORT);
       });
     } else {
@@ -210,13 +213,13 @@ class CCheckNextDialog : public wxModalDialogHook {
   void Exit(wxDialog*) override {}
 
  private:
-  Checks m_checks;
+  std::function<void(wxDialog&)> m_checks;
 };
 
 // Runs the dialog modally under the checks; Escape must have ended it with
 // Cancel.
 void RunChecked(const Checks& checks, const std::function<int()>& showModal) {
-  CCheckNextDialog hook(checks);
+  CCheckNextDialog hook([&checks](wxDialog& dlg) { CheckOpenDialog(dlg, checks); });
   EXPECT_EQ(showModal(), wxID_CANCEL) << checks.name;
   EXPECT_EQ(hook.entered, 1) << checks.name;
 }
@@ -434,6 +437,41 @@ TEST(DialogFit, EveryDialogFitsAndAnswersItsKeys) {
 
   LoomApp().Gradients() = savedGradients;
   LoomApp().SetUserFolder(savedUser);
+}
+
+// Enter presses OK from a one-line text, and stays the text's own in a
+// multi-line text or code editor.
+TEST(DialogFit, EnterPressesOkOutsideMultiLineText) {
+  {
+    CCheckNextDialog hook([](wxDialog& dlg) {
+      auto* name = dlg.FindWindow(CAddGradientDlg::kNameId);
+      ASSERT_NE(name, nullptr);
+      PumpUntil([&dlg] { return dlg.IsShownOnScreen(); });
+      Focus(name);
+      TypeKey(dlg, WXK_RETURN);
+      PumpUntil([&dlg] { return !dlg.IsModal(); });
+    });
+    CAddGradientDlg dlg(nullptr);
+    dlg.m_gradient = TwoStops("Sunrise");
+    dlg.LoadGradient();
+    EXPECT_EQ(dlg.ShowModal(), wxID_OK);
+  }
+  {
+    CCheckNextDialog hook([](wxDialog& dlg) {
+      auto* editor = wxDynamicCast(dlg.FindWindow(CObjectHtmlDlg::kBeforeId), wxTextCtrl);
+      ASSERT_NE(editor, nullptr);
+      PumpUntil([&dlg] { return dlg.IsShownOnScreen(); });
+      Focus(editor);
+      TypeKey(dlg, WXK_RETURN);
+      for (int i = 0; i < 20; ++i) Pump();
+      EXPECT_TRUE(dlg.IsModal()) << "Enter in a code editor closed the dialog";
+      EXPECT_EQ(editor->GetNumberOfLines(), 2) << "the editor did not take its Enter";
+    });
+    CObjectHtmlDlg dlg(nullptr, CObjectHtmlDlg::kPlainObject, "<div></div>", "", "", "", "", "", false,
+                       wxID_ANY, "Object HTML");
+    EXPECT_EQ(dlg.ShowModal(), wxID_ABORT);
+  }
+  EXPECT_FALSE(CLoomDialog::EnterPressesDefault(nullptr));
 }
 
 // The same checks under the dark look: this program again, in a child

@@ -40,7 +40,8 @@ void ApplySpacing(wxSizer* sizer, const wxSizer* buttonRow, int related, int gro
       continue;
     }
     const bool isGroup = item->IsSizer() && dynamic_cast<wxStaticBoxSizer*>(item->GetSizer());
-    if (item->GetBorder() > 0 && (item->GetFlag() & wxALL)) item->SetBorder(isGroup ? group / 2 : related / 2);
+    if (item->GetBorder() > 0 && (item->GetFlag() & wxALL))
+      item->SetBorder(isGroup ? group / 2 : related / 2);
     if (item->IsSizer()) ApplySpacing(item->GetSizer(), buttonRow, related, group);
   }
 }
@@ -112,7 +113,8 @@ bool CLoomDialog::EnterPressesDefault(const wxWindow* focus) {
   if (const auto* text = wxDynamicCast(focus, wxTextCtrl); text && text->IsMultiLine()) return false;
   if (wxDynamicCast(focus, wxButton)) return false;
   for (const wxWindow* w = focus; w && !w->IsTopLevel(); w = w->GetParent()) {
-    if (wxDynamicCast(w, wxStyledTextCtrl) || wxDynamicCast(w, wxPropertyGrid) || wxDynamicCast(w, wxListCtrl))
+    if (wxDynamicCast(w, wxStyledTextCtrl) || wxDynamicCast(w, wxPropertyGrid) ||
+        wxDynamicCast(w, wxListCtrl))
       return false;
   }
   return true;

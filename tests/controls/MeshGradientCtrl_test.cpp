@@ -12,11 +12,10 @@
 #include <wx/utils.h>
 
 #include <algorithm>
-#include <utility>
-#include <vector>
 #include <cmath>
 #include <functional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "support/EventLoop.h"
@@ -501,8 +500,10 @@ TEST(MeshGradientCtrlKeys, SelectAndMoveTheCentre) {
   ctrl->m_gradient.AddColor(wxColour(200, 0, 0), 255, 50, 0.5, 0.5);
   ctrl->m_gradient.AddColor(wxColour(0, 200, 0), 255, 50, 0.95, 0.2);
   std::vector<std::pair<wxEventType, int>> heard;
-  frame->Bind(wxEVT_MESH_GRADIENT_SELECTED, [&](wxCommandEvent& e) { heard.emplace_back(e.GetEventType(), e.GetInt()); });
-  frame->Bind(wxEVT_MESH_GRADIENT_MOVED, [&](wxCommandEvent& e) { heard.emplace_back(e.GetEventType(), e.GetInt()); });
+  frame->Bind(wxEVT_MESH_GRADIENT_SELECTED,
+              [&](wxCommandEvent& e) { heard.emplace_back(e.GetEventType(), e.GetInt()); });
+  frame->Bind(wxEVT_MESH_GRADIENT_MOVED,
+              [&](wxCommandEvent& e) { heard.emplace_back(e.GetEventType(), e.GetInt()); });
 
   EXPECT_TRUE(ctrl->HandleKey(WXK_PAGEDOWN, false));
   EXPECT_EQ(ctrl->GetSelection(), 1);

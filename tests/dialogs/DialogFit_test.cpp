@@ -14,8 +14,8 @@
 #include <wx/combobox.h>
 #include <wx/display.h>
 #include <wx/dynlib.h>
-#include <wx/image.h>
 #include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/listctrl.h>
 #include <wx/modalhook.h>
 #include <wx/notebook.h>
@@ -144,10 +144,9 @@ void CheckOpenDialog(wxDialog& dlg, const Checks& checks) {
   EXPECT_GE(dlg.GetSize().y, dlg.GetMinSize().y);
   const int display = wxDisplay::GetFromWindow(&dlg);
   const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetGeometry();
-  EXPECT_TRUE(screen.Contains(dlg.GetScreenRect())) << "dialog " << dlg.GetScreenRect().x << ","
-                                                    << dlg.GetScreenRect().y << " "
-                                                    << dlg.GetScreenRect().width << "x"
-                                                    << dlg.GetScreenRect().height;
+  EXPECT_TRUE(screen.Contains(dlg.GetScreenRect()))
+      << "dialog " << dlg.GetScreenRect().x << "," << dlg.GetScreenRect().y << " "
+      << dlg.GetScreenRect().width << "x" << dlg.GetScreenRect().height;
 
   // OK is the default button; the focus starts inside, not on Cancel.
   if (wxWindow* ok = dlg.FindWindow(wxID_OK)) {
@@ -176,9 +175,13 @@ void CheckOpenDialog(wxDialog& dlg, const Checks& checks) {
     button->GetEventHandler()->ProcessEvent(press);
     ASSERT_NE(button->GetPopup(), nullptr);
     EXPECT_TRUE(PumpUntil([button] { return button->GetPopup() && button->GetPopup()->IsShownOnScreen(); }));
+    button->GetPopup()->Refresh();
+    button->GetPopup()->Update();
+    for (int i = 0; i < 10; ++i) Pump();
     SavePicture(dlg, checks.name + "-popup");
     TypeKey(dlg, WXK_ESCAPE);
-    EXPECT_TRUE(PumpUntil([button] { return button->GetPopup() == nullptr; })) << "Escape left the popup open";
+    EXPECT_TRUE(PumpUntil([button] { return button->GetPopup() == nullptr; }))
+        << "Escape left the popup open";
     EXPECT_TRUE(dlg.IsModal()) << "Escape meant for the popup closed the dialog";
     if (!dlg.IsModal()) return;
   }
@@ -287,16 +290,16 @@ TEST(DialogFit, EveryDialogFitsAndAnswersItsKeys) {
   doc.m_hyperLinkStyles.push_back(std::move(link));
 
   RunChecked({"AddBreakpoint", ById<wxWindow>(CAddBreakPointDlg::kWidthId), nullptr,
-       [](wxDialog& dlg) {
-         // The width box takes the widest width the dialog allows, with a unit.
-         auto* box = wxDynamicCast(dlg.FindWindow(CAddBreakPointDlg::kWidthId), wxComboBox);
-         ASSERT_NE(box, nullptr);
-         EXPECT_GE(box->GetSize().x, box->GetSizeFromTextSize(box->GetTextExtent("99999px").x).x);
-       }},
-      [] {
-        CAddBreakPointDlg dlg(nullptr);
-        return dlg.ShowModal();
-      });
+              [](wxDialog& dlg) {
+                // The width box takes the widest width the dialog allows, with a unit.
+                auto* box = wxDynamicCast(dlg.FindWindow(CAddBreakPointDlg::kWidthId), wxComboBox);
+                ASSERT_NE(box, nullptr);
+                EXPECT_GE(box->GetSize().x, box->GetSizeFromTextSize(box->GetTextExtent("99999px").x).x);
+              }},
+             [] {
+               CAddBreakPointDlg dlg(nullptr);
+               return dlg.ShowModal();
+             });
 
   RunChecked({"AddGradient", ById<CGradientCtrl>(CAddGradientDlg::kGradientCtrlId), nullptr, nullptr}, [] {
     CAddGradientDlg dlg(nullptr);
@@ -306,30 +309,30 @@ TEST(DialogFit, EveryDialogFitsAndAnswersItsKeys) {
   });
 
   RunChecked({"AddHyperLinkStyle", ById<wxWindow>(CAddHyperLinkStyleDlg::kBlurId),
-       [](wxDialog& dlg) {
-         return wxDynamicCast(dlg.FindWindow(CAddHyperLinkStyleDlg::kColorId), wxColourPicker);
-       },
-       nullptr},
-      [] {
-        CAddHyperLinkStyleDlg dlg(nullptr);
-        dlg.m_styleName = "nav";
-        dlg.LoadStyle();
-        return dlg.ShowModal();
-      });
+              [](wxDialog& dlg) {
+                return wxDynamicCast(dlg.FindWindow(CAddHyperLinkStyleDlg::kColorId), wxColourPicker);
+              },
+              nullptr},
+             [] {
+               CAddHyperLinkStyleDlg dlg(nullptr);
+               dlg.m_styleName = "nav";
+               dlg.LoadStyle();
+               return dlg.ShowModal();
+             });
 
   RunChecked({"AddStyle", ById<wxPropertyGrid>(CAddStyleDlg::kPropertyGridId), nullptr,
-       [](wxDialog& dlg) {
-         // A good part of the long grid shows at once.
-         auto* grid = wxDynamicCast(dlg.FindWindow(CAddStyleDlg::kPropertyGridId), wxPropertyGrid);
-         ASSERT_NE(grid, nullptr);
-         EXPECT_GE(grid->GetClientSize().y, 20 * grid->GetRowHeight());
-       }},
-      [] {
-        CAddStyleDlg dlg(nullptr, wxID_ANY, "Edit Style");
-        dlg.m_style.name = "nav";
-        dlg.InitControls();
-        return dlg.ShowModal();
-      });
+              [](wxDialog& dlg) {
+                // A good part of the long grid shows at once.
+                auto* grid = wxDynamicCast(dlg.FindWindow(CAddStyleDlg::kPropertyGridId), wxPropertyGrid);
+                ASSERT_NE(grid, nullptr);
+                EXPECT_GE(grid->GetClientSize().y, 20 * grid->GetRowHeight());
+              }},
+             [] {
+               CAddStyleDlg dlg(nullptr, wxID_ANY, "Edit Style");
+               dlg.m_style.name = "nav";
+               dlg.InitControls();
+               return dlg.ShowModal();
+             });
 
   RunChecked({"ManageBreakpoints", ById<wxListCtrl>(CEditBreakPointsDlg::kListId), nullptr, nullptr}, [] {
     CEditBreakPointsDlg dlg(nullptr);
@@ -349,20 +352,20 @@ TEST(DialogFit, EveryDialogFitsAndAnswersItsKeys) {
   });
 
   RunChecked({"MeshGradient", ById<wxWindow>(CGradientManagerMeshDlg::kLayerListId),
-       [](wxDialog& dlg) {
-         return wxDynamicCast(dlg.FindWindow(CGradientManagerMeshDlg::kBackgroundId), wxColourPicker);
-       },
-       nullptr},
-      [] {
-        CGradientManagerMeshDlg dlg(nullptr, wxID_ANY, "Mesh Gradient Editor");
-        CGradientColor mesh;
-        mesh.m_mesh = true;
-        mesh.AddColor(wxColour(10, 20, 30), 100, 0, 0.0, 0.0);
-        mesh.AddColor(wxColour(200, 80, 40), 200, 60, 0.3, 0.4);
-        dlg.m_gradient = mesh;
-        dlg.LoadGradient();
-        return dlg.ShowModal();
-      });
+              [](wxDialog& dlg) {
+                return wxDynamicCast(dlg.FindWindow(CGradientManagerMeshDlg::kBackgroundId), wxColourPicker);
+              },
+              nullptr},
+             [] {
+               CGradientManagerMeshDlg dlg(nullptr, wxID_ANY, "Mesh Gradient Editor");
+               CGradientColor mesh;
+               mesh.m_mesh = true;
+               mesh.AddColor(wxColour(10, 20, 30), 100, 0, 0.0, 0.0);
+               mesh.AddColor(wxColour(200, 80, 40), 200, 60, 0.3, 0.4);
+               dlg.m_gradient = mesh;
+               dlg.LoadGradient();
+               return dlg.ShowModal();
+             });
 
   // The editor on a page of the book that is not the first: that page is
   // chosen first, as a user would.
@@ -383,20 +386,20 @@ TEST(DialogFit, EveryDialogFitsAndAnswersItsKeys) {
   });
 
   RunChecked({"PageHtml", editorOnPage(CPageHtmlDlg::kNotebookId, 2), nullptr,
-       [](wxDialog& dlg) {
-         // Every tab label fits the book's width: no tab scrolls out of sight.
-         auto* book = wxDynamicCast(dlg.FindWindow(CPageHtmlDlg::kNotebookId), wxNotebook);
-         ASSERT_NE(book, nullptr);
-         int labels = 0;
-         for (size_t i = 0; i < book->GetPageCount(); ++i)
-           labels += book->GetTextExtent(book->GetPageText(i)).x;
-         EXPECT_GE(book->GetSize().x, labels + int(book->GetPageCount()) * CPageHtmlDlg::kTabPadding);
-       }},
-      [] {
-        CPageHtmlDlg dlg(nullptr);
-        dlg.SetGeneratedHtml("<!doctype html>\r\n<html>\r\n<body>\r\n</body>\r\n</html>\r\n");
-        return dlg.ShowModal();
-      });
+              [](wxDialog& dlg) {
+                // Every tab label fits the book's width: no tab scrolls out of sight.
+                auto* book = wxDynamicCast(dlg.FindWindow(CPageHtmlDlg::kNotebookId), wxNotebook);
+                ASSERT_NE(book, nullptr);
+                int labels = 0;
+                for (size_t i = 0; i < book->GetPageCount(); ++i)
+                  labels += book->GetTextExtent(book->GetPageText(i)).x;
+                EXPECT_GE(book->GetSize().x, labels + int(book->GetPageCount()) * CPageHtmlDlg::kTabPadding);
+              }},
+             [] {
+               CPageHtmlDlg dlg(nullptr);
+               dlg.SetGeneratedHtml("<!doctype html>\r\n<html>\r\n<body>\r\n</body>\r\n</html>\r\n");
+               return dlg.ShowModal();
+             });
 
   RunChecked({"SaveAsTemplate", ById<wxWindow>(CSaveAsTemplateDlg::kTemplateListId), nullptr, nullptr}, [] {
     CSaveAsTemplateDlg dlg(nullptr, wxID_ANY, "Save as Template");
@@ -404,7 +407,7 @@ TEST(DialogFit, EveryDialogFitsAndAnswersItsKeys) {
   });
 
   RunChecked({"StyleManager", ById<wxListCtrl>(CStyleManagerDlg::kListId), nullptr, nullptr},
-      [&doc] { return ShowStyleManager(doc) ? wxID_OK : wxID_CANCEL; });
+             [&doc] { return ShowStyleManager(doc) ? wxID_OK : wxID_CANCEL; });
 
   const auto namesFit = [](wxDialog& dlg) {
     // The list's column shows the whole of every name.
@@ -414,7 +417,9 @@ TEST(DialogFit, EveryDialogFitsAndAnswersItsKeys) {
     for (long row = 0; row < list->GetItemCount(); ++row)
       EXPECT_GT(list->GetColumnWidth(0), list->GetTextExtent(list->GetItemText(row)).x);
   };
-  RunChecked({"LinkStyles", [](wxDialog& dlg) -> wxWindow* { return FindChild<wxListCtrl>(&dlg); }, nullptr, namesFit},
+  RunChecked(
+      {"LinkStyles", [](wxDialog& dlg) -> wxWindow* { return FindChild<wxListCtrl>(&dlg); }, nullptr,
+       namesFit},
       [&doc] {
         CPageHost dlg(
             "Link Styles", [](wxNotebook* book) { return new CHyperLinkStyleSheetDlg(book, wxID_ANY); },
@@ -424,7 +429,8 @@ TEST(DialogFit, EveryDialogFitsAndAnswersItsKeys) {
         return dlg.ShowModal();
       });
 
-  RunChecked({"GradientStyles", [](wxDialog& dlg) -> wxWindow* { return FindChild<wxListCtrl>(&dlg); }, nullptr,
+  RunChecked(
+      {"GradientStyles", [](wxDialog& dlg) -> wxWindow* { return FindChild<wxListCtrl>(&dlg); }, nullptr,
        namesFit},
       [&doc] {
         CPageHost dlg(

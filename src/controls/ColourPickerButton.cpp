@@ -22,6 +22,7 @@ wxColourPickerEventMoreColours::wxColourPickerEventMoreColours(int id)
 wxBEGIN_EVENT_TABLE(wxColourPicker, wxBitmapButton)
   EVT_BUTTON(wxID_ANY, wxColourPicker::OnButton)
   EVT_TIMER(wxID_ANY, wxColourPicker::OnTimer)
+  EVT_KEY_DOWN(wxColourPicker::OnKeyDown)
 wxEND_EVENT_TABLE();
 // clang-format on
 
@@ -164,6 +165,19 @@ void wxColourPicker::OnButton(wxCommandEvent& WXUNUSED(event)) {
   ctrl->m_recentColours = m_recentColours;
   m_popup->PlaceUnder(this);
   m_popup->Popup();
+}
+
+void wxColourPicker::OnKeyDown(wxKeyEvent& event) {
+  const int key = event.GetKeyCode();
+  const bool plainDown = (key == WXK_DOWN || key == WXK_NUMPAD_DOWN) &&
+                         (event.GetModifiers() == wxMOD_NONE || event.GetModifiers() == wxMOD_ALT);
+  if (!plainDown) {
+    event.Skip();
+    return;
+  }
+  wxCommandEvent press(wxEVT_BUTTON, GetId());
+  press.SetEventObject(this);
+  OnButton(press);
 }
 
 void wxColourPicker::StartMoreColoursTimer() {

@@ -1,6 +1,7 @@
 #pragma once
 // The colour button of the dialogs: a swatch of the current colour with a
-// small down arrow. A press opens the colour popup below it; a colour chosen
+// down arrow. A press (a click, Space or Enter, or the Down key as on a drop-
+// down list) opens the colour popup below it; a colour chosen
 // there becomes the button's colour and the owning dialog hears of it through
 // a wxColourPickerEventEx (a command event, so it reaches the dialog's event
 // table by the button's id).
@@ -110,6 +111,7 @@ class wxColourPicker : public wxBitmapButton {
 
  private:
   void OnButton(wxCommandEvent& event);
+  void OnKeyDown(wxKeyEvent& event);
   void OnTimer(wxTimerEvent& event);
   void UpdateFace();
 

@@ -439,6 +439,23 @@ TEST_F(ColourPickerTest, DismissalDeliversNothing) {
   EXPECT_FALSE(popup);
 }
 
+// Down on the button opens the popup, as on a drop-down list; other keys
+// are the button's own.
+TEST_F(ColourPickerTest, DownOpensThePopup) {
+  wxKeyEvent other(wxEVT_KEY_DOWN);
+  other.m_keyCode = WXK_UP;
+  other.SetEventObject(m_picker);
+  m_picker->GetEventHandler()->ProcessEvent(other);
+  EXPECT_EQ(m_picker->GetPopup(), nullptr);
+  wxKeyEvent down(wxEVT_KEY_DOWN);
+  down.m_keyCode = WXK_DOWN;
+  down.SetEventObject(m_picker);
+  m_picker->GetEventHandler()->ProcessEvent(down);
+  ASSERT_NE(m_picker->GetPopup(), nullptr);
+  EXPECT_EQ(m_picker->GetPopup()->GetColourCtrl()->GetPickerOwner(), m_picker);
+  EXPECT_TRUE(m_changed.empty());
+}
+
 // Arrow keys only move the popup's current cell; Enter hands that colour to
 // the button, which closes the popup.
 TEST_F(ColourPickerTest, KeysMoveThenEnterChooses) {

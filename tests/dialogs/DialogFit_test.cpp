@@ -184,6 +184,21 @@ void CheckOpenDialog(wxDialog& dlg, const Checks& checks) {
         << "Escape left the popup open";
     EXPECT_TRUE(dlg.IsModal()) << "Escape meant for the popup closed the dialog";
     if (!dlg.IsModal()) return;
+
+    // The keyboard chooses in the popup: Down on the button opens it, an
+    // arrow moves the current cell, Enter takes it.
+    Focus(button);
+    const wxColour before = button->GetColour();
+    TypeKey(dlg, WXK_DOWN);
+    ASSERT_TRUE(PumpUntil([button] { return button->GetPopup() && button->GetPopup()->IsShownOnScreen(); }))
+        << "Down did not open the popup";
+    const wxColour current = button->GetPopup()->GetColourCtrl()->GetColour();
+    TypeKey(dlg, current == ColourPaletteColours[0][0] ? WXK_RIGHT : WXK_LEFT);
+    TypeKey(dlg, WXK_RETURN);
+    EXPECT_TRUE(PumpUntil([button] { return button->GetPopup() == nullptr; })) << "Enter left the popup open";
+    EXPECT_NE(button->GetColour(), before) << "the keys chose no colour";
+    EXPECT_TRUE(dlg.IsModal()) << "Enter meant for the popup closed the dialog";
+    if (!dlg.IsModal()) return;
   }
   Focus(deep);
   EXPECT_TRUE(IsInside(wxWindow::FindFocus(), deep)) << "the deep child did not take the focus";

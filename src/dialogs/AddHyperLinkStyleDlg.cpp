@@ -245,10 +245,7 @@ void CAddHyperLinkStyleDlg::CreateControls() {
   previewGroup->Add(pageStrip, 0, wxEXPAND | wxALL, 5);
 
   // --- Buttons ---
-  auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
-  body->Add(buttonRow, 0, wxEXPAND);
-  buttonRow->AddStretchSpacer();
-  AddOkCancelButtons(buttonRow);
+  AddOkCancelButtons(body);
 
   m_stateChoice->SetSelection(0);
   m_nameText->SetValidator(wxGenericValidator(&m_styleName));

@@ -40,8 +40,15 @@ void ApplySpacing(wxSizer* sizer, const wxSizer* buttonRow, int related, int gro
       continue;
     }
     const bool isGroup = item->IsSizer() && dynamic_cast<wxStaticBoxSizer*>(item->GetSizer());
+    // A plain row or column whose every item keeps its own half gap needs
+    // none of its own: the gaps would add up to twice the related gap.
+    bool itemsSpaced = item->IsSizer() && !isGroup && !item->GetSizer()->GetChildren().empty();
+    if (itemsSpaced) {
+      for (const wxSizerItem* inner : item->GetSizer()->GetChildren())
+        if (inner->GetBorder() <= 0 || (inner->GetFlag() & wxALL) != wxALL) itemsSpaced = false;
+    }
     if (item->GetBorder() > 0 && (item->GetFlag() & wxALL))
-      item->SetBorder(isGroup ? group / 2 : related / 2);
+      item->SetBorder(itemsSpaced ? 0 : isGroup ? group / 2 : related / 2);
     if (item->IsSizer()) ApplySpacing(item->GetSizer(), buttonRow, related, group);
   }
 }

@@ -95,7 +95,7 @@ bool CAddStyleDlg::Create(wxWindow* parent, wxWindowID id, const wxString& capti
   CreateControls();
   // The grid holds some sixty rows: the dialog opens tall enough to show a
   // good part of them (within the screen), its minimum stays small.
-  FinishLayout(GetSizer(), FromDIP(wxSize(520, 760)));
+  FinishLayout(GetSizer(), FromDIP(wxSize(600, 760)));
   return true;
 }
 

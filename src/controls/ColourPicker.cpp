@@ -22,6 +22,7 @@ wxColourPickerEventMoreColours::wxColourPickerEventMoreColours(int id)
 wxBEGIN_EVENT_TABLE(wxColourPicker, wxBitmapButton)
   EVT_BUTTON(wxID_ANY, wxColourPicker::OnButton)
   EVT_TIMER(wxID_ANY, wxColourPicker::OnTimer)
+  EVT_KEY_DOWN(wxColourPicker::OnKeyDown)
 wxEND_EVENT_TABLE();
 // clang-format on
 
@@ -97,14 +98,18 @@ wxImage wxColourPicker::MakeFaceImage(const wxColour& colour, const wxSize& size
   }
 
   if (w > 16) {
-    const wxColour black(0, 0, 0);
-    const int top = (h - 14) / 2;
-    for (int x = w - 17; x <= w - 13; ++x) set(x, top, black);
-    for (int x = w - 16; x <= w - 14; ++x) set(x, top + 1, black);
-    set(w - 15, top + 2, black);
+    // A 9 x 5 down arrow in the theme's button text colour, so it shows in
+    // the light and the dark look alike, centred on the face's height.
+    const wxColour arrow = ArrowColour();
+    const int top = (ih - 5) / 2;
+    const int left = w - 21;
+    for (int row = 0; row < 5; ++row)
+      for (int x = left + row; x <= left + 8 - row; ++x) set(x, top + row, arrow);
   }
   return image;
 }
+
+wxColour wxColourPicker::ArrowColour() { return wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT); }
 
 wxBitmap wxColourPicker::MakeBitmap(const wxColour& colour, const wxSize& size) {
   wxColour mask;
@@ -160,6 +165,19 @@ void wxColourPicker::OnButton(wxCommandEvent& WXUNUSED(event)) {
   ctrl->m_recentColours = m_recentColours;
   m_popup->PlaceUnder(this);
   m_popup->Popup();
+}
+
+void wxColourPicker::OnKeyDown(wxKeyEvent& event) {
+  const int key = event.GetKeyCode();
+  const bool plainDown = (key == WXK_DOWN || key == WXK_NUMPAD_DOWN) &&
+                         (event.GetModifiers() == wxMOD_NONE || event.GetModifiers() == wxMOD_ALT);
+  if (!plainDown) {
+    event.Skip();
+    return;
+  }
+  wxCommandEvent press(wxEVT_BUTTON, GetId());
+  press.SetEventObject(this);
+  OnButton(press);
 }
 
 void wxColourPicker::StartMoreColoursTimer() {

@@ -1,6 +1,7 @@
 #pragma once
 // The colour button of the dialogs: a swatch of the current colour with a
-// small down arrow. A press opens the colour popup below it; a colour chosen
+// down arrow. A press (a click, Space or Enter, or the Down key as on a drop-
+// down list) opens the colour popup below it; a colour chosen
 // there becomes the button's colour and the owning dialog hears of it through
 // a wxColourPickerEventEx (a command event, so it reaches the dialog's event
 // table by the button's id).
@@ -88,13 +89,15 @@ class wxColourPicker : public wxBitmapButton {
   bool IsMoreColoursPending() const { return m_timer != nullptr; }
 
   // The face for a button of the given full size: a swatch of the colour
-  // (opaque) at the left and a small black arrow at the right, on a
-  // transparent background. The image is 10 pixels narrower and lower than
+  // (opaque) at the left and a 9 x 5 down arrow (ArrowColour) at the right,
+  // on a transparent background. The image is 10 pixels narrower and lower than
   // the button; maskColour receives the colour that stands for transparent.
   static wxImage MakeFaceImage(const wxColour& colour, const wxSize& size, wxColour* maskColour = nullptr);
   // MakeFaceImage as a bitmap with its mask; invalid for a button of 10
   // pixels or less either way.
   static wxBitmap MakeBitmap(const wxColour& colour, const wxSize& size);
+  // The arrow's colour: the theme's button text.
+  static wxColour ArrowColour();
 
   // Set by the owning dialog right after creating the button.
   bool m_showRecentColours = false;
@@ -108,6 +111,7 @@ class wxColourPicker : public wxBitmapButton {
 
  private:
   void OnButton(wxCommandEvent& event);
+  void OnKeyDown(wxKeyEvent& event);
   void OnTimer(wxTimerEvent& event);
   void UpdateFace();
 

@@ -13,6 +13,8 @@
 #include <wx/sizer.h>
 #include <wx/weakref.h>
 
+#include <algorithm>
+
 // CSS colour keywords, with Dark Slate Gray, Fuchsia and Aqua moved off their
 // CSS values so that every cell's colour is unique (Fuchsia and Aqua would
 // otherwise equal Magenta and Cyan).
@@ -115,6 +117,7 @@ wxBEGIN_EVENT_TABLE(wxColourCtrl, wxControl)
   EVT_LEAVE_WINDOW(wxColourCtrl::OnLeaveWindow)
   EVT_LEFT_DOWN(wxColourCtrl::OnLeftDown)
   EVT_MOUSE_CAPTURE_LOST(wxColourCtrl::OnMouseCaptureLost)
+  EVT_KEY_DOWN(wxColourCtrl::OnKeyDown)
 wxEND_EVENT_TABLE();
 // clang-format on
 
@@ -234,13 +237,61 @@ void wxColourCtrl::OnLeftDown(wxMouseEvent& event) {
     if (self) m_morePending = false;
     return;
   }
-  if (hit.colour.IsOk()) {
-    m_colour = Opaque(hit.colour);
+  // A press on no target hands the owner its own colour again.
+  Choose(hit.colour);
+}
+
+void wxColourCtrl::Choose(const wxColour& colour) {
+  if (colour.IsOk()) {
+    m_colour = Opaque(colour);
     CColourContext& context = ColourContext();
     if (context.HasDocument()) context.AddCustomColour(m_colour);
   }
-  // A press on no target hands the owner its own colour again.
   ServeColour();
+}
+
+bool wxColourCtrl::HandleKey(int keyCode) {
+  int row = -1;
+  int column = -1;
+  for (int r = 0; r < kColourPaletteRows && row < 0; ++r)
+    for (int c = 0; c < kColourPaletteColumns && row < 0; ++c)
+      if (m_cellColours[r][c] == m_colour) row = r, column = c;
+  switch (keyCode) {
+    case WXK_LEFT:
+    case WXK_RIGHT:
+    case WXK_UP:
+    case WXK_DOWN:
+      if (row < 0) {
+        row = 0;
+        column = 0;
+      } else if (keyCode == WXK_LEFT) {
+        column = std::max(column - 1, 0);
+      } else if (keyCode == WXK_RIGHT) {
+        column = std::min(column + 1, kColourPaletteColumns - 1);
+      } else if (keyCode == WXK_UP) {
+        row = std::max(row - 1, 0);
+      } else {
+        row = std::min(row + 1, kColourPaletteRows - 1);
+      }
+      m_colour = m_cellColours[row][column];
+      SetToolTip(m_cellNames[row][column]);
+      Refresh();
+      return true;
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+    case WXK_SPACE:
+      Choose(m_colour);
+      return true;
+    case WXK_ESCAPE:
+      ServeDismissal();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void wxColourCtrl::OnKeyDown(wxKeyEvent& event) {
+  if (event.GetModifiers() != wxMOD_NONE || !HandleKey(event.GetKeyCode())) event.Skip();
 }
 
 void wxColourCtrl::ServeColour() {
@@ -447,7 +498,7 @@ void wxColourPickerPopup::BuildContent(bool showRecentColours) {
   m_panel->Bind(wxEVT_MOTION, &wxColourPickerPopup::OnMouse, this);
 
   m_colourCtrl = new wxColourCtrl(m_panel, wxID_ANY, wxDefaultPosition, wxSize(wxColourCtrl::kWidth, height),
-                                  wxBORDER_NONE);
+                                  wxBORDER_NONE | wxWANTS_CHARS);
   m_colourCtrl->m_showRecentColours = showRecentColours;
   m_colourCtrl->ReleaseOwners();
 

@@ -3,6 +3,9 @@
 // optional "Recent Colors" row of 14 and a "More Colors..." button, opened by
 // the colour button, the colour property and the format toolbar's colour
 // tools. One press chooses: the popup hands the colour to its owner and goes.
+// The keyboard works too: the arrow keys move the current cell through the
+// palette, Enter or Space chooses it, Escape closes the popup and chooses
+// nothing.
 
 #include <wx/colour.h>
 #include <wx/control.h>
@@ -69,6 +72,10 @@ class wxColourCtrl : public wxControl {
   HitResult HitTest(int x, int y) const;
   using wxControl::HitTest;
 
+  // Handles one key as described above; false for a key left alone.
+  bool HandleKey(int keyCode);
+  bool AcceptsFocus() const override { return true; }
+
   // Top of the "More Colors..." button: 184, or 232 below the recent row.
   int GetMoreTop() const { return m_showRecentColours ? 232 : 184; }
   wxRect GetMoreRect() const;
@@ -111,7 +118,11 @@ class wxColourCtrl : public wxControl {
   void OnLeaveWindow(wxMouseEvent& event);
   void OnLeftDown(wxMouseEvent& event);
   void OnMouseCaptureLost(wxMouseCaptureLostEvent& event);
+  void OnKeyDown(wxKeyEvent& event);
 
+  // The colour becomes current, is recorded as the site's newest custom
+  // colour (with a document) and goes to the owner.
+  void Choose(const wxColour& colour);
   void ServeColour();
   void ServeMore();
 

@@ -3,6 +3,7 @@
 #include <wx/colordlg.h>
 #include <wx/dcbuffer.h>
 #include <wx/graphics.h>
+#include <wx/renderer.h>
 #include <wx/settings.h>
 
 #include <algorithm>
@@ -31,6 +32,8 @@ wxBEGIN_EVENT_TABLE(CGradientCtrl, wxWindow) EVT_PAINT(CGradientCtrl::OnPaint)
     EVT_ERASE_BACKGROUND(CGradientCtrl::OnEraseBackground) EVT_MOTION(CGradientCtrl::OnMotion)
         EVT_LEFT_DOWN(CGradientCtrl::OnLeftDown) EVT_LEFT_UP(CGradientCtrl::OnLeftUp)
             EVT_LEFT_DCLICK(CGradientCtrl::OnLeftDClick) EVT_MOUSE_CAPTURE_LOST(CGradientCtrl::OnCaptureLost)
+                EVT_KEY_DOWN(CGradientCtrl::OnKeyDown) EVT_SET_FOCUS(CGradientCtrl::OnFocusChange)
+                    EVT_KILL_FOCUS(CGradientCtrl::OnFocusChange)
                 wxEND_EVENT_TABLE()
 
                     CGradientCtrl::CGradientCtrl() {
@@ -39,9 +42,13 @@ wxBEGIN_EVENT_TABLE(CGradientCtrl, wxWindow) EVT_PAINT(CGradientCtrl::OnPaint)
 
 CGradientCtrl::CGradientCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                              long style, const wxString& name)
-    : wxWindow(parent, id, pos, size, style, name) {
+    : wxWindow(parent, id, pos, size, style | wxWANTS_CHARS, name) {
   Init();
+  // A size left open takes the best size: the bar and its whole tracker row.
+  SetInitialSize(size);
 }
+
+wxSize CGradientCtrl::DoGetBestSize() const { return wxSize(288, kFullHeight); }
 
 CGradientCtrl::~CGradientCtrl() = default;
 
@@ -135,6 +142,7 @@ void CGradientCtrl::Render(wxDC& dc, const wxSize& size) {
   const wxRect row(kRowInset, kBarHeight, w - 2 * kRowInset, h - kBarHeight);
   for (int i = 0; i < count; ++i) DrawTracker(gc, i, row);
   delete gc;
+  if (HasFocus()) wxRendererNative::Get().DrawFocusRect(this, dc, wxRect(1, 1, w - 2, kBarHeight - 2));
 }
 
 void CGradientCtrl::DrawTracker(wxGraphicsContext* gc, int index, const wxRect& row) {
@@ -307,6 +315,97 @@ void CGradientCtrl::OnCaptureLost(wxMouseCaptureLostEvent&) {
   // The drag ends where it is, as if the button had been released.
 }
 
+// ---- The keyboard -----------------------------------------------------------
+
+void CGradientCtrl::SelectStop(int index) {
+  m_selection = index >= 0 && index < m_gradient.StopCount() ? index : -1;
+  Refresh();
+}
+
+void CGradientCtrl::PickColour(int index) {
+  if (index < 0 || index >= m_gradient.StopCount()) return;
+  wxColourData data;
+  data.SetColour(m_gradient.m_colors[index]);
+  wxColourDialog dialog(this, &data);
+  dialog.Centre(wxBOTH);
+  if (dialog.ShowModal() == wxID_OK) m_gradient.m_colors[index] = dialog.GetColourData().GetColour();
+  Refresh();
+}
+
+bool CGradientCtrl::HandleKey(int keyCode, bool shift) {
+  CheckSelection();
+  const int count = m_gradient.StopCount();
+  if (count <= 0) return false;
+  const int s = m_selection;
+  switch (keyCode) {
+    case WXK_UP:
+    case WXK_PAGEUP:
+      SelectStop(s <= 0 ? 0 : s - 1);
+      return true;
+    case WXK_DOWN:
+    case WXK_PAGEDOWN:
+      SelectStop(s < 0 ? 0 : std::min(s + 1, count - 1));
+      return true;
+    case WXK_LEFT:
+    case WXK_RIGHT: {
+      if (s <= 0 || s >= count - 1) {
+        if (s < 0) SelectStop(0);
+        return true;  // the end stops stay at 0 and 1
+      }
+      const double step = (shift ? 0.1 : 0.01) * (keyCode == WXK_LEFT ? -1 : 1);
+      // Between its neighbours, so the stops stay in order.
+      const double lo = m_gradient.m_positions[s - 1];
+      const double hi = m_gradient.m_positions[s + 1];
+      m_gradient.m_positions[s] = std::clamp(m_gradient.m_positions[s] + step, lo, hi);
+      Refresh();
+      return true;
+    }
+    case WXK_INSERT:
+    case WXK_NUMPAD_INSERT: {
+      if (count >= CGradientColor::kMaxStops || count < 2) return true;
+      const int at = s < 0 ? 1 : std::min(s + 1, count - 1);
+      const double place = (m_gradient.m_positions[at - 1] + m_gradient.m_positions[at]) / 2;
+      for (int j = count - 1; j >= at; --j) MoveStop(j, j + 1);
+      m_gradient.m_count = count + 1;
+      m_gradient.m_colors[at] = m_gradient.m_colors[at - 1];
+      m_gradient.m_positions[at] = place;
+      SelectStop(at);
+      return true;
+    }
+    case WXK_DELETE:
+    case WXK_NUMPAD_DELETE:
+    case WXK_BACK:
+      if (s > 0 && s < count - 1) {
+        RemoveStop(s, static_cast<float>(m_gradient.m_positions[s]));
+        SelectStop(std::min(s, m_gradient.StopCount() - 1));
+      }
+      return true;
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+    case WXK_SPACE:
+      if (s < 0) SelectStop(0);
+      PickColour(m_selection);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CGradientCtrl::OnKeyDown(wxKeyEvent& event) {
+  const int modifiers = event.GetModifiers();
+  if ((modifiers & ~wxMOD_SHIFT) != 0 || !HandleKey(event.GetKeyCode(), modifiers == wxMOD_SHIFT)) {
+    if (event.GetKeyCode() == WXK_TAB) Navigate(event.ShiftDown() ? wxNavigationKeyEvent::IsBackward
+                                                                  : wxNavigationKeyEvent::IsForward);
+    else
+      event.Skip();
+  }
+}
+
+void CGradientCtrl::OnFocusChange(wxFocusEvent& event) {
+  Refresh();
+  event.Skip();
+}
+
 void CGradientCtrl::OnLeftDClick(wxMouseEvent& event) {
   if (HasCapture()) ReleaseMouse();
   m_selection = -1;
@@ -317,11 +416,7 @@ void CGradientCtrl::OnLeftDClick(wxMouseEvent& event) {
   for (int i = 0; i < count; ++i) {
     if (!Inside(GetTrackerRect(i, row), p)) continue;
     m_selection = i;
-    wxColourData data;
-    data.SetColour(m_gradient.m_colors[i]);
-    wxColourDialog dialog(this, &data);
-    dialog.Centre(wxBOTH);
-    if (dialog.ShowModal() == wxID_OK) m_gradient.m_colors[i] = dialog.GetColourData().GetColour();
+    PickColour(i);
     break;
   }
   Refresh();

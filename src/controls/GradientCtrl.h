@@ -8,6 +8,12 @@
 // stops stay at 0 and 1: dragging one inward peels off a new stop of the same
 // colour.
 //
+// The keyboard does the same: the control takes the focus; Up and Down (or
+// Page Up and Page Down) select the previous and next stop, Left and Right
+// move the selected stop by 1 % (10 % with Shift; the end stops stay), Insert
+// adds a stop halfway to the next one, Delete removes an inner stop, and
+// Enter or Space picks the selected stop's colour.
+//
 // The control edits its record (m_gradient) in place and tells its owner
 // nothing: the owner copies a record in before showing it, refreshes the
 // control after writing it, and reads the record back when it is done.
@@ -29,6 +35,8 @@ class CGradientCtrl : public wxWindow {
   static constexpr int kRowInset = 6;        // the tracker row runs from x 6 to w - 6
   static constexpr int kTrackerHalf = 5;     // half the width of a tracker
   static constexpr int kTrackerHeight = 20;  // height of a tracker's hit rectangle
+  // The height that shows the bar and the whole tracker row.
+  static constexpr int kFullHeight = kBarHeight + kTrackerHeight;
 
   // Members only; the window is created later with wxWindow::Create.
   CGradientCtrl();
@@ -56,6 +64,14 @@ class CGradientCtrl : public wxWindow {
   const wxColour& GetRemovedColour() const { return m_removedColour; }
   float GetRemovedPosition() const { return m_removedPosition; }
 
+  // Selects a stop (-1 for none) and repaints.
+  void SelectStop(int index);
+  // Handles one key as described above; false for a key the control leaves
+  // alone. Enter and Space open the colour dialog (modal).
+  bool HandleKey(int keyCode, bool shift);
+
+  bool AcceptsFocus() const override { return true; }
+
   CGradientColor& GetGradient() { return m_gradient; }
   const CGradientColor& GetGradient() const { return m_gradient; }
 
@@ -69,6 +85,9 @@ class CGradientCtrl : public wxWindow {
   void OnLeftDown(wxMouseEvent& event);
   void OnLeftUp(wxMouseEvent& event);
   void OnLeftDClick(wxMouseEvent& event);
+  void OnKeyDown(wxKeyEvent& event);
+  void OnFocusChange(wxFocusEvent& event);
+  wxSize DoGetBestSize() const override;
 
  private:
   void Init();
@@ -84,6 +103,8 @@ class CGradientCtrl : public wxWindow {
   void MoveStop(int from, int to);
   // The tracker row width as the drag scale uses it: w - 12, never below 1.
   int RowWidth() const;
+  // The colour dialog for stop index; its colour is taken on OK.
+  void PickColour(int index);
 
   int m_selection = -1;           // selected stop, -1 = none; a drag moves it
   wxPoint m_lastMouse;            // pointer at the last press or captured motion

@@ -2,6 +2,7 @@
 
 #include <wx/dcbuffer.h>
 #include <wx/graphics.h>
+#include <wx/renderer.h>
 #include <wx/settings.h>
 
 #include <algorithm>
@@ -18,6 +19,9 @@ wxBEGIN_EVENT_TABLE(CMeshGradientCtrl, wxPanel)
   EVT_MOTION(CMeshGradientCtrl::OnMotion)
   EVT_LEFT_UP(CMeshGradientCtrl::OnLeftUp)
   EVT_MOUSE_CAPTURE_LOST(CMeshGradientCtrl::OnCaptureLost)
+  EVT_KEY_DOWN(CMeshGradientCtrl::OnKeyDown)
+  EVT_SET_FOCUS(CMeshGradientCtrl::OnFocusChange)
+  EVT_KILL_FOCUS(CMeshGradientCtrl::OnFocusChange)
 wxEND_EVENT_TABLE()
     // clang-format on
 
@@ -42,7 +46,8 @@ CMeshGradientCtrl::~CMeshGradientCtrl() {
 
 bool CMeshGradientCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                long style) {
-  if (!wxPanel::Create(parent, id, pos, size, style | wxFULL_REPAINT_ON_RESIZE, "panel")) return false;
+  if (!wxPanel::Create(parent, id, pos, size, style | wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS, "panel"))
+    return false;
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   SetMinSize(wxSize(kMinWidth, kMinHeight));
   return true;
@@ -135,6 +140,59 @@ void CMeshGradientCtrl::OnLeftUp(wxMouseEvent&) {
 
 void CMeshGradientCtrl::OnCaptureLost(wxMouseCaptureLostEvent&) { m_dragging = false; }
 
+bool CMeshGradientCtrl::HandleKey(int keyCode, bool shift) {
+  const int count = m_gradient.StopCount();
+  if (count < 2) return false;
+  const int s = m_selection;
+  switch (keyCode) {
+    case WXK_PAGEUP:
+    case WXK_HOME:
+      SetSelection(s <= 1 ? 1 : s - 1, true);
+      return true;
+    case WXK_PAGEDOWN:
+    case WXK_END:
+      SetSelection(s < 1 ? 1 : std::min(s + 1, count - 1), true);
+      return true;
+    case WXK_LEFT:
+    case WXK_RIGHT:
+    case WXK_UP:
+    case WXK_DOWN: {
+      if (s < 1) {
+        SetSelection(1, true);
+        return true;
+      }
+      const double step = shift ? 0.1 : 0.01;
+      const auto nudge = [step](double value, int direction) {
+        return std::clamp(value + direction * step, 0.0, 1.0);
+      };
+      if (keyCode == WXK_LEFT || keyCode == WXK_RIGHT)
+        m_gradient.m_positions[s] = nudge(m_gradient.m_positions[s], keyCode == WXK_LEFT ? -1 : 1);
+      else
+        m_gradient.m_positionsY[s] = nudge(m_gradient.m_positionsY[s], keyCode == WXK_UP ? -1 : 1);
+      Refresh(false);
+      NotifyParent(wxEVT_MESH_GRADIENT_MOVED, s);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+void CMeshGradientCtrl::OnKeyDown(wxKeyEvent& event) {
+  const int modifiers = event.GetModifiers();
+  if ((modifiers & ~wxMOD_SHIFT) == 0 && HandleKey(event.GetKeyCode(), modifiers == wxMOD_SHIFT)) return;
+  if (event.GetKeyCode() == WXK_TAB && (modifiers & ~wxMOD_SHIFT) == 0) {
+    Navigate(event.ShiftDown() ? wxNavigationKeyEvent::IsBackward : wxNavigationKeyEvent::IsForward);
+    return;
+  }
+  event.Skip();
+}
+
+void CMeshGradientCtrl::OnFocusChange(wxFocusEvent& event) {
+  Refresh(false);
+  event.Skip();
+}
+
 void CMeshGradientCtrl::OnPaint(wxPaintEvent&) {
   wxAutoBufferedPaintDC dc(this);
   PaintTo(dc);
@@ -159,6 +217,8 @@ void CMeshGradientCtrl::PaintTo(wxDC& dc) {
     for (int i = 1; i < count; ++i) DrawLayer(gc.get(), i, area);
   }
   DrawHandles(gc.get(), area);
+  gc.reset();
+  if (HasFocus()) wxRendererNative::Get().DrawFocusRect(this, dc, wxRect(client).Deflate(2));
 }
 
 void CMeshGradientCtrl::DrawLayer(wxGraphicsContext* gc, int index, const wxRect& area) {

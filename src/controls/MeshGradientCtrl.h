@@ -10,6 +10,10 @@
 // consistent through SetSelection(index, false) and then calls
 // Refresh(false).
 //
+// The keyboard does the same: the control takes the focus; Page Up and Page
+// Down (or Home and End) select the previous and next layer, the arrow keys
+// move the selected centre by 1 % of the area (10 % with Shift).
+//
 // The owner hears of the user's work through two command events, processed
 // at once by the parent window's handler; both carry the control's id, the
 // control as event object and the selected layer index as the integer:
@@ -66,6 +70,11 @@ class CMeshGradientCtrl : public wxPanel {
   // The layer whose handle square holds the point (highest index first), or
   // -1. The base entry is never hit.
   int HitTest(const wxPoint& point) const;
+  // Handles one key as described above, telling the parent as the mouse
+  // does; false for a key the control leaves alone.
+  bool HandleKey(int keyCode, bool shift);
+  bool AcceptsFocus() const override { return true; }
+  bool AcceptsFocusFromKeyboard() const override { return true; }
   // The client rectangle inset by the margin on every side.
   wxRect GetGradientRect() const;
 
@@ -83,6 +92,8 @@ class CMeshGradientCtrl : public wxPanel {
   void OnMotion(wxMouseEvent& event);
   void OnLeftUp(wxMouseEvent& event);
   void OnCaptureLost(wxMouseCaptureLostEvent& event);
+  void OnKeyDown(wxKeyEvent& event);
+  void OnFocusChange(wxFocusEvent& event);
 
   // One soft radial spot, and the handles of all layers.
   void DrawLayer(wxGraphicsContext* gc, int index, const wxRect& area);

@@ -83,6 +83,11 @@ void CAddBreakPointDlg::CreateControls() {
   for (const char* w : {"320", "768", "800", "980", "1024", "1280", "1920"}) widths.Add(wxGetTranslation(w));
   m_widthCombo =
       new wxComboBox(this, kWidthId, "320", wxDefaultPosition, wxDefaultSize, widths, wxCB_DROPDOWN);
+  // Room for any width up to the largest allowed and a unit ("99999px"),
+  // reckoned with some slack: before the box is first shown the toolkit
+  // measures its frame smaller than it draws it.
+  m_widthCombo->SetMinSize(
+      wxSize(m_widthCombo->GetSizeFromTextSize(m_widthCombo->GetTextExtent("99999px 999").x).x, -1));
   widthRow->Add(m_widthCombo, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT | wxBOTTOM, 5);
 
   auto* orientationRow = new wxBoxSizer(wxHORIZONTAL);

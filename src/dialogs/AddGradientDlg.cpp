@@ -65,13 +65,15 @@ void CAddGradientDlg::CreateControls() {
   auto* barRow = new wxBoxSizer(wxHORIZONTAL);
   content->Add(barRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
   m_gradientCtrl =
-      new CGradientCtrl(this, kGradientCtrlId, wxDefaultPosition, FromDIP(wxSize(288, 31)), 0, wxEmptyString);
+      new CGradientCtrl(this, kGradientCtrlId, wxDefaultPosition, FromDIP(wxSize(288, -1)), 0, wxEmptyString);
+  // Tall enough for the bar and the whole tracker row under it.
+  m_gradientCtrl->SetMinSize(wxSize(FromDIP(288), CGradientCtrl::kFullHeight));
   barRow->Add(m_gradientCtrl, 1, wxEXPAND | wxALL, 5);
 
   const wxString notes[] = {
       _("Notes:"),
       _("1. Drag a color tracker to change its position."),
-      _("2. Click anywhere in the gradient control to add a new color."),
+      _("2. Click in the strip under the gradient bar to add a new color."),
       _("3. Double click on a color tracker to change the color."),
       _("4. Drag a color tracker outside the control to remove the color."),
   };

@@ -1,12 +1,14 @@
 #include "dialogs/AddHyperLinkStyleDlg.h"
 
 #include "controls/ColourPicker.h"
+#include "dialogs/PagePreviewColours.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/font.h>
 #include <wx/intl.h>
+#include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/statbox.h>
@@ -224,19 +226,26 @@ void CAddHyperLinkStyleDlg::CreateControls() {
   wxWindow* previewBox = previewGroup->GetStaticBox();
   const wxString previewLabels[kHyperLinkStateCount] = {_("Link:"), _("Visited Link:"), _("Active Link:"),
                                                         _("Hover Link:")};
+  // The samples are page content: they sit on a strip of the page's own
+  // background with its text colour, whatever the theme. The strip takes its
+  // colour after its children exist, so that a sample without a background
+  // of its own shows the strip's rather than taking a copy of it.
+  const CPagePreviewColours pageColours = PagePreviewColours(nullptr);
+  auto* pageStrip = new wxPanel(previewBox, wxID_ANY);
+  auto* stripRows = new wxBoxSizer(wxVERTICAL);
   for (int i = 0; i < kHyperLinkStateCount; ++i) {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    previewGroup->Add(row, 0, wxEXPAND);
-    label(previewBox, row, previewLabels[i], true);
-    m_preview[i] = new wxGenericStaticText(previewBox, kPreviewFirstId + i, PreviewSampleText());
+    stripRows->Add(row, 0, wxEXPAND);
+    label(pageStrip, row, previewLabels[i], true)->SetForegroundColour(pageColours.text);
+    m_preview[i] = new wxGenericStaticText(pageStrip, kPreviewFirstId + i, PreviewSampleText());
     row->Add(m_preview[i], centred);
   }
+  pageStrip->SetSizer(stripRows);
+  pageStrip->SetBackgroundColour(pageColours.background);
+  previewGroup->Add(pageStrip, 0, wxEXPAND | wxALL, 5);
 
   // --- Buttons ---
-  auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
-  body->Add(buttonRow, 0, wxEXPAND);
-  buttonRow->AddStretchSpacer();
-  AddOkCancelButtons(buttonRow);
+  AddOkCancelButtons(body);
 
   m_stateChoice->SetSelection(0);
   m_nameText->SetValidator(wxGenericValidator(&m_styleName));

@@ -92,8 +92,9 @@ bool CAddStyleDlg::Create(wxWindow* parent, wxWindowID id, const wxString& capti
   SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
   if (!CLoomDialog::Create(parent, id, caption, pos, size, style, wxDialogNameStr)) return false;
   CreateControls();
-  if (GetSizer()) GetSizer()->SetSizeHints(this);
-  Centre(wxBOTH);
+  // The grid holds some sixty rows: the dialog opens tall enough to show a
+  // good part of them (within the screen), its minimum stays small.
+  FinishLayout(GetSizer(), FromDIP(wxSize(600, 760)));
   return true;
 }
 
@@ -119,14 +120,10 @@ void CAddStyleDlg::CreateControls() {
                                       wxPG_SPLITTER_AUTO_CENTER, "wxPropertyGrid");
   body->Add(m_propertyGrid, 1, wxEXPAND | wxALL, 6);
 
-  auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-  body->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
-  auto* cancel = new wxButton(this, wxID_CANCEL, _("Cancel"));
-  buttons->Add(cancel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-  buttons->Add(new wxButton(this, wxID_OK, _("OK")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-  // Enter in a grid cell commits the cell; it must not also close the editor
-  // with OK.
-  cancel->SetDefault();
+  // OK is the default button; Enter in the grid stays the grid's (it
+  // commits the cell), the dialog base sees to that.
+  AddOkCancelButtons(body);
+  SetInitialFocus(m_propertyGrid);
 
   if (!ColourContext().IsDarkMode()) {
     const wxColour light(239, 239, 239);

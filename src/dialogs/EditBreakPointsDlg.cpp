@@ -20,7 +20,12 @@ wxBEGIN_EVENT_TABLE(CEditBreakPointsDlg, CLoomDialog)
                     EVT_BUTTON(CEditBreakPointsDlg::kRemoveAllId, CEditBreakPointsDlg::OnRemoveAll)
                         EVT_BUTTON(CEditBreakPointsDlg::kMoveUpId, CEditBreakPointsDlg::OnMoveUp)
                             EVT_BUTTON(CEditBreakPointsDlg::kMoveDownId, CEditBreakPointsDlg::OnMoveDown)
-                                wxEND_EVENT_TABLE()
+                                EVT_UPDATE_UI(CEditBreakPointsDlg::kEditId, CEditBreakPointsDlg::OnUpdateNeedsRow)
+                                    EVT_UPDATE_UI(CEditBreakPointsDlg::kCopyId,
+                                                  CEditBreakPointsDlg::OnUpdateNeedsRow)
+                                        EVT_UPDATE_UI(CEditBreakPointsDlg::kRemoveId,
+                                                      CEditBreakPointsDlg::OnUpdateNeedsRow)
+                                            wxEND_EVENT_TABLE()
 
                                     wxString GetOrientationName(int orientation) {
   switch (orientation) {
@@ -248,6 +253,10 @@ void CEditBreakPointsDlg::OnMoveUp(wxCommandEvent&) {
 void CEditBreakPointsDlg::OnMoveDown(wxCommandEvent&) {
   const long row = GetSelectedRow();
   if (row >= 0 && row < m_list->GetItemCount() - 1) SwapRows(row, row + 1);
+}
+
+void CEditBreakPointsDlg::OnUpdateNeedsRow(wxUpdateUIEvent& event) {
+  event.Enable(m_list && GetSelectedRow() >= 0);
 }
 
 void CEditBreakPointsDlg::OnListActivated(wxListEvent& event) {

@@ -102,6 +102,8 @@ class CEditBreakPointsDlg : public CLoomDialog {
   void OnMoveUp(wxCommandEvent& event);
   void OnMoveDown(wxCommandEvent& event);
   void OnListActivated(wxListEvent& event);
+  // Edit, Copy and Remove act on the selected row: enabled only with one.
+  void OnUpdateNeedsRow(wxUpdateUIEvent& event);
 
   wxListCtrl* m_list = nullptr;
   wxPanel* m_activationPanel = nullptr;

@@ -4,6 +4,7 @@
 #include "dialogs/GradientManagerMeshDlg.h"
 #include "util/LoomAppServices.h"
 #include "util/GradientCatalogue.h"
+#include "util/gui/DialogHelpers.h"
 #include "util/gui/GradientDraw.h"
 
 #include <wx/button.h>
@@ -70,9 +71,9 @@ void wxPreviewGradientBox::OnPaint(wxPaintEvent&) {
 // ---------------------------------------------------------------------------
 // CGradientManagerDlg
 
-wxIMPLEMENT_DYNAMIC_CLASS(CGradientManagerDlg, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(CGradientManagerDlg, CLoomPanel);
 
-wxBEGIN_EVENT_TABLE(CGradientManagerDlg, wxPanel) EVT_BUTTON(CGradientManagerDlg::kAddId,
+wxBEGIN_EVENT_TABLE(CGradientManagerDlg, CLoomPanel) EVT_BUTTON(CGradientManagerDlg::kAddId,
                                                              CGradientManagerDlg::OnAdd)
     EVT_BUTTON(CGradientManagerDlg::kEditId, CGradientManagerDlg::OnEdit)
         EVT_BUTTON(CGradientManagerDlg::kRemoveId, CGradientManagerDlg::OnRemove)
@@ -102,7 +103,6 @@ void CGradientManagerDlg::Init() {
 
 bool CGradientManagerDlg::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                  long style) {
-  SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
   if (!wxPanel::Create(parent, id, pos, size, style, "panel")) return false;
   CreateControls();
   if (GetSizer()) GetSizer()->SetSizeHints(this);
@@ -123,6 +123,7 @@ void CGradientManagerDlg::CreateControls() {
   m_list = new wxListCtrl(this, kListId, wxDefaultPosition, FromDIP(wxSize(250, 200)),
                           wxLC_REPORT | wxLC_SINGLE_SEL | wxBORDER_SIMPLE);
   m_list->AppendColumn(_("Name"));
+  KeepListColumnFitted(m_list);
   listRow->Add(m_list, 1, wxEXPAND | wxTOP | wxBOTTOM | wxLEFT, 5);
 
   auto* buttons = new wxBoxSizer(wxVERTICAL);
@@ -151,7 +152,7 @@ void CGradientManagerDlg::FillList() {
   if (!m_list) return;
   for (const auto& record : m_gradients) m_list->InsertItem(m_list->GetItemCount(), record->m_name);
   if (m_list->GetItemCount() > 0) SelectOnly(0);
-  m_list->SetColumnWidth(0, wxLIST_AUTOSIZE);
+  FitListColumn(m_list);
 }
 
 long CGradientManagerDlg::GetSelectedRow() const {
@@ -218,6 +219,7 @@ void CGradientManagerDlg::OnEdit(wxCommandEvent&) {
   if (!RunEditor(gradient, m_mesh ? _("Edit Gradient Mesh") : _("Edit Gradient Style"))) return;
   *m_gradients[row] = gradient;
   m_list->SetItemText(row, gradient.m_name);
+  FitListColumn(m_list);
   ShowRecord(row);
 }
 
@@ -242,6 +244,7 @@ void CGradientManagerDlg::AddGradient(bool copy) {
 
   const long row = m_list->InsertItem(m_list->GetItemCount(), gradient.m_name);
   m_gradients.push_back(std::make_unique<CGradientColor>(gradient));
+  FitListColumn(m_list);
   SelectOnly(row);
 }
 
@@ -283,7 +286,6 @@ void CGradientManagerDlg::LoadSheetStyles(CLoomDoc&, int kind) {
   // A page made by class name may have been created through the panel's own
   // Create, which does not build the controls: build them now.
   if (!m_list && GetHandle()) {
-    SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
     CreateControls();
     if (GetSizer()) GetSizer()->SetSizeHints(this);
   }

@@ -15,6 +15,8 @@
 #include "util/GradientColor.h"
 
 #include <wx/bitmap.h>
+#include "dialogs/LoomDialog.h"
+
 #include <wx/panel.h>
 #include <wx/stattext.h>
 
@@ -65,7 +67,7 @@ class wxPreviewGradientBox : public wxStaticText {
   wxDECLARE_EVENT_TABLE();
 };
 
-class CGradientManagerDlg : public wxPanel, public CStyleSheetPage {
+class CGradientManagerDlg : public CLoomPanel, public CStyleSheetPage {
  public:
   static constexpr int kListId = 11072;
   static constexpr int kAddId = 11151;

@@ -2,7 +2,9 @@
 
 #include "core/LoomDoc.h"
 #include "dialogs/AddHyperLinkStyleDlg.h"
+#include "dialogs/PagePreviewColours.h"
 #include "records/HyperLinkStyle.h"
+#include "util/gui/DialogHelpers.h"
 
 #include <wx/button.h>
 #include <wx/font.h>
@@ -16,10 +18,10 @@
 
 const wxString CHyperLinkStyleSheetDlg::kSampleAddress = "https://www.example.com/";
 
-wxIMPLEMENT_DYNAMIC_CLASS(CHyperLinkStyleSheetDlg, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(CHyperLinkStyleSheetDlg, CLoomPanel);
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(CHyperLinkStyleSheetDlg, wxPanel)
+wxBEGIN_EVENT_TABLE(CHyperLinkStyleSheetDlg, CLoomPanel)
   EVT_BUTTON(CHyperLinkStyleSheetDlg::kAddId, CHyperLinkStyleSheetDlg::OnAdd)
   EVT_BUTTON(CHyperLinkStyleSheetDlg::kEditId, CHyperLinkStyleSheetDlg::OnEdit)
   EVT_BUTTON(CHyperLinkStyleSheetDlg::kCopyId, CHyperLinkStyleSheetDlg::OnCopy)
@@ -35,9 +37,8 @@ wxEND_EVENT_TABLE()
 
 bool CHyperLinkStyleSheetDlg::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                      long style) {
-  // The buttons' command events end here; the Style Manager's own buttons
-  // must not see them.
-  SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+  // The buttons' command events end here (CLoomPanel); the Style Manager's
+  // own buttons must not see them.
   if (!wxPanel::Create(parent, id, pos, size, style, "panel")) return false;
   CreateControls();
   Centre(wxBOTH);
@@ -48,11 +49,8 @@ bool CHyperLinkStyleSheetDlg::Create(wxWindow* parent, wxWindowID id, const wxPo
 CHyperLinkStyleSheetDlg::~CHyperLinkStyleSheetDlg() = default;
 
 wxColour CHyperLinkStyleSheetDlg::DefaultSampleBackground() const {
-  if (const auto* book = wxDynamicCast(GetParent(), wxNotebook)) {
-    const wxColour theme = book->GetThemeBackgroundColour();
-    if (theme.IsOk()) return theme;
-  }
-  return wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+  // The sample is page content: the page's background, not the theme's.
+  return PagePreviewColours(m_doc).background;
 }
 
 void CHyperLinkStyleSheetDlg::CreateControls() {
@@ -66,7 +64,7 @@ void CHyperLinkStyleSheetDlg::CreateControls() {
   m_list = new wxListCtrl(this, kListId, wxDefaultPosition, ConvertDialogToPixels(wxSize(250, 200)),
                           wxLC_REPORT | wxLC_SINGLE_SEL | wxBORDER_SIMPLE);
   m_list->AppendColumn(_("Styles"));
-  m_list->SetColumnWidth(0, wxLIST_AUTOSIZE_USEHEADER);
+  KeepListColumnFitted(m_list);
   row->Add(m_list, wxSizerFlags(1).Expand().Border(wxTOP | wxBOTTOM | wxLEFT, 5));
 
   auto* buttons = new wxBoxSizer(wxVERTICAL);
@@ -84,12 +82,16 @@ void CHyperLinkStyleSheetDlg::CreateControls() {
   labelRow->Add(new wxStaticText(this, wxID_STATIC, _("Preview:")),
                 wxSizerFlags().CenterVertical().Border(wxALL, 5));
 
+  // The sample sits on a strip of the page's background, as on the page.
+  m_previewStrip = new wxPanel(this, wxID_ANY);
   auto* previewRow = new wxBoxSizer(wxHORIZONTAL);
-  box->Add(previewRow, wxSizerFlags().Expand().Border(wxBOTTOM, 5));
+  box->Add(m_previewStrip, wxSizerFlags().Expand().Border(wxBOTTOM | wxLEFT | wxRIGHT, 5));
   // No text of its own: the control shows its address.
-  m_preview = new wxGenericHyperlinkCtrl(this, kPreviewId, wxString(), kSampleAddress, wxDefaultPosition,
-                                         wxDefaultSize, wxHL_CONTEXTMENU | wxNO_BORDER | wxHL_ALIGN_LEFT);
+  m_preview = new wxGenericHyperlinkCtrl(m_previewStrip, kPreviewId, wxString(), kSampleAddress,
+                                         wxDefaultPosition, wxDefaultSize,
+                                         wxHL_CONTEXTMENU | wxNO_BORDER | wxHL_ALIGN_LEFT);
   previewRow->Add(m_preview, wxSizerFlags().CenterVertical().Border(wxALL, 5));
+  m_previewStrip->SetSizer(previewRow);
   ResetPreview();
 
   // A double-click on a row activates it; that is the list's own form of the
@@ -101,9 +103,11 @@ void CHyperLinkStyleSheetDlg::CreateControls() {
 
 void CHyperLinkStyleSheetDlg::ResetPreview() {
   if (!m_preview) return;
-  m_preview->SetNormalColour(*wxBLACK);
-  m_preview->SetHoverColour(*wxBLACK);
+  const wxColour text = PagePreviewColours(m_doc).text;
+  m_preview->SetNormalColour(text);
+  m_preview->SetHoverColour(text);
   m_preview->SetBackgroundColour(DefaultSampleBackground());
+  if (m_previewStrip) m_previewStrip->SetBackgroundColour(DefaultSampleBackground());
   wxFont font = m_preview->GetFont();
   font.SetNumericWeight(400);
   font.SetUnderlined(true);
@@ -130,6 +134,7 @@ void CHyperLinkStyleSheetDlg::AppendRow(const CHyperLinkStyle& style, const wxSt
   const long row = m_list->InsertItem(m_list->GetItemCount(), name);
   m_list->SetItemPtrData(row, reinterpret_cast<wxUIntPtr>(copy.get()));
   m_rows.push_back(std::move(copy));
+  FitListColumn(m_list);
 }
 
 void CHyperLinkStyleSheetDlg::SelectOnly(long row) {
@@ -171,11 +176,11 @@ void CHyperLinkStyleSheetDlg::LoadSheetStyles(CLoomDoc& doc, int /*kind*/) {
   // A page made by the class registry may have been created through the
   // panel's plain window creation, which builds none of our controls.
   if (!m_list) {
-    SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
     CreateControls();
     Layout();
   }
   m_doc = &doc;
+  if (m_previewStrip) m_previewStrip->SetBackgroundColour(DefaultSampleBackground());
   LoadFromDocument();
 }
 
@@ -222,6 +227,7 @@ void CHyperLinkStyleSheetDlg::EditRow(long row) {
   if (editor.ShowModal() != wxID_OK) return;
 
   m_list->SetItemText(row, editor.m_styleName);
+  FitListColumn(m_list);
   *style = editor.m_style;
   style->m_name = editor.m_styleName;
   UpdatePreview(row);

@@ -12,6 +12,8 @@
 #include "dialogs/StyleSheetPage.h"
 
 #include <wx/colour.h>
+#include "dialogs/LoomDialog.h"
+
 #include <wx/panel.h>
 
 #include <memory>
@@ -23,7 +25,7 @@ class wxGenericHyperlinkCtrl;
 class wxListCtrl;
 class wxListEvent;
 
-class CHyperLinkStyleSheetDlg : public wxPanel, public CStyleSheetPage {
+class CHyperLinkStyleSheetDlg : public CLoomPanel, public CStyleSheetPage {
  public:
   static constexpr int kListId = 11190;
   static constexpr int kAddId = 11191;
@@ -71,7 +73,7 @@ class CHyperLinkStyleSheetDlg : public wxPanel, public CStyleSheetPage {
   CHyperLinkStyle* GetRowStyle(long row) const;
   // The selected row, or -1.
   long GetSelectedRow() const;
-  // The sample link's background when no style gives one.
+  // The sample link's background when no style gives one: the page's.
   wxColour DefaultSampleBackground() const;
 
  private:
@@ -92,6 +94,7 @@ class CHyperLinkStyleSheetDlg : public wxPanel, public CStyleSheetPage {
   // The sample link; the generic control, since the native one ignores
   // the colours it is given.
   wxGenericHyperlinkCtrl* m_preview = nullptr;  // owned by the window tree
+  wxPanel* m_previewStrip = nullptr;             // the page-coloured strip under it
   // The rows' styles, in row order; each row's item data points at its entry.
   std::vector<std::unique_ptr<CHyperLinkStyle>> m_rows;
 

@@ -176,6 +176,12 @@ void CPageHtmlDlg::CreateControls() {
     m_notebook->AddPage(editor, wxGetTranslation(TabLabel(tab)));
     m_editors[tab] = editor;
   }
+  // Every tab shows: the book is at least as wide as its tab row (each tab
+  // its label plus the theme's padding), never scrolling tabs out of sight.
+  int tabsWidth = 0;
+  for (int tab = 0; tab < kTabCount; ++tab)
+    tabsWidth += m_notebook->GetTextExtent(m_notebook->GetPageText(tab)).x + FromDIP(kTabPadding);
+  m_notebook->SetMinSize(wxSize(std::max(FromDIP(800), tabsWidth + FromDIP(kTabPadding)), FromDIP(220)));
   top->Add(m_notebook, wxSizerFlags(1).Expand().Border(wxALL, 5));
 
   auto* commands = new wxBoxSizer(wxHORIZONTAL);
@@ -187,7 +193,7 @@ void CPageHtmlDlg::CreateControls() {
   top->Add(commands);
 
   top->Add(new wxStaticText(this, wxID_STATIC, _("Generated HTML for this page:")), item);
-  m_preview = new wxStyledTextCtrl(this, kPreviewId, wxDefaultPosition, wxSize(800, 250), wxBORDER_THEME);
+  m_preview = new wxStyledTextCtrl(this, kPreviewId, wxDefaultPosition, FromDIP(wxSize(800, 250)), wxBORDER_THEME);
   m_preview->StyleSetFont(wxSTC_STYLE_DEFAULT, code);
   m_preview->StyleSetBackground(wxSTC_STYLE_DEFAULT, wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
   m_preview->StyleSetForeground(wxSTC_STYLE_DEFAULT, wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));

@@ -40,6 +40,9 @@ class CPageHtmlDlg : public CLoomDialog {
   static constexpr int kWriteCodeId = 11015;
   static constexpr int kFirstEditorId = 11160;  // editor of tab i: kFirstEditorId + i
   static constexpr int kEditSnippetsId = 11000;
+  // What a tab adds to the width of its label (the theme's padding and
+  // border), as the width of the tab row is reckoned.
+  static constexpr int kTabPadding = 32;
   static constexpr long kDefaultStyle =
       wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL;
 

@@ -8,8 +8,10 @@
 #include "dialogs/AddStyleDlg.h"
 #include "dialogs/DialogHooks.h"
 #include "dialogs/LoomDialog.h"
+#include "dialogs/PagePreviewColours.h"
 #include "imaging/SvgImage.h"
 #include "util/TextHelpers.h"
+#include "util/gui/DialogHelpers.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -113,9 +115,9 @@ CStyleManagerDlg::StyleEditor StyleEditorToRun() {
 
 // ---- CStyleManagerDlg ----------------------------------------------------------------------
 
-wxIMPLEMENT_DYNAMIC_CLASS(CStyleManagerDlg, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(CStyleManagerDlg, CLoomPanel);
 
-wxBEGIN_EVENT_TABLE(CStyleManagerDlg, wxPanel) EVT_BUTTON(CStyleManagerDlg::kAddId, CStyleManagerDlg::OnAdd)
+wxBEGIN_EVENT_TABLE(CStyleManagerDlg, CLoomPanel) EVT_BUTTON(CStyleManagerDlg::kAddId, CStyleManagerDlg::OnAdd)
     EVT_BUTTON(CStyleManagerDlg::kEditId, CStyleManagerDlg::OnEdit)
         EVT_BUTTON(CStyleManagerDlg::kCopyId, CStyleManagerDlg::OnCopy)
             EVT_BUTTON(CStyleManagerDlg::kRemoveId, CStyleManagerDlg::OnRemove)
@@ -132,7 +134,6 @@ wxBEGIN_EVENT_TABLE(CStyleManagerDlg, wxPanel) EVT_BUTTON(CStyleManagerDlg::kAdd
 
 bool CStyleManagerDlg::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                               long style) {
-  SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
   if (!wxPanel::Create(parent, id, pos, size, style, "panel")) return false;
   CreateControls();
   if (GetSizer()) GetSizer()->SetSizeHints(this);
@@ -144,12 +145,7 @@ CStyleManagerDlg::~CStyleManagerDlg() {
   if (m_preview) m_preview->SetPreviewStyle(nullptr);
 }
 
-wxColour CStyleManagerDlg::PanelBackground() const {
-  wxWindow* parent = GetParent();
-  if (parent && parent->UseBgCol() && parent->GetBackgroundColour().IsOk())
-    return parent->GetBackgroundColour();
-  return wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
-}
+wxColour CStyleManagerDlg::PanelBackground() const { return PagePreviewColours(m_document).background; }
 
 void CStyleManagerDlg::CreateControls() {
   auto* top = new wxBoxSizer(wxVERTICAL);
@@ -157,7 +153,7 @@ void CStyleManagerDlg::CreateControls() {
   m_list = new wxListCtrl(this, kListId, wxDefaultPosition, FromDIP(wxSize(250, 200)),
                           wxLC_REPORT | wxLC_SINGLE_SEL | wxBORDER_SIMPLE, wxDefaultValidator, "listCtrl");
   m_list->AppendColumn(_("Styles"));
-  m_list->SetColumnWidth(0, wxLIST_AUTOSIZE_USEHEADER);
+  KeepListColumnFitted(m_list);
   m_list->Bind(wxEVT_LEFT_DCLICK, &CStyleManagerDlg::OnDoubleClick, this);
   row->Add(m_list, wxSizerFlags(1).Expand().Border(wxALL, 5));
 
@@ -189,6 +185,7 @@ void CStyleManagerDlg::AppendRow(std::unique_ptr<CStyle> style) {
   const long row = m_list->InsertItem(m_list->GetItemCount(), style->name);
   m_list->SetItemPtrData(row, reinterpret_cast<wxUIntPtr>(style.get()));
   m_rows.push_back(std::move(style));
+  FitListColumn(m_list);
 }
 
 void CStyleManagerDlg::SelectOnly(long row) {
@@ -208,7 +205,7 @@ void CStyleManagerDlg::LoadStyles() {
   if (m_document)
     for (const auto& style : m_document->m_styles)
       if (style) AppendRow(std::make_unique<CStyle>(*style));
-  m_list->SetColumnWidth(0, m_rows.empty() ? wxLIST_AUTOSIZE_USEHEADER : wxLIST_AUTOSIZE);
+  FitListColumn(m_list);
   if (!m_rows.empty()) SelectOnly(0);
 }
 
@@ -224,13 +221,14 @@ void CStyleManagerDlg::UpdatePreview(long row) {
   m_preview->SetPreviewStyle(style);
   wxFont font = m_preview->GetFont();
   if (!style) {
-    m_preview->SetForegroundColour(*wxBLACK);
+    m_preview->SetForegroundColour(PagePreviewColours(m_document).text);
     m_preview->SetBackgroundColour(PanelBackground());
     font.SetWeight(wxFONTWEIGHT_NORMAL);
     font.SetUnderlined(true);
     font.SetStyle(wxFONTSTYLE_NORMAL);
   } else {
-    m_preview->SetForegroundColour(style->textColour.IsOk() ? style->textColour : wxNullColour);
+    m_preview->SetForegroundColour(style->textColour.IsOk() ? style->textColour
+                                                            : PagePreviewColours(m_document).text);
     m_preview->SetBackgroundColour(style->backgroundColour.IsOk() ? style->backgroundColour
                                                                   : PanelBackground());
     if (!style->fontFamily.empty()) font.SetFaceName(style->fontFamily);
@@ -285,6 +283,7 @@ void CStyleManagerDlg::Edit() {
   // The row keeps its own style object; only its values change.
   *m_rows[row] = edited;
   m_list->SetItemText(row, edited.name);
+  FitListColumn(m_list);
   UpdatePreview(row);
 }
 
@@ -310,6 +309,7 @@ bool CStyleManagerDlg::ImportFrom(const wxString& path) {
     const long row = m_list->InsertItem(static_cast<long>(i), m_rows[i]->name);
     m_list->SetItemPtrData(row, reinterpret_cast<wxUIntPtr>(m_rows[i].get()));
   }
+  FitListColumn(m_list);
   UpdatePreview(selected);
   return true;
 }
@@ -376,7 +376,7 @@ bool ShowStyleManager(CLoomDoc& doc, wxWindow* parent) {
     using CLoomDialog::FinishLayout;
   };
   (dlg.*(&Access::AddOkCancelButtons))(top, wxALL);
-  (dlg.*(&Access::FinishLayout))(top);
+  (dlg.*(&Access::FinishLayout))(top, wxDefaultSize);
   if (dlg.ShowModal() != wxID_OK) return false;
   page->StoreStyles();
   // Objects drawn with the old style values draw themselves again.

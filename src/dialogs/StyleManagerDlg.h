@@ -11,6 +11,8 @@
 
 #include "core/StylesCss.h"
 
+#include "dialogs/LoomDialog.h"
+
 #include <wx/panel.h>
 #include <wx/stattext.h>
 
@@ -38,7 +40,7 @@ class wxPreviewStyle : public wxStaticText {
   wxDECLARE_EVENT_TABLE();
 };
 
-class CStyleManagerDlg : public wxPanel {
+class CStyleManagerDlg : public CLoomPanel {
  public:
   static constexpr int kListId = 11072;
   static constexpr int kAddId = 11151;
@@ -105,6 +107,7 @@ class CStyleManagerDlg : public wxPanel {
   void OnExport(wxCommandEvent& event);
   void OnSelected(wxListEvent& event);
   void OnDoubleClick(wxMouseEvent& event);
+  // The background of the previewed page (not the theme's).
   wxColour PanelBackground() const;
 
   wxPreviewStyle* m_preview = nullptr;

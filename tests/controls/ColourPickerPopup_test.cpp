@@ -456,19 +456,36 @@ TEST_F(ColourPopupTest, WithoutADocumentNothingIsRecorded) {
   EXPECT_EQ(m_context.GetCustomColours(), before);
 }
 
-TEST_F(ColourPopupTest, KeysAreNotHandled) {
-  wxColourCtrl* ctrl = Open(false, *wxRED);
-  for (int key : {WXK_RETURN, WXK_ESCAPE, WXK_LEFT, WXK_DOWN, WXK_SPACE}) {
-    for (wxEventType type : {wxEVT_KEY_DOWN, wxEVT_CHAR}) {
-      wxKeyEvent event(type);
-      event.m_keyCode = key;
-      event.SetEventObject(ctrl);
-      ctrl->GetEventHandler()->ProcessEvent(event);
-    }
-  }
+// The keyboard: arrows move the current cell through the palette (stopping
+// at its edges), Enter or Space chooses it, Escape closes and chooses nothing.
+TEST_F(ColourPopupTest, KeysMoveChooseAndClose) {
+  const auto press = [](wxColourCtrl* ctrl, int key) {
+    wxKeyEvent event(wxEVT_KEY_DOWN);
+    event.m_keyCode = key;
+    event.SetEventObject(ctrl);
+    return ctrl->GetEventHandler()->ProcessEvent(event);
+  };
+  wxColourCtrl* ctrl = Open(false, *wxRED);  // "Red": row 4, column 5
+  EXPECT_TRUE(ctrl->AcceptsFocus());
+  EXPECT_TRUE(press(ctrl, WXK_LEFT));
+  EXPECT_EQ(ctrl->GetColour(), ColourPaletteColours[4][4]);
+  EXPECT_TRUE(press(ctrl, WXK_DOWN));
+  EXPECT_EQ(ctrl->GetColour(), ColourPaletteColours[5][4]);
+  for (int i = 0; i < 20; ++i) press(ctrl, WXK_UP);
+  EXPECT_EQ(ctrl->GetColour(), ColourPaletteColours[0][4]);
+  EXPECT_FALSE(press(ctrl, 'a'));  // other keys are left alone
   EXPECT_TRUE(m_toolbar.m_calls.empty());
-  EXPECT_EQ(ctrl->GetColour(), *wxRED);
   EXPECT_TRUE(ctrl->HasOwner());
+  EXPECT_TRUE(press(ctrl, WXK_RETURN));
+  ASSERT_FALSE(m_toolbar.m_applied.empty());
+  EXPECT_EQ(m_toolbar.m_applied.back(), ColourPaletteColours[0][4]);
+
+  m_toolbar.m_calls.clear();
+  m_toolbar.m_applied.clear();
+  ctrl = Open(false, *wxRED);
+  EXPECT_TRUE(press(ctrl, WXK_ESCAPE));
+  EXPECT_EQ(m_toolbar.m_calls, std::vector<std::string>{"close"});
+  EXPECT_TRUE(m_toolbar.m_applied.empty());
 }
 
 TEST_F(ColourPopupTest, ParentGoingFirstClearsTheOwnersLink) {

@@ -167,7 +167,7 @@ std::vector<std::vector<Px>> Classify(const wxImage& image, const wxColour& fill
       const wxColour c(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
       if (c == mask)
         rows[y][x] = Px::Mask;
-      else if (c == wxColour(0, 0, 0) && fill != wxColour(0, 0, 0))
+      else if (c == wxColourPicker::ArrowColour() && fill != wxColourPicker::ArrowColour())
         rows[y][x] = Px::Arrow;
       else if (c == fill)
         rows[y][x] = Px::Fill;
@@ -184,17 +184,17 @@ struct FaceCase {
   wxSize button;
   int swatchRight;  // last swatch column, -1 for none
   int arrowTop;     // first arrow row, -100 for none
-  int arrowLeft;    // first column of the arrow's top row
+  int arrowLeft;    // first column of the arrow's top row (9 wide, 5 rows)
 };
 
 TEST(ColourPickerFace, SwatchAndArrowFollowTheButtonSize) {
   const wxColour fill(10, 120, 230);
   const FaceCase cases[] = {
-      {{60, 24}, 37, 5, 43},    // the 50 x 14 face: swatch 0..37, arrow rows 5..7 at 43..47
-      {{20, 20}, -1, 3, 3},     // the first face: arrow only, x 3..7, rows 3..5
-      {{22, 30}, -1, 8, 5},     // 22 wide: no swatch yet
-      {{23, 30}, 0, 8, 6},      // 23 wide: a one-column swatch
-      {{17, 20}, -1, 3, 0},     // the arrow flush left
+      {{60, 24}, 37, 4, 39},    // the 50 x 14 face: swatch 0..37, arrow rows 4..8 at 39..47
+      {{20, 20}, -1, 2, -1},    // the first face: arrow only, x 0..7, rows 2..6
+      {{22, 30}, -1, 7, 1},     // 22 wide: no swatch yet
+      {{23, 30}, 0, 7, 2},      // 23 wide: a one-column swatch
+      {{17, 20}, -1, 2, -4},    // the arrow cut at the left edge
       {{16, 20}, -1, -100, 0},  // 16 wide: nothing at all
   };
   for (const FaceCase& c : cases) {
@@ -214,7 +214,7 @@ TEST(ColourPickerFace, SwatchAndArrowFollowTheButtonSize) {
           want = edge ? Px::Ring : Px::Fill;
         }
         const int row = y - c.arrowTop;
-        if (row >= 0 && row <= 2 && x >= c.arrowLeft + row && x <= c.arrowLeft + 4 - row) want = Px::Arrow;
+        if (row >= 0 && row <= 4 && x >= c.arrowLeft + row && x <= c.arrowLeft + 8 - row) want = Px::Arrow;
         EXPECT_EQ(px[y][x], want) << "pixel " << x << "," << y;
       }
     }
@@ -440,22 +440,44 @@ TEST_F(ColourPickerTest, DismissalDeliversNothing) {
   EXPECT_FALSE(popup);
 }
 
-TEST_F(ColourPickerTest, KeysDoNothing) {
-  wxColourCtrl* ctrl = Open();
+// Down on the button opens the popup, as on a drop-down list; other keys
+// are the button's own.
+TEST_F(ColourPickerTest, DownOpensThePopup) {
+  wxKeyEvent other(wxEVT_KEY_DOWN);
+  other.m_keyCode = WXK_UP;
+  other.SetEventObject(m_picker);
+  m_picker->GetEventHandler()->ProcessEvent(other);
+  EXPECT_EQ(m_picker->GetPopup(), nullptr);
+  wxKeyEvent down(wxEVT_KEY_DOWN);
+  down.m_keyCode = WXK_DOWN;
+  down.SetEventObject(m_picker);
+  m_picker->GetEventHandler()->ProcessEvent(down);
+  ASSERT_NE(m_picker->GetPopup(), nullptr);
+  EXPECT_EQ(m_picker->GetPopup()->GetColourCtrl()->GetPickerOwner(), m_picker);
+  EXPECT_TRUE(m_changed.empty());
+}
+
+// Arrow keys only move the popup's current cell; Enter hands that colour to
+// the button, which closes the popup.
+TEST_F(ColourPickerTest, KeysMoveThenEnterChooses) {
+  wxColourCtrl* ctrl = Open();  // white: row 9, column 0
   ASSERT_NE(ctrl, nullptr);
-  for (int key : {WXK_RETURN, WXK_SPACE, WXK_DOWN, WXK_RIGHT}) {
+  const auto press = [ctrl](int key) {
     wxKeyEvent down(wxEVT_KEY_DOWN);
     down.m_keyCode = key;
     down.SetEventObject(ctrl);
     ctrl->GetEventHandler()->ProcessEvent(down);
-    wxKeyEvent ch(wxEVT_CHAR);
-    ch.m_keyCode = key;
-    ch.SetEventObject(ctrl);
-    ctrl->GetEventHandler()->ProcessEvent(ch);
-  }
+  };
+  press(WXK_UP);
+  press(WXK_RIGHT);
   EXPECT_TRUE(m_changed.empty());
   EXPECT_NE(m_picker->GetPopup(), nullptr);
   EXPECT_EQ(ctrl->GetPickerOwner(), m_picker);
+  press(WXK_RETURN);
+  ASSERT_EQ(m_changed.size(), 1u);
+  EXPECT_EQ(m_changed[0], ColourPaletteColours[8][1]);
+  EXPECT_EQ(m_picker->GetColour(), ColourPaletteColours[8][1]);
+  EXPECT_EQ(m_picker->GetPopup(), nullptr);
 }
 
 TEST_F(ColourPickerTest, MoreColoursByEventOpensNoDialog) {

@@ -579,3 +579,56 @@ TEST_F(GradientCtrlTest, OneStopFillsTheBarWithIt) {
 }
 
 }  // namespace
+
+// ---- The keyboard -------------------------------------------------------------
+
+// The keys do what the mouse does: Up and Down pick a stop, Left and Right
+// move it between its neighbours (the end stops stay), Insert adds a stop
+// halfway to the next one, Delete takes an inner stop away.
+TEST(GradientCtrlKeys, SelectMoveAddAndRemove) {
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "gradient keys");
+  auto* ctrl = new CGradientCtrl(frame, wxID_ANY);
+  EXPECT_TRUE(ctrl->AcceptsFocus());
+  EXPECT_GE(ctrl->GetBestSize().y, CGradientCtrl::kFullHeight);
+  EXPECT_GE(ctrl->GetSize().y, CGradientCtrl::kFullHeight);
+  ctrl->m_gradient.AddColor(*wxRED, 255, 0, 0.0, 0);
+  ctrl->m_gradient.AddColor(*wxGREEN, 255, 0, 0.5, 0);
+  ctrl->m_gradient.AddColor(*wxBLUE, 255, 0, 1.0, 0);
+  const auto positions = [ctrl] {
+    std::vector<double> out;
+    for (int i = 0; i < ctrl->m_gradient.StopCount(); ++i) out.push_back(ctrl->m_gradient.m_positions[i]);
+    return out;
+  };
+
+  EXPECT_TRUE(ctrl->HandleKey(WXK_DOWN, false));
+  EXPECT_EQ(ctrl->GetSelection(), 0);
+  EXPECT_TRUE(ctrl->HandleKey(WXK_RIGHT, false));  // an end stop stays
+  EXPECT_EQ(positions(), (std::vector<double>{0.0, 0.5, 1.0}));
+  EXPECT_TRUE(ctrl->HandleKey(WXK_DOWN, false));
+  EXPECT_EQ(ctrl->GetSelection(), 1);
+  EXPECT_TRUE(ctrl->HandleKey(WXK_RIGHT, false));
+  EXPECT_NEAR(ctrl->m_gradient.m_positions[1], 0.51, 1e-9);
+  EXPECT_TRUE(ctrl->HandleKey(WXK_LEFT, true));
+  EXPECT_NEAR(ctrl->m_gradient.m_positions[1], 0.41, 1e-9);
+  for (int i = 0; i < 10; ++i) ctrl->HandleKey(WXK_LEFT, true);  // never past its neighbour
+  EXPECT_NEAR(ctrl->m_gradient.m_positions[1], 0.0, 1e-9);
+  ctrl->HandleKey(WXK_RIGHT, true);
+  ctrl->HandleKey(WXK_RIGHT, true);
+  ctrl->HandleKey(WXK_RIGHT, true);  // 0.3
+  EXPECT_TRUE(ctrl->HandleKey(WXK_INSERT, false));
+  ASSERT_EQ(ctrl->m_gradient.StopCount(), 4);
+  EXPECT_EQ(ctrl->GetSelection(), 2);
+  EXPECT_NEAR(ctrl->m_gradient.m_positions[2], 0.65, 1e-9);
+  EXPECT_EQ(ctrl->m_gradient.m_colors[2], *wxGREEN);
+  EXPECT_TRUE(ctrl->HandleKey(WXK_DELETE, false));
+  ASSERT_EQ(ctrl->m_gradient.StopCount(), 3);
+  EXPECT_EQ(ctrl->m_gradient.m_colors[2], *wxBLUE);
+  EXPECT_TRUE(ctrl->HandleKey(WXK_UP, false));
+  EXPECT_TRUE(ctrl->HandleKey(WXK_UP, false));
+  EXPECT_EQ(ctrl->GetSelection(), 0);
+  EXPECT_TRUE(ctrl->HandleKey(WXK_DELETE, false));  // the first stop stays
+  EXPECT_EQ(ctrl->m_gradient.StopCount(), 3);
+  EXPECT_FALSE(ctrl->HandleKey('a', false));
+  frame->Destroy();
+  wxTheApp->ProcessIdle();
+}

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <functional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "support/EventLoop.h"
@@ -484,3 +485,43 @@ TEST_F(MeshGradientCtrlTest, HigherLayersPaintOnTop) {
 }
 
 }  // namespace
+
+// ---- The keyboard -------------------------------------------------------------
+
+// Page Up and Page Down pick a layer, the arrows move its centre by 1 % (10 %
+// with Shift) within the area, and the parent hears of both as it does from
+// the mouse.
+TEST(MeshGradientCtrlKeys, SelectAndMoveTheCentre) {
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "mesh keys");
+  auto* ctrl = new CMeshGradientCtrl(frame, wxID_ANY);
+  EXPECT_TRUE(ctrl->AcceptsFocus());
+  ctrl->m_gradient.m_mesh = true;
+  ctrl->m_gradient.AddColor(wxColour(10, 20, 30), 255, 0, 0.0, 0.0);
+  ctrl->m_gradient.AddColor(wxColour(200, 0, 0), 255, 50, 0.5, 0.5);
+  ctrl->m_gradient.AddColor(wxColour(0, 200, 0), 255, 50, 0.95, 0.2);
+  std::vector<std::pair<wxEventType, int>> heard;
+  frame->Bind(wxEVT_MESH_GRADIENT_SELECTED,
+              [&](wxCommandEvent& e) { heard.emplace_back(e.GetEventType(), e.GetInt()); });
+  frame->Bind(wxEVT_MESH_GRADIENT_MOVED,
+              [&](wxCommandEvent& e) { heard.emplace_back(e.GetEventType(), e.GetInt()); });
+
+  EXPECT_TRUE(ctrl->HandleKey(WXK_PAGEDOWN, false));
+  EXPECT_EQ(ctrl->GetSelection(), 1);
+  EXPECT_TRUE(ctrl->HandleKey(WXK_RIGHT, false));
+  EXPECT_TRUE(ctrl->HandleKey(WXK_UP, true));
+  EXPECT_NEAR(ctrl->m_gradient.m_positions[1], 0.51, 1e-9);
+  EXPECT_NEAR(ctrl->m_gradient.m_positionsY[1], 0.4, 1e-9);
+  EXPECT_TRUE(ctrl->HandleKey(WXK_PAGEDOWN, false));
+  EXPECT_EQ(ctrl->GetSelection(), 2);
+  EXPECT_TRUE(ctrl->HandleKey(WXK_RIGHT, true));  // stays inside the area
+  EXPECT_NEAR(ctrl->m_gradient.m_positions[2], 1.0, 1e-9);
+  EXPECT_TRUE(ctrl->HandleKey(WXK_PAGEUP, false));
+  EXPECT_EQ(ctrl->GetSelection(), 1);
+  EXPECT_FALSE(ctrl->HandleKey('a', false));
+  const std::vector<std::pair<wxEventType, int>> expected = {
+      {wxEVT_MESH_GRADIENT_SELECTED, 1}, {wxEVT_MESH_GRADIENT_MOVED, 1}, {wxEVT_MESH_GRADIENT_MOVED, 1},
+      {wxEVT_MESH_GRADIENT_SELECTED, 2}, {wxEVT_MESH_GRADIENT_MOVED, 2}, {wxEVT_MESH_GRADIENT_SELECTED, 1}};
+  EXPECT_EQ(heard, expected);
+  frame->Destroy();
+  wxTheApp->ProcessIdle();
+}

@@ -140,7 +140,8 @@ TEST(AddGradientDialog, BuiltWithItsControls) {
   EXPECT_EQ(bar->GetParent(), &dlg);
   EXPECT_EQ(bar->m_gradient.StopCount(), 0);
   EXPECT_GE(bar->GetSize().x, dlg.FromDIP(288));
-  EXPECT_EQ(bar->GetSize().y, dlg.FromDIP(31));
+  // The bar and its whole tracker row show: no tracker is cut off.
+  EXPECT_GE(bar->GetSize().y, CGradientCtrl::kFullHeight);
   ASSERT_NE(dynamic_cast<wxButton*>(dlg.FindWindow(wxID_OK)), nullptr);
   ASSERT_NE(dynamic_cast<wxButton*>(dlg.FindWindow(wxID_CANCEL)), nullptr);
 
@@ -148,7 +149,7 @@ TEST(AddGradientDialog, BuiltWithItsControls) {
       "&Name:",
       "Notes:",
       "1. Drag a color tracker to change its position.",
-      "2. Click anywhere in the gradient control to add a new color.",
+      "2. Click in the strip under the gradient bar to add a new color.",
       "3. Double click on a color tracker to change the color.",
       "4. Drag a color tracker outside the control to remove the color.",
   };

@@ -143,10 +143,13 @@ TEST_F(AddStyleDlgTest, WindowAndControls) {
   EXPECT_EQ(Choice().GetId(), 12401);
   EXPECT_EQ(dlg->GetBreakpoint(), -1);
   EXPECT_EQ(Choice().GetSelection(), 0);
-  // Enter in a grid cell must not press OK.
-  auto* cancel = wxDynamicCast(dlg->FindWindow(wxID_CANCEL), wxButton);
-  ASSERT_NE(cancel, nullptr);
-  EXPECT_EQ(dlg->GetDefaultItem(), cancel);
+  // OK is the default button; Enter in the grid (which commits a cell)
+  // does not press it.
+  auto* ok = wxDynamicCast(dlg->FindWindow(wxID_OK), wxButton);
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(dlg->GetDefaultItem(), ok);
+  EXPECT_FALSE(CLoomDialog::EnterPressesDefault(&Grid()));
+  EXPECT_EQ(dlg->GetInitialFocus(), &Grid());
   EXPECT_EQ(Int("Border", "Border Radius"), 5);
   if (!ColourContext().IsDarkMode()) {
     EXPECT_EQ(Grid().GetMarginColour(), wxColour(239, 239, 239));

@@ -246,6 +246,24 @@ TEST(BreakPointsEditor, ControlsAndFill) {
   EXPECT_EQ(dlg.GetLargerThanButton()->GetParent(), dlg.GetActivationPanel());
 }
 
+// Edit, Copy and Remove act on the selected row: enabled only while a row is
+// selected.
+TEST(BreakPointsEditor, RowCommandsNeedASelectedRow) {
+  Editor e({MakeBreakPoint(480, 0), MakeBreakPoint(1024, 2)});
+  const int rowCommands[] = {CEditBreakPointsDlg::kEditId, CEditBreakPointsDlg::kCopyId,
+                             CEditBreakPointsDlg::kRemoveId};
+  const auto expectEnabled = [&](bool enabled) {
+    e.dlg.UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    for (int id : rowCommands) EXPECT_EQ(e.dlg.FindWindow(id)->IsEnabled(), enabled) << id;
+    EXPECT_TRUE(e.dlg.FindWindow(CEditBreakPointsDlg::kAddId)->IsEnabled());
+  };
+  expectEnabled(false);
+  e.dlg.GetList()->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  expectEnabled(true);
+  e.dlg.GetList()->SetItemState(1, 0, wxLIST_STATE_SELECTED);
+  expectEnabled(false);
+}
+
 TEST(BreakPointsEditor, EmptyListButtonsDoNothing) {
   CDialogScripts scripts({});  // any dialog opened would be aborted and counted
   Editor e({});

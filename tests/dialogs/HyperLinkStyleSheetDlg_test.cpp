@@ -130,6 +130,38 @@ struct LinkStylesPage : ::testing::Test {
   }
 };
 
+// Command events of the page's controls end at the page (the Style Manager's
+// own handlers of the same ids never see them), while the key hook goes on
+// to the notebook that holds it (and so to the dialog: Escape works inside).
+void ExpectCommandsStopAndKeysPass(wxWindow* page, wxWindow* holder) {
+  wxWindow* list = page->FindWindow(Page::kListId);
+  ASSERT_NE(list, nullptr);
+  int commands = 0;
+  int keys = 0;
+  const auto onCommand = [&](wxCommandEvent& event) {
+    ++commands;
+    event.Skip();
+  };
+  const auto onKey = [&](wxKeyEvent& event) {
+    ++keys;
+    event.Skip();
+  };
+  holder->Bind(wxEVT_CHECKBOX, onCommand);
+  holder->Bind(wxEVT_CHAR_HOOK, onKey);
+  wxCommandEvent command(wxEVT_CHECKBOX, Page::kListId);
+  command.SetEventObject(list);
+  list->GetEventHandler()->ProcessEvent(command);
+  wxKeyEvent key(wxEVT_CHAR_HOOK);
+  key.m_keyCode = WXK_ESCAPE;
+  key.SetEventObject(list);
+  list->GetEventHandler()->ProcessEvent(key);
+  holder->Unbind(wxEVT_CHECKBOX, onCommand);
+  holder->Unbind(wxEVT_CHAR_HOOK, onKey);
+  EXPECT_EQ(commands, 0);
+  EXPECT_EQ(keys, 1);
+  EXPECT_FALSE(page->HasExtraStyle(wxWS_EX_BLOCK_EVENTS));
+}
+
 TEST_F(LinkStylesPage, RegistersAsAStyleManagerPageAndBuildsItsControls) {
   const wxClassInfo* info = wxClassInfo::FindClass("CHyperLinkStyleSheetDlg");
   ASSERT_NE(info, nullptr);
@@ -147,12 +179,12 @@ TEST_F(LinkStylesPage, RegistersAsAStyleManagerPageAndBuildsItsControls) {
   auto* p = static_cast<Page*>(panel);
   ASSERT_NE(p->GetList(), nullptr);
   EXPECT_EQ(p->GetList()->GetItemCount(), 1);
-  EXPECT_TRUE(p->HasExtraStyle(wxWS_EX_BLOCK_EVENTS));
+  ExpectCommandsStopAndKeysPass(p, book);
 
-  // The full creation names the window and blocks command events.
+  // The full creation names the window and keeps command events in.
   Open();
   EXPECT_EQ(page->GetName(), "panel");
-  EXPECT_TRUE(page->HasExtraStyle(wxWS_EX_BLOCK_EVENTS));
+  ExpectCommandsStopAndKeysPass(page, page->GetParent());
   for (int id : {Page::kAddId, Page::kEditId, Page::kCopyId, Page::kRemoveId})
     EXPECT_NE(page->FindWindow(id), nullptr);
   EXPECT_EQ(page->GetPreview()->GetURL(), Page::kSampleAddress);

@@ -5,6 +5,7 @@
 #include <wx/config.h>
 #include <wx/button.h>
 #include <wx/ctrlsub.h>
+#include <wx/listctrl.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/toplevel.h>
 
@@ -15,17 +16,41 @@ bool CLoomFontEnumerator::OnFacename(const wxString& facename) {
   return true;
 }
 
-void CreateOkCancelButtons(wxWindow* parent, wxSizer* sizer, int flags) {
+wxSizer* CreateOkCancelButtons(wxWindow* parent, wxSizer* sizer, int flags) {
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   sizer->Add(row, 0, flags | wxEXPAND, 5);
-  row->Add(5, 5, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  row->AddStretchSpacer(1);
   auto* cancel = new wxButton(parent, wxID_CANCEL, _("Cancel"), wxDefaultPosition, wxDefaultSize, 0,
                               wxDefaultValidator, "button");
-  row->Add(cancel, 0, wxTOP | wxBOTTOM | wxRIGHT | wxALIGN_CENTER_VERTICAL, 5);
+  row->Add(cancel, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, parent->FromDIP(6));
   auto* ok = new wxButton(parent, wxID_OK, _("OK"), wxDefaultPosition, wxDefaultSize, 0,
                           wxDefaultValidator, "button");
-  row->Add(ok, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  row->Add(ok, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, parent->FromDIP(6));
   ok->SetDefault();
+  return row;
+}
+
+void FitListColumn(wxListCtrl* list) {
+  if (!list || list->GetColumnCount() < 1) return;
+  // The text plus the room the list keeps on either side of it.
+  const int padding = list->FromDIP(16);
+  wxListItem header;
+  header.SetMask(wxLIST_MASK_TEXT);
+  list->GetColumn(0, header);
+  int width = list->GetTextExtent(header.GetText()).x + padding;
+  for (long row = 0; row < list->GetItemCount(); ++row)
+    width = std::max(width, list->GetTextExtent(list->GetItemText(row)).x + padding);
+  width = std::max(width, list->GetClientSize().x);
+  if (list->GetColumnWidth(0) != width) list->SetColumnWidth(0, width);
+}
+
+void KeepListColumnFitted(wxListCtrl* list) {
+  if (!list) return;
+  list->Bind(wxEVT_SIZE, [list](wxSizeEvent& event) {
+    event.Skip();
+    FitListColumn(list);
+  });
+  FitListColumn(list);
 }
 
 wxString MenuHelpFromLabel(const wxString& label) {

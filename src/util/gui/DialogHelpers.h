@@ -9,6 +9,7 @@
 #include <vector>
 
 class wxItemContainer;
+class wxListCtrl;
 class wxPropertyGrid;
 class wxWindow;
 
@@ -22,9 +23,17 @@ class CLoomFontEnumerator : public wxFontEnumerator {
   wxArrayString m_faceNames;
 };
 
-// Adds the right-aligned Cancel and OK row at the foot of a dialog and makes
-// OK the default button.
-void CreateOkCancelButtons(wxWindow* parent, wxSizer* sizer, int flags);
+// Adds the right-aligned Cancel and OK row at the foot of a dialog (Cancel,
+// then OK at the right edge, 6 pixels apart) and makes OK the default
+// button. Answers the row.
+wxSizer* CreateOkCancelButtons(wxWindow* parent, wxSizer* sizer, int flags);
+
+// Makes the first column of a report list as wide as its widest entry (or
+// its header) and at least as wide as the list's visible area, so that no
+// name is cut; KeepListColumnFitted does so again whenever the list is
+// resized.
+void FitListColumn(wxListCtrl* list);
+void KeepListColumnFitted(wxListCtrl* list);
 
 // Appends a menu item; an empty help text becomes the label without "&" and
 // "...", which the status bar shows while the item is highlighted.

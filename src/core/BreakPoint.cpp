@@ -1,6 +1,7 @@
 #include "core/BreakPoint.h"
 
 #include "util/FormatVersions.h"
+#include "util/RecordWalker.h"
 #include "util/Serialize.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ bool CBreakPointState::HasRect() const {
 }
 
 bool CBreakPointState::Serialize(wxSerialize& archive) {
-  CStyleRecordIO io(archive);
+  CRecordWalker io(archive);
   io.Int(objectId).Bool(visible).Int(rect.x).Int(rect.y).Int(rect.width).Int(rect.height);
   if (!io.Ok()) return false;
   if (!archive.IsStoring() && archive.GetFormatVersion() < kVerBreakPointStyle) return true;
@@ -156,7 +157,7 @@ bool CBreakPoint::HasObjectRect(int objectId) const {
 
 bool CBreakPoint::Serialize(wxSerialize& archive) {
   const bool storing = archive.IsStoring();
-  CStyleRecordIO io(archive);
+  CRecordWalker io(archive);
   io.Int(width).Int(pageWidth).Int(pageHeight);
   if (!io.Ok()) return false;
 
@@ -191,7 +192,7 @@ bool CBreakPoint::Serialize(wxSerialize& archive) {
     }
   }
 
-  CStyleRecordIO tail(archive);
+  CRecordWalker tail(archive);
   for (int& value : extra) tail.Int(value);
   tail.Int(orientation);
   if (!tail.Ok()) return false;

@@ -1,6 +1,6 @@
 #include "core/GuideLine.h"
 
-#include "core/LoomStyle.h"  // CStyleRecordIO
+#include "util/RecordWalker.h"
 #include "util/Serialize.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CGuideLine, wxObject);
@@ -24,7 +24,7 @@ CGuideLine::~CGuideLine() = default;
 CGuideLine* CGuideLine::Clone() const { return new CGuideLine(*this); }
 
 bool CGuideLine::Serialize(wxSerialize& archive) {
-  CStyleRecordIO io(archive);
+  CRecordWalker io(archive);
   io.Bool(horizontal).Int(position).Bool(locked);
   return io.Ok();
 }

@@ -567,9 +567,6 @@ class CLoomDoc : public wxDocument {
   // Exchanges everything the document record carries (and the tree) with
   // the other document; pages and objects are re-pointed at their owner.
   void SwapRecordWith(CLoomDoc& other);
-  // The reading half of Serialize, and the error it leaves.
-  bool ReadRecord(wxSerialize& ar);
-  bool WriteRecord(wxSerialize& ar);
   wxString m_fileError;
   bool m_fileErrorShown = false;
 

@@ -11,6 +11,7 @@
 #include "util/Files.h"
 #include "util/FormatVersions.h"
 #include "util/Links.h"
+#include "util/RecordWalker.h"
 #include "util/Serialize.h"
 #include "util/TextHelpers.h"
 
@@ -23,60 +24,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(CLoomObject, wxObject);
 namespace {
 
 std::atomic<CLoomObject::TextTranslator> g_translator{nullptr};
-
-// The item steps of the object record, one call for both directions. After
-// the first item that fails (end of input, a wrong tag, or an object marker,
-// which fails a read without recording an archive error) every later step
-// does nothing, so a damaged record stops where it broke and the fields not
-// reached keep their values.
-class RecordIO {
- public:
-  explicit RecordIO(wxSerialize& ar) : m_ar(ar), m_storing(ar.IsStoring()) {}
-  bool Ok() const { return m_good && m_ar.IsOk(); }
-  bool Storing() const { return m_storing; }
-  // Fields a later format version added are read only from files that have
-  // them; writing always lays down the newest layout.
-  bool Has(int version) const { return m_storing || m_ar.GetFormatVersion() >= version; }
-
-  RecordIO& Int(int& v) { return Step(m_storing ? m_ar.WriteInt(v) : m_ar.ReadInt(v)); }
-  RecordIO& Bool(bool& v) { return Step(m_storing ? m_ar.WriteBool(v) : m_ar.ReadBool(v)); }
-  RecordIO& Byte(unsigned char& v) {
-    if (!m_good) return *this;
-    wxUint8 b = v;
-    if (m_storing) return Step(m_ar.WriteUint8(b));
-    if (!m_ar.ReadUint8(b)) return Step(false);
-    v = b;
-    return *this;
-  }
-  RecordIO& String(wxString& v) { return Step(m_storing ? m_ar.WriteString(v) : m_ar.ReadString(v)); }
-  RecordIO& Colour(wxColour& v) {
-    if (!m_good) return *this;
-    if (m_storing) return Step(SerializeColour(m_ar, v));
-    // The colour record's items, each required: a colour cut short or met by
-    // an object marker fails instead of turning into the null colour.
-    bool valid = false;
-    wxUint8 r = 0, g = 0, b = 0;
-    if (!(m_ar.ReadBool(valid) && m_ar.ReadUint8(r) && m_ar.ReadUint8(g) && m_ar.ReadUint8(b)))
-      return Step(false);
-    v = valid ? wxColour(r, g, b, wxALPHA_OPAQUE) : wxNullColour;
-    return *this;
-  }
-  // An embedded record or list, through its own serialiser.
-  template <typename F>
-  RecordIO& Record(F serialise) {
-    if (!m_good) return *this;
-    return Step(serialise(m_ar));
-  }
-
- private:
-  RecordIO& Step(bool ok) {
-    if (!ok) m_good = false;
-    return *this;
-  }
-  wxSerialize& m_ar;
-  bool m_storing;
-  bool m_good = true;
-};
 
 // The text with every "<?" broken by a word joiner: an answer of an outside
 // service is plain text and must never turn into server-side code.
@@ -534,8 +481,8 @@ bool CLoomObject::Serialize(wxSerialize& ar) {
   // The layout is in docs/file-format.md ("Page-object record"). The base
   // part sits between object markers, so a reader passes over base fields a
   // newer writer added after the ones it knows.
-  RecordIO io(ar);
-  const bool reading = !io.Storing();
+  CRecordWalker io(ar);
+  const bool reading = !io.IsStoring();
   if (!ar.EnterObject()) return false;
 
   int x = m_rect.x, y = m_rect.y, width = m_rect.width, height = m_rect.height;
@@ -560,7 +507,10 @@ bool CLoomObject::Serialize(wxSerialize& ar) {
     io.Bool(m_noTagAttributes).Bool(m_elementIdFlag);
   }
   if (io.Has(kVerObjectGraphicShadow)) {
-    io.Int(m_graphicShadowX).Int(m_graphicShadowY).Int(m_graphicShadowOpacity).Colour(m_graphicShadowColour);
+    io.Int(m_graphicShadowX)
+        .Int(m_graphicShadowY)
+        .Int(m_graphicShadowOpacity)
+        .StrictColour(m_graphicShadowColour);
   }
   if (io.Has(kVerObjectSizeMode)) {
     io.Int(m_sizeMode).Int(m_maxWidth);

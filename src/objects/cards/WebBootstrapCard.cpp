@@ -1,6 +1,6 @@
 #include "objects/cards/WebBootstrapCard.h"
 
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebBootstrapCard, CLoomObject);
 
@@ -38,7 +38,7 @@ CLoomObject* CWebBootstrapCard::Clone(CLoomDoc* doc, CLoomPage* page) const {
 
 bool CWebBootstrapCard::Serialize(wxSerialize& ar) {
   if (!CLoomObject::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) {
     io.Int(m_trigger);
     io.String(m_container);
   });

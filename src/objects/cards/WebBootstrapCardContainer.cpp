@@ -1,6 +1,6 @@
 #include "objects/cards/WebBootstrapCardContainer.h"
 
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebBootstrapCardContainer, CWebFlexBoxContainer);
 
@@ -46,7 +46,7 @@ CLoomObject* CWebBootstrapCardContainer::Clone(CLoomDoc* doc, CLoomPage* page) c
 
 bool CWebBootstrapCardContainer::Serialize(wxSerialize& ar) {
   if (!CWebFlexBoxContainer::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) {
     io.Int(m_layoutType);
     io.Int(m_columnCount);
     io.Int(m_columnGap);

@@ -1,6 +1,6 @@
 #include "objects/forms/WebButton.h"
 
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebButton, CLoomObject);
 
@@ -48,6 +48,6 @@ CLoomObject* CWebButton::Clone(CLoomDoc* doc, CLoomPage* page) const {
 
 bool CWebButton::Serialize(wxSerialize& ar) {
   if (!CLoomObject::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) { io.Unsigned(m_kind); });
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) { io.Unsigned(m_kind); });
   return ok;
 }

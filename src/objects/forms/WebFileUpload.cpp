@@ -1,6 +1,6 @@
 #include "objects/forms/WebFileUpload.h"
 
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebFileUpload, CLoomObject);
 
@@ -26,6 +26,6 @@ CLoomObject* CWebFileUpload::Clone(CLoomDoc* doc, CLoomPage* page) const {
 
 bool CWebFileUpload::Serialize(wxSerialize& ar) {
   if (!CLoomObject::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) { io.Bool(m_fileButton); });
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) { io.Bool(m_fileButton); });
   return ok;
 }

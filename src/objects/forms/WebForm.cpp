@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebForm, CLoomObject);
 
@@ -38,7 +38,7 @@ CLoomObject* CWebForm::Clone(CLoomDoc* doc, CLoomPage* page) const {
 
 bool CWebForm::Serialize(wxSerialize& ar) {
   if (!CLoomObject::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) {
     io.IdList(m_childIds);
     io.Int(m_positionChildren);
   });

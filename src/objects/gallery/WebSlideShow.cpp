@@ -1,6 +1,6 @@
 #include "objects/gallery/WebSlideShow.h"
 
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebSlideShow, CLoomObject);
 
@@ -28,6 +28,6 @@ CLoomObject* CWebSlideShow::Clone(CLoomDoc* doc, CLoomPage* page) const {
 
 bool CWebSlideShow::Serialize(wxSerialize& ar) {
   if (!CLoomObject::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) { io.Int(m_type); });
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) { io.Int(m_type); });
   return ok;
 }

@@ -1,6 +1,6 @@
 #include "objects/image/WebLogo.h"
 
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebLogo, CLoomObject);
 
@@ -25,7 +25,6 @@ CLoomObject* CWebLogo::Clone(CLoomDoc* doc, CLoomPage* page) const {
 
 bool CWebLogo::Serialize(wxSerialize& ar) {
   if (!CLoomObject::Serialize(ar)) return false;
-  const bool ok =
-      loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) { io.Bool(m_animatedText); });
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) { io.Bool(m_animatedText); });
   return ok;
 }

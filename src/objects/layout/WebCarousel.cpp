@@ -1,6 +1,6 @@
 #include "objects/layout/WebCarousel.h"
 
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebCarousel, CWebjQueryTabs);
 
@@ -50,7 +50,7 @@ CLoomObject* CWebCarousel::Clone(CLoomDoc* doc, CLoomPage* page) const {
 
 bool CWebCarousel::Serialize(wxSerialize& ar) {
   if (!CWebjQueryTabs::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) {
     io.Bool(m_fullPage);
     io.Bool(m_flexible);
     io.Bool(m_bootstrap);

@@ -1,7 +1,7 @@
 #include "objects/layout/WebEmbeddedPage.h"
 
 #include "core/LoomDoc.h"
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 namespace {
 // The first page item of that name, depth first.
@@ -41,7 +41,7 @@ CLoomObject* CWebEmbeddedPage::Clone(CLoomDoc* doc, CLoomPage* page) const {
 
 bool CWebEmbeddedPage::Serialize(wxSerialize& ar) {
   if (!CLoomObject::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) {
     io.String(m_pageRef);
     io.Bool(m_isLayer);
   });

@@ -1,6 +1,6 @@
 #include "objects/layout/WebFlexBoxContainer.h"
 
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebFlexBoxContainer, CWebLayer);
 
@@ -41,7 +41,7 @@ CLoomObject* CWebFlexBoxContainer::Clone(CLoomDoc* doc, CLoomPage* page) const {
 
 bool CWebFlexBoxContainer::Serialize(wxSerialize& ar) {
   if (!CWebLayer::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) {
     io.Int(m_flexDirection);
     io.Int(m_alignItems);
     io.String(m_maximumWidth);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebFlexGrid, CWebLayer);
 
@@ -85,14 +85,14 @@ CLoomObject* CWebFlexGrid::Clone(CLoomDoc* doc, CLoomPage* page) const {
 
 bool CWebFlexGrid::Serialize(wxSerialize& ar) {
   if (!CWebLayer::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) {
     io.Int(m_layoutMode);
     io.String(m_templateAreas);
     io.Int(m_rowGap);
     io.String(m_maximumWidth);
     io.Int(m_itemFlexDirection);
     io.Int(m_itemAlignItems);
-    if (io.Storing()) {
+    if (io.IsStoring()) {
       int count = static_cast<int>(m_childCells.size());
       io.Int(count);
       for (ChildCell& cell : m_childCells)
@@ -101,7 +101,7 @@ bool CWebFlexGrid::Serialize(wxSerialize& ar) {
     }
     int stored = 0;
     io.Int(stored);
-    if (!io.Ok() || stored < 0 || static_cast<wxUint32>(stored) > loomobjects::kMaxIdListCount) return;
+    if (!io.Ok() || stored < 0 || static_cast<wxUint32>(stored) > CRecordWalker::kMaxIdListCount) return;
     std::vector<ChildCell> cells;
     for (int i = 0; i < stored && io.Ok(); ++i) {
       ChildCell cell;

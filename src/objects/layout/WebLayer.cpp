@@ -1,6 +1,6 @@
 #include "objects/layout/WebLayer.h"
 
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebLayer, CWebForm);
 
@@ -34,7 +34,7 @@ CLoomObject* CWebLayer::Clone(CLoomDoc* doc, CLoomPage* page) const {
 
 bool CWebLayer::Serialize(wxSerialize& ar) {
   if (!CWebForm::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) {
     io.Int(m_mode);
     io.Int(m_modalMode);
   });

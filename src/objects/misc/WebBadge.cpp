@@ -1,6 +1,6 @@
 #include "objects/misc/WebBadge.h"
 
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebBadge, CLoomObject);
 
@@ -53,7 +53,6 @@ CLoomObject* CWebBadge::Clone(CLoomDoc* doc, CLoomPage* page) const {
 
 bool CWebBadge::Serialize(wxSerialize& ar) {
   if (!CLoomObject::Serialize(ar)) return false;
-  const bool ok =
-      loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) { io.String(m_targetName); });
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) { io.String(m_targetName); });
   return ok;
 }

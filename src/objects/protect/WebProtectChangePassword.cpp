@@ -1,6 +1,6 @@
 #include "objects/protect/WebProtectChangePassword.h"
 
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebProtectChangePassword, CLoomObject);
 
@@ -26,7 +26,7 @@ CLoomObject* CWebProtectChangePassword::Clone(CLoomDoc* doc, CLoomPage* page) co
 
 bool CWebProtectChangePassword::Serialize(wxSerialize& ar) {
   if (!CLoomObject::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) {
     io.Bool(m_layout);
     io.Int(m_borderWidth);
   });

@@ -1,6 +1,6 @@
 #include "objects/protect/WebProtectLogin.h"
 
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebProtectLogin, CLoomObject);
 
@@ -26,7 +26,7 @@ CLoomObject* CWebProtectLogin::Clone(CLoomDoc* doc, CLoomPage* page) const {
 
 bool CWebProtectLogin::Serialize(wxSerialize& ar) {
   if (!CLoomObject::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) {
     io.Int(m_layout);
     io.Int(m_borderWidth);
   });

@@ -1,6 +1,6 @@
 #include "objects/protect/WebProtectPasswordRecovery.h"
 
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebProtectPasswordRecovery, CLoomObject);
 
@@ -26,7 +26,7 @@ CLoomObject* CWebProtectPasswordRecovery::Clone(CLoomDoc* doc, CLoomPage* page) 
 
 bool CWebProtectPasswordRecovery::Serialize(wxSerialize& ar) {
   if (!CLoomObject::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) {
     io.Int(m_layout);
     io.Int(m_borderWidth);
   });

@@ -1,6 +1,6 @@
 #include "objects/text/WebAnimatedHeadline.h"
 
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebAnimatedHeadline, CWebHeading);
 
@@ -24,6 +24,6 @@ CLoomObject* CWebAnimatedHeadline::Clone(CLoomDoc* doc, CLoomPage* page) const {
 
 bool CWebAnimatedHeadline::Serialize(wxSerialize& ar) {
   if (!CWebHeading::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) { io.Int(m_svgAnimation); });
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) { io.Int(m_svgAnimation); });
   return ok;
 }

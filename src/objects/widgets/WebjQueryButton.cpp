@@ -1,6 +1,6 @@
 #include "objects/widgets/WebjQueryButton.h"
 
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebjQueryButton, CWebButton);
 
@@ -25,6 +25,6 @@ CLoomObject* CWebjQueryButton::Clone(CLoomDoc* doc, CLoomPage* page) const {
 
 bool CWebjQueryButton::Serialize(wxSerialize& ar) {
   if (!CWebButton::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) { io.Int(m_buttonType); });
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) { io.Int(m_buttonType); });
   return ok;
 }

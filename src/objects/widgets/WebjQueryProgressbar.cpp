@@ -1,6 +1,6 @@
 #include "objects/widgets/WebjQueryProgressbar.h"
 
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebjQueryProgressbar, CLoomObject);
 
@@ -24,6 +24,6 @@ CLoomObject* CWebjQueryProgressbar::Clone(CLoomDoc* doc, CLoomPage* page) const 
 
 bool CWebjQueryProgressbar::Serialize(wxSerialize& ar) {
   if (!CLoomObject::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) { io.Int(m_displayStyle); });
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) { io.Int(m_displayStyle); });
   return ok;
 }

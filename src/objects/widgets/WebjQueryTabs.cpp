@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebjQueryTabs, CWebLayer);
 
@@ -48,7 +48,7 @@ CLoomObject* CWebjQueryTabs::Clone(CLoomDoc* doc, CLoomPage* page) const {
 
 bool CWebjQueryTabs::Serialize(wxSerialize& ar) {
   if (!CWebLayer::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) {
     io.Int(m_currentPanel);
     io.Int(m_panelCount);
     for (std::vector<int>& ids : m_panelIds) io.IdList(ids);

@@ -1,6 +1,6 @@
 #include "objects/widgets/WebjQueryToolTip.h"
 
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebjQueryToolTip, CLoomObject);
 
@@ -29,7 +29,7 @@ CLoomObject* CWebjQueryToolTip::Clone(CLoomDoc* doc, CLoomPage* page) const {
 
 bool CWebjQueryToolTip::Serialize(wxSerialize& ar) {
   if (!CLoomObject::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) {
     io.Int(m_type);
     io.String(m_targetObject);
   });

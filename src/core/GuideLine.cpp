@@ -30,19 +30,6 @@ bool CGuideLine::Serialize(wxSerialize& archive) {
 }
 
 bool SerializeGuideLineList(wxSerialize& archive, CGuideLineList& guides) {
-  if (archive.IsStoring()) {
-    if (!archive.WriteInt(static_cast<int>(guides.size()))) return false;
-    for (CGuideLine& guide : guides) {
-      if (!guide.Serialize(archive)) return false;
-    }
-    return archive.IsOk();
-  }
-  int count = 0;
-  if (!archive.ReadInt(count) || count < 0) return false;
-  for (int i = 0; i < count; ++i) {
-    CGuideLine guide;
-    if (!guide.Serialize(archive)) return false;
-    guides.push_back(guide);
-  }
-  return archive.IsOk();
+  // Reading appends to the list.
+  return CRecordWalker(archive).RecordList(guides).Ok();
 }

@@ -207,24 +207,11 @@ bool SerializeEventList(wxSerialize& ar, CEventExList& events) {
 }
 
 bool SerializeEventList(wxSerialize& ar, CEventExList& events, int formatVersion) {
-  if (ar.IsStoring()) {
-    if (!ar.WriteInt(static_cast<int>(events.size()))) return false;
-    for (CEventEx& event : events) {
-      if (!event.Serialize(ar)) return false;
-    }
-    return ar.IsOk();
-  }
-  events.clear();
-  int count = 0;
-  if (!ar.ReadInt(count) || count < 0) return false;
-  // No reservation from the count: a hostile count costs nothing, the list
-  // only grows with records that are really there.
-  for (int i = 0; i < count; ++i) {
-    CEventEx event;
-    if (!event.Serialize(ar, formatVersion)) return false;
-    events.push_back(event);
-  }
-  return ar.IsOk();
+  if (!ar.IsStoring()) events.clear();
+  return CRecordWalker(ar)
+      .RecordList(events, [formatVersion](CEventEx& event,
+                                          wxSerialize& a) { return event.Serialize(a, formatVersion); })
+      .Ok();
 }
 
 wxString CShopSettings::Compose() const {

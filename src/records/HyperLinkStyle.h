@@ -56,9 +56,9 @@ class CHyperLinkStyle : public wxObject {
 
   // Writes the record when the archive is storing, reads it otherwise, in one
   // field order. Reading follows the project's format version (rows 5 to 8
-  // only from the versions above); writing always writes every row. After a
-  // read error the archive leaves every later field at the value it had.
-  // Returns the archive's state afterwards (IsOk).
+  // only from the versions above); writing always writes every row. The
+  // first item that fails ends the read; every later field keeps the value it
+  // had. True when every item went through.
   virtual bool Serialize(wxSerialize& archive);
   // The same with the project's format version given by the caller (the
   // document passes the version it read at the start of the project).

@@ -201,6 +201,34 @@ class CRecordWalker {
     return Step(serialise(m_ar));
   }
 
+  // A list of records: an 'i' count, then each entry through `serialise`
+  // (a callable taking the entry and the archive). Reading appends to the
+  // list (a caller whose record replaces the list empties it first); each
+  // entry is read in place, and one whose record fails is dropped and ends
+  // the walk. A negative count is damage; the list grows only with records
+  // really there, whatever the count says.
+  template <typename List, typename F>
+  CRecordWalker& RecordList(List& list, F serialise) {
+    if (!m_good) return *this;
+    int count = static_cast<int>(list.size());
+    Count(count);
+    if (m_storing) {
+      for (auto& entry : list) Record([&](wxSerialize& a) { return serialise(entry, a); });
+      return *this;
+    }
+    for (int i = 0; i < count && m_good; ++i) {
+      auto& entry = list.emplace_back();
+      Record([&](wxSerialize& a) { return serialise(entry, a); });
+      if (!m_good) list.pop_back();
+    }
+    return *this;
+  }
+  // The same through each entry's own Serialize(wxSerialize&).
+  template <typename List>
+  CRecordWalker& RecordList(List& list) {
+    return RecordList(list, [](auto& entry, wxSerialize& a) { return entry.Serialize(a); });
+  }
+
   // One object part: "<", the fields the callable walks, ">". An older reader
   // passes over fields a newer writer added inside the part. False when any
   // of it failed.

@@ -30,8 +30,7 @@ wxString CWebBootstrapCard::GetEventTargetText(CLoomObject::EventTargetSettings:
 CLoomObject* CWebBootstrapCard::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CLoomObject::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebBootstrapCard)) {
-    same->m_trigger = m_trigger;
-    same->m_container = m_container;
+    static_cast<CWebBootstrapCardFields&>(*same) = *this;
   }
   return copy;
 }

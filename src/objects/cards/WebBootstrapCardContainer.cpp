@@ -36,10 +36,7 @@ void CWebBootstrapCardContainer::GetLayoutCssFields(CLoomObject::LayoutCssFields
 CLoomObject* CWebBootstrapCardContainer::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CWebFlexBoxContainer::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebBootstrapCardContainer)) {
-    same->m_layoutType = m_layoutType;
-    same->m_columnCount = m_columnCount;
-    same->m_columnGap = m_columnGap;
-    same->m_cardSpacing = m_cardSpacing;
+    static_cast<CWebBootstrapCardContainerFields&>(*same) = *this;
   }
   return copy;
 }

@@ -7,7 +7,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(CWebButton, CLoomObject);
 CWebButton::CWebButton() = default;
 CWebButton::CWebButton(const wxRect& rect) : CLoomObject(rect) {}
 
-CWebButton::CWebButton(const wxRect& rect, unsigned int kind) : CLoomObject(rect), m_kind(kind) {}
+CWebButton::CWebButton(const wxRect& rect, unsigned int kind) : CLoomObject(rect) { m_kind = kind; }
 
 // Every kind other than 0 and 1 is a push button.
 wxString CWebButton::GetTypeName() const {
@@ -41,7 +41,7 @@ int CWebButton::GetEventTargetSetting(CLoomObject::EventTargetSettings::Setting 
 CLoomObject* CWebButton::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CLoomObject::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebButton)) {
-    same->m_kind = m_kind;
+    static_cast<CWebButtonFields&>(*same) = *this;
   }
   return copy;
 }

@@ -19,7 +19,7 @@ int CWebFileUpload::GetEventTargetSetting(CLoomObject::EventTargetSettings::Sett
 CLoomObject* CWebFileUpload::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CLoomObject::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebFileUpload)) {
-    same->m_fileButton = m_fileButton;
+    static_cast<CWebFileUploadFields&>(*same) = *this;
   }
   return copy;
 }

@@ -30,8 +30,7 @@ bool CWebForm::RemoveChild(int childId) {
 CLoomObject* CWebForm::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CLoomObject::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebForm)) {
-    same->m_childIds = m_childIds;
-    same->m_positionChildren = m_positionChildren;
+    static_cast<CWebFormFields&>(*same) = *this;
   }
   return copy;
 }

@@ -21,7 +21,7 @@ int CWebSlideShow::GetEventTargetSetting(CLoomObject::EventTargetSettings::Setti
 CLoomObject* CWebSlideShow::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CLoomObject::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebSlideShow)) {
-    same->m_type = m_type;
+    static_cast<CWebSlideShowFields&>(*same) = *this;
   }
   return copy;
 }

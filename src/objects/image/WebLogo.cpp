@@ -17,8 +17,7 @@ int CWebLogo::GetEventTargetSetting(CLoomObject::EventTargetSettings::Setting se
 CLoomObject* CWebLogo::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CLoomObject::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebLogo)) {
-    same->m_animatedText = m_animatedText;
-    same->m_outputFormat = m_outputFormat;
+    static_cast<CWebLogoFields&>(*same) = *this;
   }
   return copy;
 }

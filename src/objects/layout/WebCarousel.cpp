@@ -40,10 +40,7 @@ int CWebCarousel::GetEventTargetSetting(CLoomObject::EventTargetSettings::Settin
 CLoomObject* CWebCarousel::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CWebjQueryTabs::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebCarousel)) {
-    same->m_fullPage = m_fullPage;
-    same->m_flexible = m_flexible;
-    same->m_bootstrap = m_bootstrap;
-    same->m_animation = m_animation;
+    static_cast<CWebCarouselFields&>(*same) = *this;
   }
   return copy;
 }

@@ -33,8 +33,7 @@ CLoomPage* CWebEmbeddedPage::GetShownPage() const {
 CLoomObject* CWebEmbeddedPage::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CLoomObject::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebEmbeddedPage)) {
-    same->m_pageRef = m_pageRef;
-    same->m_isLayer = m_isLayer;
+    static_cast<CWebEmbeddedPageFields&>(*same) = *this;
   }
   return copy;
 }

@@ -31,10 +31,7 @@ int CWebFlexBoxContainer::GetRelationSetting(CLoomObject::ContainerRelations::Se
 CLoomObject* CWebFlexBoxContainer::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CWebLayer::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebFlexBoxContainer)) {
-    same->m_flexDirection = m_flexDirection;
-    same->m_alignItems = m_alignItems;
-    same->m_maximumWidth = m_maximumWidth;
-    same->m_layoutType = m_layoutType;
+    static_cast<CWebFlexBoxContainerFields&>(*same) = *this;
   }
   return copy;
 }

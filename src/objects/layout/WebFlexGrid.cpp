@@ -72,13 +72,7 @@ void CWebFlexGrid::GetLayoutCssFields(CLoomObject::LayoutCssFields& fields) cons
 CLoomObject* CWebFlexGrid::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CWebLayer::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebFlexGrid)) {
-    same->m_layoutMode = m_layoutMode;
-    same->m_templateAreas = m_templateAreas;
-    same->m_rowGap = m_rowGap;
-    same->m_maximumWidth = m_maximumWidth;
-    same->m_itemFlexDirection = m_itemFlexDirection;
-    same->m_itemAlignItems = m_itemAlignItems;
-    same->m_childCells = m_childCells;
+    static_cast<CWebFlexGridFields&>(*same) = *this;
   }
   return copy;
 }

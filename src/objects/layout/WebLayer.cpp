@@ -26,8 +26,7 @@ int CWebLayer::GetRelationSetting(CLoomObject::ContainerRelations::Setting setti
 CLoomObject* CWebLayer::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CWebForm::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebLayer)) {
-    same->m_mode = m_mode;
-    same->m_modalMode = m_modalMode;
+    static_cast<CWebLayerFields&>(*same) = *this;
   }
   return copy;
 }

@@ -46,7 +46,7 @@ const bool g_badgeWriterInstalled = [] {
 CLoomObject* CWebBadge::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CLoomObject::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebBadge)) {
-    same->m_targetName = m_targetName;
+    static_cast<CWebBadgeFields&>(*same) = *this;
   }
   return copy;
 }

@@ -18,8 +18,7 @@ void CWebProtectChangePassword::GetLayoutCssFields(CLoomObject::LayoutCssFields&
 CLoomObject* CWebProtectChangePassword::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CLoomObject::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebProtectChangePassword)) {
-    same->m_layout = m_layout;
-    same->m_borderWidth = m_borderWidth;
+    static_cast<CWebProtectChangePasswordFields&>(*same) = *this;
   }
   return copy;
 }

@@ -18,8 +18,7 @@ void CWebProtectLogin::GetLayoutCssFields(CLoomObject::LayoutCssFields& fields) 
 CLoomObject* CWebProtectLogin::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CLoomObject::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebProtectLogin)) {
-    same->m_layout = m_layout;
-    same->m_borderWidth = m_borderWidth;
+    static_cast<CWebProtectLoginFields&>(*same) = *this;
   }
   return copy;
 }

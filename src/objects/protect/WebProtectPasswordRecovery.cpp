@@ -18,8 +18,7 @@ void CWebProtectPasswordRecovery::GetLayoutCssFields(CLoomObject::LayoutCssField
 CLoomObject* CWebProtectPasswordRecovery::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CLoomObject::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebProtectPasswordRecovery)) {
-    same->m_layout = m_layout;
-    same->m_borderWidth = m_borderWidth;
+    static_cast<CWebProtectPasswordRecoveryFields&>(*same) = *this;
   }
   return copy;
 }

@@ -18,8 +18,7 @@ void CWebProtectSignup::GetLayoutCssFields(CLoomObject::LayoutCssFields& fields)
 CLoomObject* CWebProtectSignup::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CLoomObject::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebProtectSignup)) {
-    same->m_layout = m_layout;
-    same->m_borderWidth = m_borderWidth;
+    static_cast<CWebProtectSignupFields&>(*same) = *this;
   }
   return copy;
 }

@@ -17,7 +17,7 @@ int CWebAnimatedHeadline::GetEventTargetSetting(CLoomObject::EventTargetSettings
 CLoomObject* CWebAnimatedHeadline::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CWebHeading::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebAnimatedHeadline)) {
-    same->m_svgAnimation = m_svgAnimation;
+    static_cast<CWebAnimatedHeadlineFields&>(*same) = *this;
   }
   return copy;
 }

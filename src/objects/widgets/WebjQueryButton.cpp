@@ -18,7 +18,7 @@ bool CWebjQueryButton::IsPlainButton() const {
 CLoomObject* CWebjQueryButton::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CWebButton::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebjQueryButton)) {
-    same->m_buttonType = m_buttonType;
+    static_cast<CWebjQueryButtonFields&>(*same) = *this;
   }
   return copy;
 }

@@ -17,7 +17,7 @@ int CWebjQueryProgressbar::GetEventTargetSetting(CLoomObject::EventTargetSetting
 CLoomObject* CWebjQueryProgressbar::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CLoomObject::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebjQueryProgressbar)) {
-    same->m_displayStyle = m_displayStyle;
+    static_cast<CWebjQueryProgressbarFields&>(*same) = *this;
   }
   return copy;
 }

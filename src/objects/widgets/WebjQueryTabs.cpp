@@ -39,9 +39,7 @@ bool CWebjQueryTabs::RemoveChild(int childId) {
 CLoomObject* CWebjQueryTabs::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CWebLayer::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebjQueryTabs)) {
-    same->m_currentPanel = m_currentPanel;
-    same->m_panelCount = m_panelCount;
-    for (int i = 0; i < kMaxPanels; ++i) same->m_panelIds[i] = m_panelIds[i];
+    static_cast<CWebjQueryTabsFields&>(*same) = *this;
   }
   return copy;
 }

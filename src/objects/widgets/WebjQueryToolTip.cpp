@@ -21,8 +21,7 @@ wxString CWebjQueryToolTip::GetEventTargetText(CLoomObject::EventTargetSettings:
 CLoomObject* CWebjQueryToolTip::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CLoomObject::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebjQueryToolTip)) {
-    same->m_type = m_type;
-    same->m_targetObject = m_targetObject;
+    static_cast<CWebjQueryToolTipFields&>(*same) = *this;
   }
   return copy;
 }

@@ -14,7 +14,7 @@
 // documents that read templates and blocks).
 
 #include "core/LoomPage.h"
-#include "util/FormatVersions.h"
+#include "util/FormatVersion.h"
 
 #include <wx/arrstr.h>
 #include <wx/colour.h>

@@ -2,6 +2,7 @@
 
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
+#include "util/FormatVersions.h"
 #include "util/RecordWalker.h"
 #include "util/Serialize.h"
 

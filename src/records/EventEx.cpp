@@ -6,6 +6,7 @@
 #include <climits>
 #include <string>
 
+#include "util/FormatVersions.h"
 #include "util/RecordWalker.h"
 #include "util/Serialize.h"
 #include "util/TextHelpers.h"

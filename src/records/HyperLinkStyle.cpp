@@ -1,5 +1,6 @@
 #include "records/HyperLinkStyle.h"
 
+#include "util/FormatVersions.h"
 #include "util/RecordWalker.h"
 #include "util/Serialize.h"
 
@@ -90,14 +91,14 @@ bool CHyperLinkStyle::Serialize(wxSerialize& ar, int formatVersion) {
   for (bool& b : m_italic) io.Bool(b);
   for (bool& b : m_underline) io.Bool(b);
   io.ArrayString(m_customCss);
-  if (!storing && formatVersion < kVerShadowAndEffect) return io.Ok();
+  if (!storing && formatVersion < kVerLinkStyleShadowAndEffect) return io.Ok();
 
   for (int s = 0; s < kHyperLinkStateCount; ++s) {
     io.LenientColour(m_shadowColor[s]);
     io.Int(m_shadowOpacity[s]).Int(m_shadowOffsetX[s]).Int(m_shadowOffsetY[s]).Int(m_blur[s]);
   }
   io.Int(m_duration).Int(m_timing).Int(m_transition).String(m_lineWidth);
-  if (!storing && formatVersion < kVerReverseTransition) return io.Ok();
+  if (!storing && formatVersion < kVerLinkStyleReverseTransition) return io.Ok();
 
   io.Bool(m_reverseTransition);
   return io.Ok();

@@ -8,7 +8,7 @@
 //
 // The record layout is in docs/file-format.md ("Hyperlink style record").
 
-#include "util/FormatVersions.h"
+#include "util/FormatVersion.h"
 
 #include <wx/arrstr.h>
 #include <wx/colour.h>
@@ -44,9 +44,8 @@ inline constexpr int kHyperLinkTimingCount = 5;
 
 class CHyperLinkStyle : public wxObject {
  public:
-  // Project format versions at which fields joined the record.
-  static constexpr int kVerShadowAndEffect = kVerLinkStyleShadowAndEffect;      // rows 5 to 7
-  static constexpr int kVerReverseTransition = kVerLinkStyleReverseTransition;  // row 8
+  // The newest project format version; rows 5 to 7 joined the record at
+  // kVerLinkStyleShadowAndEffect, row 8 at kVerLinkStyleReverseTransition.
   static constexpr int kVerNewest = kFormatVersionCurrent;
 
   CHyperLinkStyle();

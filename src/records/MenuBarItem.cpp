@@ -1,5 +1,6 @@
 #include "records/MenuBarItem.h"
 
+#include "util/FormatVersions.h"
 #include "util/RecordWalker.h"
 #include "util/Serialize.h"
 #include "util/TextHelpers.h"

@@ -9,7 +9,7 @@
 #include "support/WrittenBytes.h"
 #include "support/TestHelpers.h"
 #include "util/AppServices.h"
-#include "util/FormatVersions.h"
+#include "util/FormatVersion.h"
 #include "util/Serialize.h"
 
 #include <gtest/gtest.h>

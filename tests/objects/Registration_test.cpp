@@ -20,7 +20,7 @@
 
 #include "core/LoomObject.h"
 #include "support/TestHelpers.h"
-#include "util/FormatVersions.h"
+#include "util/FormatVersion.h"
 #include "util/Serialize.h"
 
 namespace {

@@ -39,7 +39,10 @@ wxString AsPlainText(const wxString& text) {
 
 CLoomObject::CLoomObject() { ResetToDefaults(); }
 
-CLoomObject::CLoomObject(const wxRect& rect) : m_rect(rect) { ResetToDefaults(); }
+CLoomObject::CLoomObject(const wxRect& rect) {
+  m_rect = rect;
+  ResetToDefaults();
+}
 
 CLoomObject::~CLoomObject() = default;
 
@@ -382,66 +385,11 @@ CLoomObject* CLoomObject::Clone(CLoomDoc* doc, CLoomPage* page) const {
   }
   CopyFormatTo(*copy);
   // Everything else the record stores, and the whole style (the format copy
-  // leaves the flex values, for instance).
-  copy->m_rect = m_rect;
-  copy->m_rectFlag = m_rectFlag;
+  // has already set the padding and margin exactly, which the style's own
+  // assignment keeps where they are not set).
+  static_cast<CLoomObjectFields&>(*copy) = *this;
   copy->m_document = doc;
   copy->m_page = page;
-  copy->m_id = m_id;
-  copy->m_parentId = m_parentId;
-  copy->m_secondId = m_secondId;
-  copy->m_hostObjectId = m_hostObjectId;
-  copy->m_name = m_name;
-  copy->m_locked = m_locked;
-  copy->m_visible = m_visible;
-  copy->m_noTagAttributes = m_noTagAttributes;
-  copy->m_elementIdFlag = m_elementIdFlag;
-  copy->m_modifiedSincePublish[0] = m_modifiedSincePublish[0];
-  copy->m_modifiedSincePublish[1] = m_modifiedSincePublish[1];
-  copy->m_afterTagCode = m_afterTagCode;
-  copy->m_insideTagCode = m_insideTagCode;
-  copy->m_beforeTagCode = m_beforeTagCode;
-  copy->m_rotation = m_rotation;
-  copy->m_graphicShadowX = m_graphicShadowX;
-  copy->m_graphicShadowY = m_graphicShadowY;
-  copy->m_graphicShadowOpacity = m_graphicShadowOpacity;
-  copy->m_graphicShadowColour = m_graphicShadowColour;
-  copy->m_borderStyleExtra = m_borderStyleExtra;
-  for (int i = 0; i < 4; ++i) copy->m_sideValues[i] = m_sideValues[i];
-  copy->m_formatFlags[0] = m_formatFlags[0];
-  copy->m_customStyle = m_customStyle;
-  copy->m_linkUrl = m_linkUrl;
-  copy->m_linkTarget = m_linkTarget;
-  copy->m_linkTitle = m_linkTitle;
-  copy->m_linkMode = m_linkMode;
-  copy->m_maxWidth = m_maxWidth;
-  copy->m_sizeMode = m_sizeMode;
-  for (int i = 0; i < 3; ++i) copy->m_sizeModeValues[i] = m_sizeModeValues[i];
-  copy->m_syncTarget = m_syncTarget;
-  copy->m_syncMode = m_syncMode;
-  for (int d = 0; d < 2; ++d) {
-    copy->m_dividerName[d] = m_dividerName[d];
-    copy->m_dividerArrangement[d] = m_dividerArrangement[d];
-    copy->m_dividerFlipH[d] = m_dividerFlipH[d];
-    copy->m_dividerFlipV[d] = m_dividerFlipV[d];
-    copy->m_dividerWidth[d] = m_dividerWidth[d];
-    copy->m_dividerShowOnScroll[d] = m_dividerShowOnScroll[d];
-    copy->m_dividerSide[d] = m_dividerSide[d];
-    copy->m_dividerFill[d] = m_dividerFill[d];
-    copy->m_dividerHeight[d] = m_dividerHeight[d];
-    copy->m_dividerOffset[d] = m_dividerOffset[d];
-  }
-  copy->m_style = m_style;
-  copy->m_events = m_events;
-  copy->m_animations = m_animations;
-  copy->m_transitions = m_transitions;
-  copy->m_conditions = m_conditions;
-  copy->m_mouseTrackSpeed = m_mouseTrackSpeed;
-  copy->m_tiltAngle = m_tiltAngle;
-  copy->m_loginVisibility = m_loginVisibility;
-  copy->m_loginRoles = m_loginRoles;
-  for (int i = 0; i < 4; ++i) copy->m_options[i] = m_options[i];
-  copy->m_auxiliaryFlag = m_auxiliaryFlag;
   copy->m_assetFolder = m_assetFolder;
   copy->m_changed = 1;
   return copy;

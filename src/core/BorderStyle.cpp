@@ -2,6 +2,7 @@
 
 #include "core/LoomStyle.h"
 #include "util/FormatVersions.h"
+#include "util/RecordWalker.h"
 #include "util/Serialize.h"
 
 // ---- CBackgroundStyle -------------------------------------------------------
@@ -63,21 +64,19 @@ void CBackgroundStyle::SetFromStyle(const CLoomStyle& style, int slot) {
 }
 
 bool CBackgroundStyle::Serialize(wxSerialize& archive) {
-  CStyleRecordIO io(archive);
-  io.Colour(colour).Link(image).Int(mode).Int(repeat).Int(hAlign).Int(vAlign);
-  io.Alpha(colour, alpha);
-  io.String(size).Colour(gradientColour).Int(level).Int(gradientStyle);
+  CRecordWalker io(archive);
+  io.StrictColour(colour).String(image).Int(mode).Int(repeat).Int(hAlign).Int(vAlign);
+  io.AlphaOf(colour, alpha);
+  io.String(size).StrictColour(gradientColour).Int(level).Int(gradientStyle);
   io.String(text).String(gradientName).Int(patternStyle);
 
   // The version-gated tail exists only in a project's records; a record
   // written without a document ends here, and is read back the same way, so
   // whatever follows it in the stream stays in step.
   if (!archive.GetDocument()) return io.Ok();
-  const bool reading = !io.IsStoring();
-  const int version = archive.GetFormatVersion();
-  if (reading && version < kVerBackgroundExtraValue) return io.Ok();
+  if (!io.Has(kVerBackgroundExtraValue)) return io.Ok();
   io.Int(extraValue);
-  if (reading && version < kVerBackgroundExtraText) return io.Ok();
+  if (!io.Has(kVerBackgroundExtraText)) return io.Ok();
   io.String(extraText);
   return io.Ok();
 }
@@ -112,10 +111,10 @@ CBorderStyle& CBorderStyle::operator=(const CBorderStyle& o) {
 CBorderStyle::~CBorderStyle() = default;
 
 bool CBorderStyle::Serialize(wxSerialize& archive) {
-  CStyleRecordIO io(archive);
-  io.Int(width).Int(style).Int(radius).Colour(colour).Int(alpha);
+  CRecordWalker io(archive);
+  io.Int(width).Int(style).Int(radius).StrictColour(colour).Int(alpha);
   for (int e = 0; e < kSides; ++e) {
-    io.Int(sideWidth[e]).Colour(sideColour[e]).Int(sideAlpha[e]).Int(sideStyle[e]).Int(cornerRadius[e]);
+    io.Int(sideWidth[e]).StrictColour(sideColour[e]).Int(sideAlpha[e]).Int(sideStyle[e]).Int(cornerRadius[e]);
   }
   return io.Ok();
 }

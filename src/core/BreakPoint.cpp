@@ -1,6 +1,7 @@
 #include "core/BreakPoint.h"
 
 #include "util/FormatVersions.h"
+#include "util/RecordWalker.h"
 #include "util/Serialize.h"
 
 #include <algorithm>
@@ -20,12 +21,6 @@ void CopyStyleExactly(CLoomStyle& target, const CLoomStyle& source) {
   target = source;
   target.padding = source.padding;
   target.margin = source.margin;
-}
-
-// A count item of a list; false for a failed read or a negative count.
-bool CountItem(wxSerialize& archive, int& count) {
-  if (archive.IsStoring()) return archive.WriteInt(count);
-  return archive.ReadInt(count) && count >= 0;
 }
 
 }  // namespace
@@ -58,10 +53,10 @@ bool CBreakPointState::HasRect() const {
 }
 
 bool CBreakPointState::Serialize(wxSerialize& archive) {
-  CStyleRecordIO io(archive);
+  CRecordWalker io(archive);
   io.Int(objectId).Bool(visible).Int(rect.x).Int(rect.y).Int(rect.width).Int(rect.height);
   if (!io.Ok()) return false;
-  if (!archive.IsStoring() && archive.GetFormatVersion() < kVerBreakPointStyle) return true;
+  if (!io.Has(kVerBreakPointStyle)) return true;
   return style.Serialize(archive);
 }
 
@@ -155,65 +150,20 @@ bool CBreakPoint::HasObjectRect(int objectId) const {
 }
 
 bool CBreakPoint::Serialize(wxSerialize& archive) {
-  const bool storing = archive.IsStoring();
-  CStyleRecordIO io(archive);
+  CRecordWalker io(archive);
   io.Int(width).Int(pageWidth).Int(pageHeight);
-  if (!io.Ok()) return false;
-
   // Guides and states are read straight into the entries they become, so a
   // style's "not set" values arrive as they were stored; an entry whose
   // record fails is dropped again.
-  int count = static_cast<int>(guideLines.size());
-  if (!CountItem(archive, count)) return false;
-  if (storing) {
-    for (CGuideLine& guide : guideLines)
-      if (!guide.Serialize(archive)) return false;
-  } else {
-    for (int i = 0; i < count; ++i) {
-      if (!guideLines.emplace_back().Serialize(archive)) {
-        guideLines.pop_back();
-        return false;
-      }
-    }
-  }
-
-  count = static_cast<int>(states.size());
-  if (!CountItem(archive, count)) return false;
-  if (storing) {
-    for (CBreakPointState& state : states)
-      if (!state.Serialize(archive)) return false;
-  } else {
-    for (int i = 0; i < count; ++i) {
-      if (!states.emplace_back().Serialize(archive)) {
-        states.pop_back();
-        return false;
-      }
-    }
-  }
-
-  CStyleRecordIO tail(archive);
-  for (int& value : extra) tail.Int(value);
-  tail.Int(orientation);
-  if (!tail.Ok()) return false;
-  if (!storing && archive.GetFormatVersion() < kVerBreakPointStyle) return true;
+  io.RecordList(guideLines).RecordList(states);
+  for (int& value : extra) io.Int(value);
+  io.Int(orientation);
+  if (!io.Ok()) return false;
+  if (!io.Has(kVerBreakPointStyle)) return true;
   return pageStyle.Serialize(archive);
 }
 
 bool SerializeBreakPointList(wxSerialize& archive, CBreakPointList& breakpoints) {
-  if (archive.IsStoring()) {
-    if (!archive.WriteInt(static_cast<int>(breakpoints.size()))) return false;
-    for (CBreakPoint& breakpoint : breakpoints)
-      if (!breakpoint.Serialize(archive)) return false;
-    return archive.IsOk();
-  }
-  breakpoints.clear();
-  int count = 0;
-  if (!archive.ReadInt(count) || count < 0) return false;
-  for (int i = 0; i < count; ++i) {
-    if (!breakpoints.emplace_back().Serialize(archive)) {
-      breakpoints.pop_back();
-      return false;
-    }
-  }
-  return archive.IsOk();
+  if (!archive.IsStoring()) breakpoints.clear();
+  return CRecordWalker(archive).RecordList(breakpoints).Ok();
 }

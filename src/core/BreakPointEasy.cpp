@@ -1,6 +1,7 @@
 #include "core/BreakPointEasy.h"
 
 #include "core/LoomStyle.h"
+#include "util/RecordWalker.h"
 #include "util/Serialize.h"
 #include "util/TextHelpers.h"
 
@@ -30,7 +31,7 @@ CBreakPointEasy& CBreakPointEasy::operator=(const CBreakPointEasy& o) {
 CBreakPointEasy::~CBreakPointEasy() = default;
 
 bool CBreakPointEasy::Serialize(wxSerialize& archive) {
-  CStyleRecordIO io(archive);
+  CRecordWalker io(archive);
   io.String(breakpoint).Int(fontSize).Int(visibility).Int(alignment);
   io.String(paddings).String(margins).Int(columns).String(spareText);
   return io.Ok();

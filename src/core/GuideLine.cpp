@@ -1,6 +1,6 @@
 #include "core/GuideLine.h"
 
-#include "core/LoomStyle.h"  // CStyleRecordIO
+#include "util/RecordWalker.h"
 #include "util/Serialize.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CGuideLine, wxObject);
@@ -24,25 +24,12 @@ CGuideLine::~CGuideLine() = default;
 CGuideLine* CGuideLine::Clone() const { return new CGuideLine(*this); }
 
 bool CGuideLine::Serialize(wxSerialize& archive) {
-  CStyleRecordIO io(archive);
+  CRecordWalker io(archive);
   io.Bool(horizontal).Int(position).Bool(locked);
   return io.Ok();
 }
 
 bool SerializeGuideLineList(wxSerialize& archive, CGuideLineList& guides) {
-  if (archive.IsStoring()) {
-    if (!archive.WriteInt(static_cast<int>(guides.size()))) return false;
-    for (CGuideLine& guide : guides) {
-      if (!guide.Serialize(archive)) return false;
-    }
-    return archive.IsOk();
-  }
-  int count = 0;
-  if (!archive.ReadInt(count) || count < 0) return false;
-  for (int i = 0; i < count; ++i) {
-    CGuideLine guide;
-    if (!guide.Serialize(archive)) return false;
-    guides.push_back(guide);
-  }
-  return archive.IsOk();
+  // Reading appends to the list.
+  return CRecordWalker(archive).RecordList(guides).Ok();
 }

@@ -14,7 +14,7 @@
 // documents that read templates and blocks).
 
 #include "core/LoomPage.h"
-#include "util/FormatVersions.h"
+#include "util/FormatVersion.h"
 
 #include <wx/arrstr.h>
 #include <wx/colour.h>
@@ -543,9 +543,6 @@ class CLoomDoc : public wxDocument {
   // Exchanges everything the document record carries (and the tree) with
   // the other document; pages and objects are re-pointed at their owner.
   void SwapRecordWith(CLoomDoc& other);
-  // The reading half of Serialize, and the error it leaves.
-  bool ReadRecord(wxSerialize& ar);
-  bool WriteRecord(wxSerialize& ar);
   wxString m_fileError;
   bool m_fileErrorShown = false;
 

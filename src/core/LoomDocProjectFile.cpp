@@ -7,7 +7,9 @@
 #include "core/LoomPage.h"
 #include "core/Style.h"
 #include "records/HyperLinkStyle.h"
+#include "util/FormatVersions.h"
 #include "util/LoomAppServices.h"
+#include "util/RecordWalker.h"
 #include "util/Serialize.h"
 #include "util/TextHelpers.h"
 
@@ -34,40 +36,22 @@ bool ReadPreference(const wxString& key, bool fallback) {
   return value;
 }
 
-// One direction for all fields; stops at the first item that fails.
-class DocIO {
- public:
-  explicit DocIO(wxSerialize& ar) : m_ar(ar), m_storing(ar.IsStoring()) {}
-  bool Ok() const { return m_ok && m_ar.IsOk(); }
-  void Fail() { m_ok = false; }
-  void Int(int& v) {
-    if (m_ok) m_ok = m_storing ? m_ar.WriteInt(v) : m_ar.ReadInt(v);
+// The user roles: a count, then one string each. Reading replaces the list;
+// a negative count is damage.
+void WalkUserRoles(CRecordWalker& io, wxArrayString& roles) {
+  int count = static_cast<int>(roles.size());
+  if (!io.IsStoring() && io.Ok()) roles.clear();
+  io.Count(count);
+  if (io.IsStoring()) {
+    for (wxString& role : roles) io.String(role);
+    return;
   }
-  void Str(wxString& v) {
-    if (m_ok) m_ok = m_storing ? m_ar.WriteString(v) : m_ar.ReadString(v);
+  for (int i = 0; i < count && io.Ok(); ++i) {
+    wxString role;
+    io.String(role);
+    if (io.Ok()) roles.Add(role);
   }
-  void Bool(bool& v) {
-    if (m_ok) m_ok = m_storing ? m_ar.WriteBool(v) : m_ar.ReadBool(v);
-  }
-  void Colour(wxColour& v) {
-    if (m_ok) m_ok = SerializeColour(m_ar, v);
-  }
-  void List(wxArrayString& v) {
-    if (m_ok) m_ok = SerializeArrayString(m_ar, v);
-  }
-  // A count read from the file: 0 until read, negative is damage.
-  bool Count(int& n) {
-    if (!m_storing) n = 0;
-    Int(n);
-    if (m_ok && n < 0) m_ok = false;
-    return m_ok;
-  }
-  bool m_ok = true;
-
- private:
-  wxSerialize& m_ar;
-  bool m_storing;
-};
+}
 
 void FileTypesFromApp(wxArrayString& list) {
   list.clear();
@@ -85,39 +69,33 @@ void FileTypesToApp(const wxArrayString& list) {
 // ---- The page-item record --------------------------------------------------------
 
 bool CLoomPageItem::Serialize(wxSerialize& ar) {
-  DocIO io(ar);
+  CRecordWalker io(ar);
+  const bool storing = io.IsStoring();
   bool folder = m_folder != 0, external = m_externalFile != 0;
-  io.Str(m_name);
-  io.Int(m_pageId);
-  io.Bool(folder);
-  io.Bool(external);
-  io.Str(m_externalFilePath);
-  if (!ar.IsStoring()) {
+  io.String(m_name).Int(m_pageId).Bool(folder).Bool(external).String(m_externalFilePath);
+  if (!storing) {
     m_folder = folder ? 1 : 0;
     m_externalFile = external ? 1 : 0;
   }
-  if (ar.IsStoring()) {
-    int count = static_cast<int>(m_children.size());
-    io.Int(count);
-    for (const auto& child : m_children)
-      if (io.m_ok && !child->Serialize(ar)) io.Fail();
+  int count = static_cast<int>(m_children.size());
+  io.Count(count);
+  if (storing) {
+    for (const auto& child : m_children) io.Record([&child](wxSerialize& a) { return child->Serialize(a); });
   } else {
-    int count = 0;
-    io.Count(count);
-    if (io.m_ok && count > 0 && g_treeDepth >= kMaxTreeDepth) io.Fail();
+    if (io.Ok() && count > 0 && g_treeDepth >= kMaxTreeDepth) io.Fail();
     ++g_treeDepth;
-    for (int i = 0; i < count && io.m_ok; ++i) {
+    for (int i = 0; i < count && io.Ok(); ++i) {
       auto child = std::make_unique<CLoomPageItem>();
       child->m_page->SetDocument(m_page->GetDocument());
       child->m_page->SetPageItem(child.get());
       CLoomPageItem* raw = child.get();
       m_children.push_back(std::move(child));
-      if (!raw->Serialize(ar)) io.Fail();
+      io.Record([raw](wxSerialize& a) { return raw->Serialize(a); });
     }
     --g_treeDepth;
     m_page->SetPageItem(this);
   }
-  if (io.m_ok && !m_page->Serialize(ar)) io.Fail();
+  io.Record([this](wxSerialize& a) { return m_page->Serialize(a); });
   return io.Ok();
 }
 
@@ -125,235 +103,141 @@ bool CLoomPageItem::Serialize(wxSerialize& ar) {
 
 bool CLoomDoc::Serialize(wxSerialize& ar) {
   ar.SetDocument(this);
-  return ar.IsStoring() ? WriteRecord(ar) : ReadRecord(ar);
-}
+  CRecordWalker io(ar);
+  const bool storing = io.IsStoring();
 
-bool CLoomDoc::WriteRecord(wxSerialize& ar) {
-  ar.SetFormatVersion(kFormatVersionCurrent);
-  DocIO io(ar);
+  // The format version: writing lays down the newest layout; reading checks
+  // the file's version and reads every later field against it.
   int version = kFormatVersionCurrent;
-  wxString empty;
-  bool obsoleteFlag = false;
+  if (storing) {
+    ar.SetFormatVersion(kFormatVersionCurrent);
+  } else {
+    m_fileError.clear();
+    m_fileErrorShown = false;
+    ClearItems();
+    version = 0;
+  }
   io.Int(version);
-  io.Str(empty);
+  if (!storing) {
+    if (!io.Ok()) {
+      m_fileError = _("The file is not a project file or is damaged.");
+      return false;
+    }
+    if (version < kFormatVersionOldest || version > 32000) {
+      version = kFormatVersionOldest;
+    } else if (version > kFormatVersionCurrent) {
+      m_loadedFileVersion = version;
+      const wxString text = wxString::Format(
+          "This project was created in a newer version of Loomwright.\r\n\r\nThe required version is %s or "
+          "higher.",
+          FloatToString(2, static_cast<float>(version) / 100.0f));
+      m_fileError = text;
+      m_fileErrorShown = true;
+      DocumentHost().ShowFileError("Unsupported Project Format", text);
+      return false;
+    }
+    m_formatVersion = m_loadedFileVersion = version;
+    ar.SetFormatVersion(version);
+  }
+
+  wxString unused;  // written empty, ignored when read
+  io.String(unused);
+
+  // The site tree.
   int count = static_cast<int>(m_items.size());
-  io.Int(count);
-  for (const auto& item : m_items)
-    if (io.m_ok && !item->Serialize(ar)) io.Fail();
+  io.Count(count);
+  if (storing) {
+    for (const auto& item : m_items) io.Record([&item](wxSerialize& a) { return item->Serialize(a); });
+  } else {
+    for (int i = 0; i < count && io.Ok(); ++i) {
+      auto item = std::make_unique<CLoomPageItem>();
+      item->GetPage()->SetPageItem(item.get());
+      item->GetPage()->SetDocument(this);
+      CLoomPageItem* raw = item.get();
+      m_items.push_back(std::move(item));
+      io.Record([raw](wxSerialize& a) { return raw->Serialize(a); });
+    }
+  }
+
+  // The hyperlink styles; a style whose record fails is kept as far as read.
   count = static_cast<int>(m_hyperLinkStyles.size());
-  io.Int(count);
-  for (const auto& style : m_hyperLinkStyles)
-    if (io.m_ok && !style->Serialize(ar)) io.Fail();
-  io.Int(m_publishScope);
-  io.Str(m_reservedString1);
-  io.Str(m_publishLocation);
-  io.Str(m_reservedString2);
-  io.Str(m_reservedString3);
-  io.Bool(m_reservedFlag1);
-  io.Bool(m_createSitemap);
-  io.Str(m_siteAddress);
-  io.Int(m_reservedNumber1);
-  io.Int(m_reservedNumber2);
+  if (!storing && io.Ok()) m_hyperLinkStyles.clear();
+  io.Count(count);
+  if (storing) {
+    for (const auto& style : m_hyperLinkStyles)
+      io.Record([&style](wxSerialize& a) { return style->Serialize(a); });
+  } else {
+    for (int i = 0; i < count && io.Ok(); ++i) {
+      CHyperLinkStyle style;
+      io.Record([&style](wxSerialize& a) { return style.Serialize(a); });
+      m_hyperLinkStyles.push_back(std::make_unique<CHyperLinkStyle>(style));
+    }
+  }
+
+  io.Int(m_publishScope).String(m_reservedString1).String(m_publishLocation);
+  io.String(m_reservedString2).String(m_reservedString3).Bool(m_reservedFlag1).Bool(m_createSitemap);
+  io.String(m_siteAddress).Int(m_reservedNumber1).Int(m_reservedNumber2);
+
+  // The named styles; a style whose record fails is kept as far as read.
   count = static_cast<int>(m_styles.size());
-  io.Int(count);
-  for (const auto& style : m_styles)
-    if (io.m_ok && !style->Serialize(ar)) io.Fail();
-  io.Str(empty);
-  io.Bool(m_generateSearchIndex);
-  io.Str(m_searchIndexFileName);
-  io.Int(m_searchIndexSource);
-  io.Bool(m_searchIndexUniqueWords);
-  for (wxColour& colour : m_customColours) io.Colour(colour);
-  io.Bool(m_searchIndexAbsoluteLinks);
-  io.Str(m_baseUrl);
-  io.List(m_webFonts);
-  io.Bool(m_includePageNameInIds);
-  io.Bool(m_reservedFlag2);
-  io.Bool(m_externalPageCss);
-  io.Bool(m_syncMySqlSettings);
-  io.Bool(m_singleGlobalCss);
-  io.Bool(m_css3Gradients);
-  io.Bool(obsoleteFlag);
-  io.Int(m_webFontMode);
-  io.Bool(m_optimizeInlineStyles);
-  io.Bool(m_keepInlineStyles);
-  io.Bool(m_includeVisibility);
-  io.List(m_siteVariables);
-  io.Bool(m_externalPageScripts);
-  io.Bool(m_scriptsToEnd);
-  io.Int(m_htmlFormatting);
-  io.Int(m_cssFormatting);
-  io.Int(m_jsFormatting);
-  io.Bool(m_semanticTags);
-  io.Bool(m_cssToEnd);
-  io.Bool(m_hideWithDisplay);
-  io.Bool(m_asyncScripts);
-  io.List(m_userRoles);  // the same bytes as a count and one string per role
-  io.Int(m_reservedNumber3);
-  io.Bool(m_searchIndexAllText);
-  io.Bool(m_iconFontsDisabled);
-  io.List(m_fileTypes);
-  io.Str(m_mruPage);
-  io.Bool(m_cacheBusting);
-  io.Bool(m_createRobotsTxt);
-  io.Int(m_robotsTxtRule);
-  io.Bool(m_imageSizeAttributes);
-  io.Bool(m_microdata);
-  io.Str(m_ecommerceAccounts);
-  io.Int(m_darkColourScheme);
-  io.Int(m_fontAwesomeVersion);
-  io.Bool(m_customHtmlComments);
-  io.Int(m_mobileViewWidth);
-  return io.Ok();
-}
-
-bool CLoomDoc::ReadRecord(wxSerialize& ar) {
-  m_fileError.clear();
-  m_fileErrorShown = false;
-  ClearItems();
-  DocIO io(ar);
-
-  int version = 0;
-  io.Int(version);
-  if (!io.m_ok) {
-    m_fileError = _("The file is not a project file or is damaged.");
-    return false;
-  }
-  if (version < kFormatVersionOldest || version > 32000) {
-    version = kFormatVersionOldest;
-  } else if (version > kFormatVersionCurrent) {
-    m_loadedFileVersion = version;
-    const wxString text = wxString::Format(
-        "This project was created in a newer version of Loomwright.\r\n\r\nThe required version is %s or "
-        "higher.",
-        FloatToString(2, static_cast<float>(version) / 100.0f));
-    m_fileError = text;
-    m_fileErrorShown = true;
-    DocumentHost().ShowFileError("Unsupported Project Format", text);
-    return false;
-  }
-  m_formatVersion = m_loadedFileVersion = version;
-  ar.SetFormatVersion(version);
-
-  wxString ignored;
-  io.Str(ignored);
-
-  int count = 0;
+  if (!storing && io.Ok()) m_styles.clear();
   io.Count(count);
-  for (int i = 0; i < count && io.m_ok; ++i) {
-    auto item = std::make_unique<CLoomPageItem>();
-    item->GetPage()->SetPageItem(item.get());
-    item->GetPage()->SetDocument(this);
-    CLoomPageItem* raw = item.get();
-    m_items.push_back(std::move(item));
-    if (!raw->Serialize(ar)) io.Fail();
+  if (storing) {
+    for (const auto& style : m_styles) io.Record([&style](wxSerialize& a) { return style->Serialize(a); });
+  } else {
+    for (int i = 0; i < count && io.Ok(); ++i) {
+      CStyle style;
+      io.Record([&style](wxSerialize& a) { return style.Serialize(a); });
+      m_styles.emplace_back(style.Clone());
+    }
   }
 
-  if (io.m_ok) m_hyperLinkStyles.clear();
-  io.Count(count);
-  for (int i = 0; i < count && io.m_ok; ++i) {
-    CHyperLinkStyle style;
-    if (!style.Serialize(ar)) io.Fail();
-    m_hyperLinkStyles.push_back(std::make_unique<CHyperLinkStyle>(style));
-  }
-
-  io.Int(m_publishScope);
-  io.Str(m_reservedString1);
-  io.Str(m_publishLocation);
-  io.Str(m_reservedString2);
-  io.Str(m_reservedString3);
-  io.Bool(m_reservedFlag1);
-  io.Bool(m_createSitemap);
-  io.Str(m_siteAddress);
-  io.Int(m_reservedNumber1);
-  io.Int(m_reservedNumber2);
-
-  if (io.m_ok) m_styles.clear();
-  io.Count(count);
-  for (int i = 0; i < count && io.m_ok; ++i) {
-    CStyle style;
-    if (!style.Serialize(ar)) io.Fail();
-    m_styles.emplace_back(style.Clone());
-  }
-
-  io.Str(ignored);
-  io.Bool(m_generateSearchIndex);
-  io.Str(m_searchIndexFileName);
-  io.Int(m_searchIndexSource);
+  io.String(unused);
+  io.Bool(m_generateSearchIndex).String(m_searchIndexFileName).Int(m_searchIndexSource);
   io.Bool(m_searchIndexUniqueWords);
 
-  bool obsoleteHtmlFlag = false;
-  if (version >= kVerProjectCustomColours)
-    for (wxColour& colour : m_customColours) io.Colour(colour);
-  if (version >= kVerProjectOutputOptions) {
-    io.Bool(m_searchIndexAbsoluteLinks);
-    io.Str(m_baseUrl);
-    io.List(m_webFonts);
-    io.Bool(m_includePageNameInIds);
-    io.Bool(m_reservedFlag2);
-    io.Bool(m_externalPageCss);
-    io.Bool(m_syncMySqlSettings);
-    io.Bool(m_singleGlobalCss);
-    io.Bool(m_css3Gradients);
-    io.Bool(obsoleteHtmlFlag);
-    io.Int(m_webFontMode);
+  bool obsoleteHtmlFlag = false;  // written false; read for the formatting of older files
+  if (io.Has(kVerProjectCustomColours))
+    for (wxColour& colour : m_customColours) io.LenientColour(colour);
+  if (io.Has(kVerProjectOutputOptions)) {
+    io.Bool(m_searchIndexAbsoluteLinks).String(m_baseUrl).CountedStrings(m_webFonts);
+    io.Bool(m_includePageNameInIds).Bool(m_reservedFlag2).Bool(m_externalPageCss).Bool(m_syncMySqlSettings);
+    io.Bool(m_singleGlobalCss).Bool(m_css3Gradients).Bool(obsoleteHtmlFlag).Int(m_webFontMode);
     io.Bool(m_optimizeInlineStyles);
   }
-  if (version >= kVerProjectInlineStyles) {
-    io.Bool(m_keepInlineStyles);
-    io.Bool(m_includeVisibility);
+  if (io.Has(kVerProjectInlineStyles)) io.Bool(m_keepInlineStyles).Bool(m_includeVisibility);
+  if (io.Has(kVerProjectFormatting)) {
+    io.CountedStrings(m_siteVariables).Bool(m_externalPageScripts).Bool(m_scriptsToEnd);
+    io.Int(m_htmlFormatting).Int(m_cssFormatting).Int(m_jsFormatting);
   }
-  if (version >= kVerProjectFormatting) {
-    io.List(m_siteVariables);
-    io.Bool(m_externalPageScripts);
-    io.Bool(m_scriptsToEnd);
-    io.Int(m_htmlFormatting);
-    io.Int(m_cssFormatting);
-    io.Int(m_jsFormatting);
-  }
-  if (version >= kVerProjectSemanticTags) {
-    io.Bool(m_semanticTags);
-    io.Bool(m_cssToEnd);
-    io.Bool(m_hideWithDisplay);
-  }
-  if (version >= kVerProjectUserRoles) {
+  if (io.Has(kVerProjectSemanticTags)) io.Bool(m_semanticTags).Bool(m_cssToEnd).Bool(m_hideWithDisplay);
+  if (io.Has(kVerProjectUserRoles)) {
     io.Bool(m_asyncScripts);
-    m_userRoles.clear();
-    io.Count(count);
-    for (int i = 0; i < count && io.m_ok; ++i) {
-      wxString role;
-      io.Str(role);
-      if (io.m_ok) m_userRoles.Add(role);
-    }
-    io.Int(m_reservedNumber3);
-    io.Bool(m_searchIndexAllText);
+    WalkUserRoles(io, m_userRoles);
+    io.Int(m_reservedNumber3).Bool(m_searchIndexAllText);
   }
-  if (version >= kVerProjectFileTypes) {
+  if (io.Has(kVerProjectFileTypes)) {
     io.Bool(m_iconFontsDisabled);
-    wxArrayString types;
-    io.List(types);
-    if (io.m_ok) {
+    // An empty list read means the program's own file types.
+    wxArrayString types = m_fileTypes;
+    io.CountedStrings(types);
+    if (!storing && io.Ok()) {
       if (types.empty())
         FileTypesFromApp(m_fileTypes);
       else
         m_fileTypes = types;
     }
-    io.Str(m_mruPage);
+    io.String(m_mruPage);
   }
-  if (version >= kVerProjectCacheBusting) io.Bool(m_cacheBusting);
-  if (version >= kVerProjectRobotsTxt) {
-    io.Bool(m_createRobotsTxt);
-    io.Int(m_robotsTxtRule);
-    io.Bool(m_imageSizeAttributes);
-    io.Bool(m_microdata);
-    io.Str(m_ecommerceAccounts);
+  if (io.Has(kVerProjectCacheBusting)) io.Bool(m_cacheBusting);
+  if (io.Has(kVerProjectRobotsTxt)) {
+    io.Bool(m_createRobotsTxt).Int(m_robotsTxtRule).Bool(m_imageSizeAttributes).Bool(m_microdata);
+    io.String(m_ecommerceAccounts);
   }
-  if (version >= kVerProjectDarkScheme) io.Int(m_darkColourScheme);
-  if (version >= kVerProjectFontAwesome) io.Int(m_fontAwesomeVersion);
-  if (version >= kVerProjectHtmlComments) {
-    io.Bool(m_customHtmlComments);
-    io.Int(m_mobileViewWidth);
-  }
+  if (io.Has(kVerProjectDarkScheme)) io.Int(m_darkColourScheme);
+  if (io.Has(kVerProjectFontAwesome)) io.Int(m_fontAwesomeVersion);
+  if (io.Has(kVerProjectHtmlComments)) io.Bool(m_customHtmlComments).Int(m_mobileViewWidth);
+  if (storing) return io.Ok();
 
   // What older files lack.
   if (version < kVerProjectOutputOptions) {
@@ -368,7 +252,7 @@ bool CLoomDoc::ReadRecord(wxSerialize& ar) {
   if (version < kVerProjectFileTypes) FileTypesFromApp(m_fileTypes);
   if (version < kVerProjectFontAwesome) m_syncMySqlSettings = false;
   // The project's file types rule while it is open.
-  if (version >= kVerProjectFileTypes && io.m_ok) FileTypesToApp(m_fileTypes);
+  if (version >= kVerProjectFileTypes && io.Ok()) FileTypesToApp(m_fileTypes);
 
   m_formatVersion = kFormatVersionCurrent;
   ar.SetFormatVersion(kFormatVersionCurrent);

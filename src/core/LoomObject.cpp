@@ -13,6 +13,7 @@
 #include "util/Files.h"
 #include "util/FormatVersions.h"
 #include "util/Links.h"
+#include "util/RecordWalker.h"
 #include "util/Serialize.h"
 #include "util/TextHelpers.h"
 
@@ -25,59 +26,6 @@ LOOM_REGISTER_KIND(CLoomObject, 0, "Unknown", KindRole::None, {});
 
 namespace {
 
-// The item steps of the object record, one call for both directions. After
-// the first item that fails (end of input, a wrong tag, or an object marker,
-// which fails a read without recording an archive error) every later step
-// does nothing, so a damaged record stops where it broke and the fields not
-// reached keep their values.
-class RecordIO {
- public:
-  explicit RecordIO(wxSerialize& ar) : m_ar(ar), m_storing(ar.IsStoring()) {}
-  bool Ok() const { return m_good && m_ar.IsOk(); }
-  bool Storing() const { return m_storing; }
-  // Fields a later format version added are read only from files that have
-  // them; writing always lays down the newest layout.
-  bool Has(int version) const { return m_storing || m_ar.GetFormatVersion() >= version; }
-
-  RecordIO& Int(int& v) { return Step(m_storing ? m_ar.WriteInt(v) : m_ar.ReadInt(v)); }
-  RecordIO& Bool(bool& v) { return Step(m_storing ? m_ar.WriteBool(v) : m_ar.ReadBool(v)); }
-  RecordIO& Byte(unsigned char& v) {
-    if (!m_good) return *this;
-    wxUint8 b = v;
-    if (m_storing) return Step(m_ar.WriteUint8(b));
-    if (!m_ar.ReadUint8(b)) return Step(false);
-    v = b;
-    return *this;
-  }
-  RecordIO& String(wxString& v) { return Step(m_storing ? m_ar.WriteString(v) : m_ar.ReadString(v)); }
-  RecordIO& Colour(wxColour& v) {
-    if (!m_good) return *this;
-    if (m_storing) return Step(SerializeColour(m_ar, v));
-    // The colour record's items, each required: a colour cut short or met by
-    // an object marker fails instead of turning into the null colour.
-    bool valid = false;
-    wxUint8 r = 0, g = 0, b = 0;
-    if (!(m_ar.ReadBool(valid) && m_ar.ReadUint8(r) && m_ar.ReadUint8(g) && m_ar.ReadUint8(b)))
-      return Step(false);
-    v = valid ? wxColour(r, g, b, wxALPHA_OPAQUE) : wxNullColour;
-    return *this;
-  }
-  // An embedded record or list, through its own serialiser.
-  template <typename F>
-  RecordIO& Record(F serialise) {
-    if (!m_good) return *this;
-    return Step(serialise(m_ar));
-  }
-
- private:
-  RecordIO& Step(bool ok) {
-    if (!ok) m_good = false;
-    return *this;
-  }
-  wxSerialize& m_ar;
-  bool m_storing;
-  bool m_good = true;
-};
 
 // The text with every "<?" broken by a word joiner: an answer of an outside
 // service is plain text and must never turn into server-side code.
@@ -93,7 +41,10 @@ wxString AsPlainText(const wxString& text) {
 
 CLoomObject::CLoomObject() { ResetToDefaults(); }
 
-CLoomObject::CLoomObject(const wxRect& rect) : m_rect(rect) { ResetToDefaults(); }
+CLoomObject::CLoomObject(const wxRect& rect) {
+  m_rect = rect;
+  ResetToDefaults();
+}
 
 CLoomObject::~CLoomObject() = default;
 
@@ -421,66 +372,11 @@ CLoomObject* CLoomObject::Clone(CLoomDoc* doc, CLoomPage* page) const {
   }
   CopyFormatTo(*copy);
   // Everything else the record stores, and the whole style (the format copy
-  // leaves the flex values, for instance).
-  copy->m_rect = m_rect;
-  copy->m_rectFlag = m_rectFlag;
+  // has already set the padding and margin exactly, which the style's own
+  // assignment keeps where they are not set).
+  static_cast<CLoomObjectFields&>(*copy) = *this;
   copy->m_document = doc;
   copy->m_page = page;
-  copy->m_id = m_id;
-  copy->m_parentId = m_parentId;
-  copy->m_secondId = m_secondId;
-  copy->m_hostObjectId = m_hostObjectId;
-  copy->m_name = m_name;
-  copy->m_locked = m_locked;
-  copy->m_visible = m_visible;
-  copy->m_noTagAttributes = m_noTagAttributes;
-  copy->m_elementIdFlag = m_elementIdFlag;
-  copy->m_modifiedSincePublish[0] = m_modifiedSincePublish[0];
-  copy->m_modifiedSincePublish[1] = m_modifiedSincePublish[1];
-  copy->m_afterTagCode = m_afterTagCode;
-  copy->m_insideTagCode = m_insideTagCode;
-  copy->m_beforeTagCode = m_beforeTagCode;
-  copy->m_rotation = m_rotation;
-  copy->m_graphicShadowX = m_graphicShadowX;
-  copy->m_graphicShadowY = m_graphicShadowY;
-  copy->m_graphicShadowOpacity = m_graphicShadowOpacity;
-  copy->m_graphicShadowColour = m_graphicShadowColour;
-  copy->m_borderStyleExtra = m_borderStyleExtra;
-  for (int i = 0; i < 4; ++i) copy->m_sideValues[i] = m_sideValues[i];
-  copy->m_formatFlags[0] = m_formatFlags[0];
-  copy->m_customStyle = m_customStyle;
-  copy->m_linkUrl = m_linkUrl;
-  copy->m_linkTarget = m_linkTarget;
-  copy->m_linkTitle = m_linkTitle;
-  copy->m_linkMode = m_linkMode;
-  copy->m_maxWidth = m_maxWidth;
-  copy->m_sizeMode = m_sizeMode;
-  for (int i = 0; i < 3; ++i) copy->m_sizeModeValues[i] = m_sizeModeValues[i];
-  copy->m_syncTarget = m_syncTarget;
-  copy->m_syncMode = m_syncMode;
-  for (int d = 0; d < 2; ++d) {
-    copy->m_dividerName[d] = m_dividerName[d];
-    copy->m_dividerArrangement[d] = m_dividerArrangement[d];
-    copy->m_dividerFlipH[d] = m_dividerFlipH[d];
-    copy->m_dividerFlipV[d] = m_dividerFlipV[d];
-    copy->m_dividerWidth[d] = m_dividerWidth[d];
-    copy->m_dividerShowOnScroll[d] = m_dividerShowOnScroll[d];
-    copy->m_dividerSide[d] = m_dividerSide[d];
-    copy->m_dividerFill[d] = m_dividerFill[d];
-    copy->m_dividerHeight[d] = m_dividerHeight[d];
-    copy->m_dividerOffset[d] = m_dividerOffset[d];
-  }
-  copy->m_style = m_style;
-  copy->m_events = m_events;
-  copy->m_animations = m_animations;
-  copy->m_transitions = m_transitions;
-  copy->m_conditions = m_conditions;
-  copy->m_mouseTrackSpeed = m_mouseTrackSpeed;
-  copy->m_tiltAngle = m_tiltAngle;
-  copy->m_loginVisibility = m_loginVisibility;
-  copy->m_loginRoles = m_loginRoles;
-  for (int i = 0; i < 4; ++i) copy->m_options[i] = m_options[i];
-  copy->m_auxiliaryFlag = m_auxiliaryFlag;
   copy->m_assetFolder = m_assetFolder;
   copy->m_changed = 1;
   return copy;
@@ -510,8 +406,8 @@ bool CLoomObject::Serialize(wxSerialize& ar) {
   // The layout is in docs/file-format.md ("Page-object record"). The base
   // part sits between object markers, so a reader passes over base fields a
   // newer writer added after the ones it knows.
-  RecordIO io(ar);
-  const bool reading = !io.Storing();
+  CRecordWalker io(ar);
+  const bool reading = !io.IsStoring();
   if (!ar.EnterObject()) return false;
 
   int x = m_rect.x, y = m_rect.y, width = m_rect.width, height = m_rect.height;
@@ -536,7 +432,10 @@ bool CLoomObject::Serialize(wxSerialize& ar) {
     io.Bool(m_noTagAttributes).Bool(m_elementIdFlag);
   }
   if (io.Has(kVerObjectGraphicShadow)) {
-    io.Int(m_graphicShadowX).Int(m_graphicShadowY).Int(m_graphicShadowOpacity).Colour(m_graphicShadowColour);
+    io.Int(m_graphicShadowX)
+        .Int(m_graphicShadowY)
+        .Int(m_graphicShadowOpacity)
+        .StrictColour(m_graphicShadowColour);
   }
   if (io.Has(kVerObjectSizeMode)) {
     io.Int(m_sizeMode).Int(m_maxWidth);

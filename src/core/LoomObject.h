@@ -60,7 +60,89 @@ using CLoomObjectList = std::vector<CLoomObject*>;  // not owning
 // Objects merged from a master page carry their id plus this offset.
 constexpr int kMasterObjectIdOffset = 25000;
 
-class CLoomObject : public wxObject {
+// The plain fields of every page object, public like the records they
+// resemble: the property grid, the generator, the document and the derived
+// classes read and write them directly. A clone copies them with one
+// assignment; the caches, back-pointers and canvas state stay in the class.
+struct CLoomObjectFields {
+  // Base values kept, stored and copied by position; the subsystems that read
+  // them give them their meaning.
+  bool m_rectFlag = true;                   // the flag stored after the rectangle
+  int m_borderStyleExtra = -1;              // the integer stored after the border style
+  int m_sideValues[4] = {0, 0, 0, 0};       // the per-side values before the font flags
+  unsigned char m_formatFlags[2] = {0, 0};  // the two formatting flag bytes
+  int m_beforeTextTransform = 0;            // the integers beside the text transform
+  int m_afterTextTransform = 0;
+  int m_afterAlignments = 0;               // the integer that follows the alignments
+  int m_sizeModeValues[3] = {32, 32, -1};  // the three integers after the size mode
+
+  wxRect m_rect;
+  int m_id = -1;
+  int m_parentId = -1;
+  int m_secondId = -1;
+  int m_hostObjectId = -1;
+  wxString m_name;
+  bool m_locked = false;
+  bool m_noTagAttributes = false;
+  bool m_visible = true;
+  bool m_elementIdFlag = false;
+  bool m_modifiedSincePublish[2] = {false, false};  // own files, event files
+  wxString m_afterTagCode;
+  wxString m_insideTagCode;
+  wxString m_beforeTagCode;
+  int m_rotation = 0;
+  int m_opacity = 100;
+  int m_alignment = -1;
+  int m_secondaryAlignment = -1;
+  int m_textTransform = 0;
+  int m_graphicShadowX = 0;
+  int m_graphicShadowY = 0;
+  int m_graphicShadowOpacity = 50;
+  wxColour m_graphicShadowColour{0, 0, 0};
+  wxString m_className;
+  int m_borderStyle = 0;
+  int m_borderWidth = 0;
+  int m_borderRadius = 0;
+  bool m_bold = false;
+  bool m_italic = false;
+  bool m_underline = false;
+  wxString m_customStyle;
+  wxString m_linkUrl;
+  wxString m_linkTarget;
+  wxString m_linkTitle;
+  int m_linkMode = 0;
+  int m_maxWidth = 800;
+  int m_sizeMode = 1;
+  CBreakPointEasy m_breakpointEasy;
+  wxString m_syncTarget;
+  int m_syncMode = 0;
+  // Section dividers: index 0 the top, 1 the bottom divider.
+  wxString m_dividerName[2];
+  int m_dividerArrangement[2] = {0, 0};
+  bool m_dividerFlipH[2] = {false, false};
+  bool m_dividerFlipV[2] = {false, true};
+  int m_dividerWidth[2] = {100, 100};
+  bool m_dividerShowOnScroll[2] = {false, false};
+  bool m_dividerSide[2] = {false, false};
+  CBackgroundStyle m_dividerFill[2];
+  CLoomStyle m_style;
+  int m_dividerHeight[2] = {50, 50};
+  wxString m_dividerOffset[2] = {"0", "0"};
+  CEventExList m_events;
+  CAnimationList m_animations;
+  CTransitionList m_transitions;
+  CConditionList m_conditions;
+  int m_mouseTrackSpeed = 0;
+  int m_tiltAngle = 0;
+  int m_loginVisibility = 0;
+  wxString m_loginRoles;
+  bool m_useTheme = false;
+  // The four option bytes read by the breakpoint writers.
+  unsigned char m_options[4] = {1, 0, 0, 0};
+  bool m_auxiliaryFlag = false;
+};
+
+class CLoomObject : public wxObject, public CLoomObjectFields {
  public:
   CLoomObject();
   explicit CLoomObject(const wxRect& rect);
@@ -814,102 +896,29 @@ class CLoomObject : public wxObject {
   // so that no "<?" in an answer can ever be taken for server-side code.
   using TextTranslator = bool (*)(const wxString& prompt, wxString& answer);
   static bool TranslateText(const wxString& prompt, wxString& answer);
-  // Base values kept, stored and copied by position; the subsystems that read
-  // them give them their meaning.
-  bool m_rectFlag = true;                   // the flag stored after the rectangle
-  int m_borderStyleExtra = -1;              // the integer stored after the border style
-  int m_sideValues[4] = {0, 0, 0, 0};       // the per-side values before the font flags
-  unsigned char m_formatFlags[2] = {0, 0};  // the two formatting flag bytes
-  int m_beforeTextTransform = 0;            // the integers beside the text transform
-  int m_afterTextTransform = 0;
-  int m_afterAlignments = 0;               // the integer that follows the alignments
-  int m_sizeModeValues[3] = {32, 32, -1};  // the three integers after the size mode
   // @@base-end
 
   // ---- Fields, in the order of the object ----------------------------------
   // Public like the records they resemble: the property grid, the generator,
   // the document and the derived classes read and write them directly.
+  // The caches, the back-pointers and the canvas state; a clone starts its own.
   int m_bitmapWidth = 0;
   int m_bitmapHeight = 0;
   std::unique_ptr<wxBitmap> m_cacheBitmap;  // drawing caches of the canvas painters
   std::unique_ptr<wxObject> m_cache2;
   std::unique_ptr<wxObject> m_cache3;
   std::unique_ptr<wxObject> m_cache4;
-  wxRect m_rect;
-  CLoomDoc* m_document = nullptr;             // not owned
-  CLoomView* m_view = nullptr;                // not owned
-  CLoomPage* m_page = nullptr;                // not owned
+  CLoomDoc* m_document = nullptr;  // not owned
+  CLoomView* m_view = nullptr;     // not owned
+  CLoomPage* m_page = nullptr;     // not owned
   CLoomObjectList* m_extraObjects = nullptr;  // not owned; searched first by id look-ups
-  int m_id = -1;
-  int m_parentId = -1;
-  int m_secondId = -1;
-  int m_hostObjectId = -1;
-  wxString m_name;
-  bool m_locked = false;
   bool m_rotateHandles = false;
   int m_changed = 1;
-  bool m_noTagAttributes = false;
-  bool m_visible = true;
-  bool m_elementIdFlag = false;
-  bool m_modifiedSincePublish[2] = {false, false};  // own files, event files
-  wxString m_afterTagCode;
-  wxString m_insideTagCode;
-  wxString m_beforeTagCode;
-  int m_rotation = 0;
-  int m_opacity = 100;
-  int m_alignment = -1;
-  int m_secondaryAlignment = -1;
-  int m_textTransform = 0;
-  int m_graphicShadowX = 0;
-  int m_graphicShadowY = 0;
-  int m_graphicShadowOpacity = 50;
-  wxColour m_graphicShadowColour{0, 0, 0};
-  wxString m_className;
-  int m_borderStyle = 0;
-  int m_borderWidth = 0;
-  int m_borderRadius = 0;
-  bool m_bold = false;
-  bool m_italic = false;
-  bool m_underline = false;
-  wxString m_customStyle;
-  wxString m_linkUrl;
-  wxString m_linkTarget;
-  wxString m_linkTitle;
-  int m_linkMode = 0;
-  int m_maxWidth = 800;
-  int m_sizeMode = 1;
-  CBreakPointEasy m_breakpointEasy;
-  wxString m_syncTarget;
-  int m_syncMode = 0;
-  // Section dividers: index 0 the top, 1 the bottom divider.
-  wxString m_dividerName[2];
-  int m_dividerArrangement[2] = {0, 0};
-  bool m_dividerFlipH[2] = {false, false};
-  bool m_dividerFlipV[2] = {false, true};
-  int m_dividerWidth[2] = {100, 100};
-  bool m_dividerShowOnScroll[2] = {false, false};
-  bool m_dividerSide[2] = {false, false};
-  CBackgroundStyle m_dividerFill[2];
   std::unique_ptr<CSvgImage> m_dividerDrawing[2];
-  CLoomStyle m_style;
-  int m_dividerHeight[2] = {50, 50};
-  wxString m_dividerOffset[2] = {"0", "0"};
-  CEventExList m_events;
-  CAnimationList m_animations;
-  CTransitionList m_transitions;
-  CConditionList m_conditions;
-  int m_mouseTrackSpeed = 0;
-  int m_tiltAngle = 0;
-  int m_loginVisibility = 0;
-  wxString m_loginRoles;
   std::unique_ptr<wxBitmap> m_cachedBitmap;
   wxString m_failedImageFile;
-  bool m_useTheme = false;
   int m_cachedHeight = 0;
   bool m_scrollView = false;  // not stored
-  // The four option bytes read by the breakpoint writers.
-  unsigned char m_options[4] = {1, 0, 0, 0};
-  bool m_auxiliaryFlag = false;
 
  private:
   wxDECLARE_DYNAMIC_CLASS(CLoomObject);

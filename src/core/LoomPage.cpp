@@ -2,6 +2,8 @@
 
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
+#include "util/FormatVersions.h"
+#include "util/RecordWalker.h"
 #include "util/Serialize.h"
 
 #include <wx/log.h>
@@ -80,82 +82,25 @@ void CLoomPage::SaveUndoState() {
 // ---------------------------------------------------------------------------
 // The record
 
-namespace {
-
-// Walks the items in the archive's direction and stops at the first one that
-// fails: after that nothing more is read or written, so a damaged record never
-// shifts later values into the wrong fields.
-class PageIO {
- public:
-  explicit PageIO(wxSerialize& ar) : m_ar(ar), m_storing(ar.IsStoring()) {}
-
-  bool Ok() const { return m_ok; }
-  bool Step(bool result) { return m_ok = m_ok && result; }
-
-  void Int(int& v) {
-    if (m_ok) Step(m_storing ? m_ar.WriteInt(v) : m_ar.ReadInt(v));
-  }
-  void Bool(bool& v) {
-    if (m_ok) Step(m_storing ? m_ar.WriteBool(v) : m_ar.ReadBool(v));
-  }
-  void Byte(wxByte& v) {
-    if (m_ok) Step(m_storing ? m_ar.WriteUint8(v) : m_ar.ReadUint8(v));
-  }
-  void Str(wxString& v) {
-    if (m_ok) Step(m_storing ? m_ar.WriteString(v) : m_ar.ReadString(v));
-  }
-  void Time(wxDateTime& v) {
-    if (m_ok) Step(m_storing ? m_ar.WriteDateTime(v) : m_ar.ReadDateTime(v));
-  }
-  // A page colour keeps its alpha: `b` valid, then `c` red, green, blue,
-  // alpha (all 0 for a colour that is not set, which reads back not set).
-  void Colour(wxColour& c) {
-    if (!m_ok) return;
-    if (m_storing) {
-      const bool valid = c.IsOk();
-      Step(m_ar.WriteBool(valid) && m_ar.WriteUint8(valid ? c.Red() : 0) &&
-           m_ar.WriteUint8(valid ? c.Green() : 0) && m_ar.WriteUint8(valid ? c.Blue() : 0) &&
-           m_ar.WriteUint8(valid ? c.Alpha() : 0));
-      return;
-    }
-    bool valid = false;
-    wxUint8 r = 0, g = 0, b = 0, a = 0;
-    if (!Step(m_ar.ReadBool(valid) && m_ar.ReadUint8(r) && m_ar.ReadUint8(g) && m_ar.ReadUint8(b) &&
-              m_ar.ReadUint8(a)))
-      return;
-    if (valid) {
-      c.Set(r, g, b, a);
-    } else {
-      c = wxNullColour;
-    }
-  }
-
- private:
-  wxSerialize& m_ar;
-  bool m_storing;
-  bool m_ok = true;
-};
-
-}  // namespace
-
 bool CLoomPage::SerializeProperties(wxSerialize& ar) {
-  const bool storing = ar.IsStoring();
-  const int version = ar.GetFormatVersion();
-  PageIO io(ar);
+  // Walks the items in the archive's direction and stops at the first one
+  // that fails, so a damaged record never shifts later values into the wrong
+  // fields. Page colours keep their alpha.
+  CRecordWalker io(ar);
 
   // Identity and output.
-  io.Str(m_name);
-  io.Str(m_extension);
-  io.Str(m_title);
-  io.Str(m_menuName);
-  io.Str(m_favIcons);
-  io.Str(m_className);
-  io.Str(m_charset);
-  io.Str(m_language);
+  io.String(m_name);
+  io.String(m_extension);
+  io.String(m_title);
+  io.String(m_menuName);
+  io.String(m_favIcons);
+  io.String(m_className);
+  io.String(m_charset);
+  io.String(m_language);
   io.Int(m_textDirection);
   io.Int(m_documentType);
   io.Bool(m_byteOrderMark);
-  io.Time(m_lastModified);
+  io.DateTime(m_lastModified);
   io.Byte(m_dontPublish);
   io.Byte(m_mobileView);
   // Size and layout.
@@ -172,84 +117,84 @@ bool CLoomPage::SerializeProperties(wxSerialize& ar) {
   io.Int(m_pageLayout);
   // Background.
   io.Int(m_backgroundMode);
-  io.Colour(m_backgroundColour);
-  io.Colour(m_gradientColour);
+  io.ColourWithAlpha(m_backgroundColour);
+  io.ColourWithAlpha(m_gradientColour);
   io.Int(m_gradientStyle);
-  io.Str(m_backgroundImage);
-  io.Str(m_backgroundSize);
+  io.String(m_backgroundImage);
+  io.String(m_backgroundSize);
   io.Int(m_backgroundHAlign);
   io.Int(m_backgroundRepeat);
   io.Int(m_backgroundVAlign);
   io.Bool(m_safariBackgroundFix);
   io.Bool(m_backgroundChanged);
   // Text and links.
-  io.Str(m_fontFamily);
+  io.String(m_fontFamily);
   io.Int(m_fontSize);
-  io.Str(m_lineHeight);
-  io.Colour(m_textColour);
-  io.Colour(m_linkColour);
-  io.Colour(m_activeLinkColour);
-  io.Colour(m_hoverLinkColour);
-  io.Colour(m_visitedLinkColour);
+  io.String(m_lineHeight);
+  io.ColourWithAlpha(m_textColour);
+  io.ColourWithAlpha(m_linkColour);
+  io.ColourWithAlpha(m_activeLinkColour);
+  io.ColourWithAlpha(m_hoverLinkColour);
+  io.ColourWithAlpha(m_visitedLinkColour);
   io.Int(m_linkUnderline);
   // Meta data and redirect.
-  io.Str(m_author);
-  io.Str(m_description);
-  io.Str(m_generator);
-  io.Str(m_keywords);
-  io.Str(m_userMeta);
+  io.String(m_author);
+  io.String(m_description);
+  io.String(m_generator);
+  io.String(m_keywords);
+  io.String(m_userMeta);
   io.Int(m_robots);
   io.Int(m_revisit);
-  io.Str(m_expires);
+  io.String(m_expires);
   io.Bool(m_redirect);
-  io.Str(m_redirectUrl);
+  io.String(m_redirectUrl);
   io.Int(m_redirectDelay);
   // Master page and theme.
   io.Byte(m_enableMasterPage);
   io.Bool(m_masterPageOff);
-  io.Str(m_masterPageLink);
+  io.String(m_masterPageLink);
   io.Int(m_masterType);
-  io.Str(m_themeName);
+  io.String(m_themeName);
   io.Bool(m_useTheme);
   // Scripts and switches.
   io.Int(m_jqueryVersion);
-  io.Str(m_lightboxScript);
+  io.String(m_lightboxScript);
   io.Bool(m_disableMediaQueries);
   io.Bool(m_disableCustomCode);
   io.Bool(m_disableFormatting);
   io.Bool(m_disableScrollOnSmallScreens);
-  io.Str(m_scrollDisableWidth);
-  io.Str(m_scrollDisableBrowsers);
+  io.String(m_scrollDisableWidth);
+  io.String(m_scrollDisableBrowsers);
   // Custom HTML blocks known from the start.
-  for (int i = kHtmlHead; i <= kHtmlBeforeEndBody; ++i) io.Str(m_customHtml[i]);
+  for (int i = kHtmlHead; i <= kHtmlBeforeEndBody; ++i) io.String(m_customHtml[i]);
 
-  if (storing || version >= kVerPageSocial) {
-    io.Str(m_socialAppId);
-    io.Str(m_ogTitle);
-    io.Str(m_ogDescription);
-    io.Str(m_ogImage);
-    io.Str(m_ogType);
-    io.Str(m_ogUrl);
-    io.Str(m_canonicalUrl);
-    io.Str(m_alternateLinks);
+  if (io.Has(kVerPageSocial)) {
+    io.String(m_socialAppId);
+    io.String(m_ogTitle);
+    io.String(m_ogDescription);
+    io.String(m_ogImage);
+    io.String(m_ogType);
+    io.String(m_ogUrl);
+    io.String(m_canonicalUrl);
+    io.String(m_alternateLinks);
   }
-  if (storing || version >= kVerPageLaterFields) {
+  if (io.Has(kVerPageLaterFields)) {
     io.Bool(m_disableScrollTransitionsOnSmallScreens);
     io.Bool(m_disableAnimationsOnSmallScreens);
     io.Bool(m_disableAnimationsReducedMotion);
-    io.Str(m_preloaderImage);
-    io.Colour(m_preloaderOverlay);
+    io.String(m_preloaderImage);
+    io.ColourWithAlpha(m_preloaderOverlay);
     io.Int(m_preloaderAlpha);
     io.Int(m_scrollbarRadius);
     io.Int(m_scrollbarBorderWidth);
     io.Int(m_scrollbarWidth);
-    io.Colour(m_thumbBorderColour);
-    io.Colour(m_thumbBorderHoverColour);
-    io.Colour(m_thumbColour);
-    io.Colour(m_thumbHoverColour);
-    io.Colour(m_trackColour);
-    io.Str(m_customHtml[kHtmlStartOfPage]);
-    io.Str(m_customHtml[kHtmlEndOfPage]);
+    io.ColourWithAlpha(m_thumbBorderColour);
+    io.ColourWithAlpha(m_thumbBorderHoverColour);
+    io.ColourWithAlpha(m_thumbColour);
+    io.ColourWithAlpha(m_thumbHoverColour);
+    io.ColourWithAlpha(m_trackColour);
+    io.String(m_customHtml[kHtmlStartOfPage]);
+    io.String(m_customHtml[kHtmlEndOfPage]);
   }
   return io.Ok();
 }
@@ -305,7 +250,7 @@ bool CLoomPage::Serialize(wxSerialize& ar) {
   if (!SerializeEventList(ar, m_events, version)) return false;
   if (storing || version >= kVerPageBreakpoints) {
     if (!SerializeBreakPointList(ar, m_breakpoints)) return false;
-    PageIO io(ar);
+    CRecordWalker io(ar);
     io.Int(m_activeBreakpoint);
     io.Bool(m_breakpointLargerThan);
     if (!io.Ok() || !m_defaultLayout.Serialize(ar)) return false;

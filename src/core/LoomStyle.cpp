@@ -1,73 +1,12 @@
 #include "core/LoomStyle.h"
 
 #include "util/FormatVersions.h"
+#include "util/RecordWalker.h"
 #include "util/Serialize.h"
 
 #include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CLoomStyle, wxObject);
-
-// ---- CStyleRecordIO ---------------------------------------------------------
-
-CStyleRecordIO::CStyleRecordIO(wxSerialize& archive) : m_ar(archive), m_storing(archive.IsStoring()) {}
-
-bool CStyleRecordIO::Ok() const { return m_good && m_ar.IsOk(); }
-
-CStyleRecordIO& CStyleRecordIO::Int(int& value) {
-  if (m_good) m_good = m_storing ? m_ar.WriteInt(value) : m_ar.ReadInt(value);
-  return *this;
-}
-
-CStyleRecordIO& CStyleRecordIO::Bool(bool& value) {
-  if (m_good) m_good = m_storing ? m_ar.WriteBool(value) : m_ar.ReadBool(value);
-  return *this;
-}
-
-CStyleRecordIO& CStyleRecordIO::String(wxString& value) {
-  if (m_good) m_good = m_storing ? m_ar.WriteString(value) : m_ar.ReadString(value);
-  return *this;
-}
-
-CStyleRecordIO& CStyleRecordIO::Colour(wxColour& value) {
-  if (!m_good) return *this;
-  if (m_storing) {
-    m_good = SerializeColour(m_ar, value);
-    return *this;
-  }
-  // Read item by item rather than through SerializeColour, which turns a
-  // failed read into the null colour and cannot tell an object marker from a
-  // good item: a damaged record must stop here and keep the colour.
-  bool set = false;
-  wxUint8 r = 0, g = 0, b = 0;
-  m_good = m_ar.ReadBool(set) && m_ar.ReadUint8(r) && m_ar.ReadUint8(g) && m_ar.ReadUint8(b);
-  if (!m_good) return *this;
-  if (set) {
-    value.Set(r, g, b, wxALPHA_OPAQUE);
-  } else {
-    value = wxNullColour;
-  }
-  return *this;
-}
-
-CStyleRecordIO& CStyleRecordIO::Link(wxString& value) {
-  // A file reference is stored as a plain string item, as written: the
-  // record's layout for a link.
-  return String(value);
-}
-
-CStyleRecordIO& CStyleRecordIO::Alpha(wxColour& colour, int& alpha) {
-  if (!m_good) return *this;
-  if (m_storing) {
-    alpha = colour.IsOk() ? colour.Alpha() : 0;
-    return Int(alpha);
-  }
-  Int(alpha);
-  if (m_good && colour.IsOk()) {
-    colour.Set(colour.Red(), colour.Green(), colour.Blue(),
-               static_cast<unsigned char>(std::clamp(alpha, 0, 255)));
-  }
-  return *this;
-}
 
 // ---- CLoomStyle -------------------------------------------------------------
 
@@ -243,9 +182,8 @@ void CLoomStyle::Copy(const CLoomStyle& o) {
 }
 
 bool CLoomStyle::Serialize(wxSerialize& archive) {
-  CStyleRecordIO io(archive);
+  CRecordWalker io(archive);
   const bool reading = !io.IsStoring();
-  const int version = archive.GetFormatVersion();
 
   io.Int(fontSize);
   if (reading && io.Ok()) fontSize = ReadFontSize(fontSize);
@@ -255,17 +193,21 @@ bool CLoomStyle::Serialize(wxSerialize& archive) {
   io.String(secondFontName).Bool(secondItalic).Bool(secondUnderline).Bool(secondBold);
 
   for (int s = 0; s < kStoredStates; ++s) {
-    io.Colour(textColour[s]).Colour(backgroundColour[s]).Link(backgroundImage[s]);
+    io.StrictColour(textColour[s]).StrictColour(backgroundColour[s]).String(backgroundImage[s]);
     io.Int(backgroundMode[s]).Int(backgroundRepeat[s]).Int(backgroundHAlign[s]).Int(backgroundVAlign[s]);
-    io.Alpha(backgroundColour[s], backgroundAlpha[s]);
-    io.String(backgroundSize[s]).Colour(gradientColour[s]).Int(backgroundLevel[s]).Int(gradientStyle[s]);
-    io.String(backgroundText[s]).String(gradientName[s]).Int(patternStyle[s]).Colour(borderColour[s]);
+    io.AlphaOf(backgroundColour[s], backgroundAlpha[s]);
+    io.String(backgroundSize[s])
+        .StrictColour(gradientColour[s])
+        .Int(backgroundLevel[s])
+        .Int(gradientStyle[s]);
+    io.String(backgroundText[s]).String(gradientName[s]).Int(patternStyle[s]).StrictColour(borderColour[s]);
   }
 
   io.Int(opacity).Int(textAlign).Int(extraValue).Int(themeBorderCode).Int(cornerRadius);
-  for (int e = 0; e < kSides; ++e) io.Colour(sideBorderColour[e]).Int(sideBorderStyle[e]).Int(cornerRadii[e]);
+  for (int e = 0; e < kSides; ++e)
+    io.StrictColour(sideBorderColour[e]).Int(sideBorderStyle[e]).Int(cornerRadii[e]);
 
-  io.Int(shadowBlur).Int(shadowOffsetX).Int(shadowOffsetY).Colour(shadowColour);
+  io.Int(shadowBlur).Int(shadowOffsetX).Int(shadowOffsetY).StrictColour(shadowColour);
   // The shadow alpha: 255 leaves the colour as read (opaque), and a shadow
   // colour that is not set writes 255 so it stays not set.
   int shadowAlpha = shadowColour.IsOk() ? shadowColour.Alpha() : 255;
@@ -278,7 +220,7 @@ bool CLoomStyle::Serialize(wxSerialize& archive) {
   for (int& v : layoutValues) io.Int(v);
 
   if (!io.Ok()) return false;
-  if (reading && version < kVerStylePadding) {
+  if (!io.Has(kVerStylePadding)) {
     padding.fill(kNotSet);
     margin.fill(kNotSet);
   } else {
@@ -286,7 +228,7 @@ bool CLoomStyle::Serialize(wxSerialize& archive) {
     for (int& v : margin) io.Int(v);
     if (!io.Ok()) return false;
   }
-  if (reading && version < kVerStyleMarginFlex) {
+  if (!io.Has(kVerStyleMarginFlex)) {
     // Margins of these versions are not the margins of today.
     margin.fill(kNotSet);
     return true;
@@ -296,26 +238,29 @@ bool CLoomStyle::Serialize(wxSerialize& archive) {
   for (int s = 0; s < kStoredStates; ++s) io.Int(borderAlpha[s]).Int(sideBorderAlpha[s]);
   io.Int(shadowType).String(flexMinWidth).String(flexMinHeight);
 
-  if (reading && version < kVerStyleDividerHeight) return io.Ok();
+  if (!io.Has(kVerStyleDividerHeight)) return io.Ok();
   io.Int(dividerHeight[0]).Int(dividerHeight[1]);
 
-  if (reading && version < kVerStyleDividerOffset) return io.Ok();
+  if (!io.Has(kVerStyleDividerOffset)) return io.Ok();
   io.String(dividerOffset[0]).String(dividerOffset[1]);
 
-  if (reading && version < kVerStyleShadowGradient) return io.Ok();
-  io.Int(shadowSpread).Colour(shadowGradientColour).Int(shadowGradientValue).Int(shadowGradientStyle);
+  if (!io.Has(kVerStyleShadowGradient)) return io.Ok();
+  io.Int(shadowSpread).StrictColour(shadowGradientColour).Int(shadowGradientValue).Int(shadowGradientStyle);
   io.String(shadowGradientName).Int(extraPair[0]).Int(extraPair[1]);
   return io.Ok();
 }
 
 bool CLoomStyle::SerializeStates(wxSerialize& archive) {
-  CStyleRecordIO io(archive);
+  CRecordWalker io(archive);
   for (int s = 0; s < kStates; ++s) {
-    io.Colour(textColour[s]).Colour(backgroundColour[s]).String(backgroundImage[s]);
+    io.StrictColour(textColour[s]).StrictColour(backgroundColour[s]).String(backgroundImage[s]);
     io.Int(backgroundMode[s]).Int(backgroundRepeat[s]).Int(backgroundHAlign[s]).Int(backgroundVAlign[s]);
-    io.Alpha(backgroundColour[s], backgroundAlpha[s]);
-    io.String(backgroundSize[s]).Colour(gradientColour[s]).Int(backgroundLevel[s]).Int(gradientStyle[s]);
-    io.String(backgroundText[s]).String(gradientName[s]).Int(patternStyle[s]).Colour(borderColour[s]);
+    io.AlphaOf(backgroundColour[s], backgroundAlpha[s]);
+    io.String(backgroundSize[s])
+        .StrictColour(gradientColour[s])
+        .Int(backgroundLevel[s])
+        .Int(gradientStyle[s]);
+    io.String(backgroundText[s]).String(gradientName[s]).Int(patternStyle[s]).StrictColour(borderColour[s]);
   }
   return io.Ok();
 }

@@ -156,38 +156,3 @@ class CLoomStyle : public wxObject {
   void SetDefaults();
   wxDECLARE_DYNAMIC_CLASS(CLoomStyle);
 };
-
-// CStyleRecordIO: the item steps of the style records, one call for both
-// directions. After the first item that fails (end of input, a wrong tag, an
-// object marker, which fails a read without recording an archive error) every
-// later step does nothing, so a damaged record stops where it broke and the
-// fields not reached keep their values.
-class CStyleRecordIO {
- public:
-  explicit CStyleRecordIO(wxSerialize& archive);
-  bool IsStoring() const { return m_storing; }
-  // No item has failed so far (and the archive is in order).
-  bool Ok() const;
-  wxSerialize& Archive() { return m_ar; }
-
-  CStyleRecordIO& Int(int& value);
-  CStyleRecordIO& Bool(bool& value);
-  CStyleRecordIO& String(wxString& value);
-  // Colour item: 'b' set, then 'c' red, green, blue (0 each when not set).
-  // The alpha is not part of the item: a set colour reads back opaque, one
-  // stored as not set reads back as the null colour.
-  CStyleRecordIO& Colour(wxColour& value);
-  // A file reference: through the document's link conversion when the
-  // archive carries a document, else a plain string item.
-  CStyleRecordIO& Link(wxString& value);
-  // The colour-alpha pair of the style records: writing first sets `alpha` to
-  // the colour's alpha (0 for a colour that is not set) and writes it; reading
-  // reads it and puts it back into a set colour. A colour that is not set
-  // stays not set.
-  CStyleRecordIO& Alpha(wxColour& colour, int& alpha);
-
- private:
-  wxSerialize& m_ar;
-  bool m_storing;
-  bool m_good = true;
-};

@@ -3,6 +3,7 @@
 #include "core/LoomStyle.h"
 #include "util/LoomAppServices.h"
 #include "util/FormatVersions.h"
+#include "util/RecordWalker.h"
 #include "util/Serialize.h"
 #include "util/TextHelpers.h"
 
@@ -68,15 +69,14 @@ const wxFont* CStyle::GetFont() {
 bool CStyle::Serialize(wxSerialize& archive) { return SerializeStyle(archive, 0); }
 
 bool CStyle::SerializeStyle(wxSerialize& archive, int depth) {
-  CStyleRecordIO io(archive);
+  CRecordWalker io(archive);
   const bool storing = io.IsStoring();
-  const int version = archive.GetFormatVersion();
   // Reading stops before the first group the file's version does not reach;
   // writing always writes the newest layout.
-  auto reaches = [&](int threshold) { return io.Ok() && (storing || version >= threshold); };
+  auto reaches = [&io](int threshold) { return io.Ok() && io.Has(threshold); };
 
   io.String(name).Int(spareNumber).String(tag);
-  io.Colour(textColour).Colour(backgroundColour).Colour(borderColour);
+  io.StrictColour(textColour).StrictColour(backgroundColour).StrictColour(borderColour);
   io.String(borderWidth).Int(borderStyle).String(backgroundImage);
   io.Int(backgroundRepeat).Int(backgroundHAlign).Int(backgroundVAlign);
   io.String(bold).String(italic).String(strikeOut).String(underline).String(fontFamily).String(fontSize);
@@ -85,7 +85,11 @@ bool CStyle::SerializeStyle(wxSerialize& archive, int depth) {
   io.String(extraCss);
 
   if (!reaches(kVerNamedStyleShadow)) return io.Ok();
-  io.Int(borderRadius).Int(boxShadowBlur).Int(boxShadowOffsetX).Int(boxShadowOffsetY).Colour(boxShadowColour);
+  io.Int(borderRadius)
+      .Int(boxShadowBlur)
+      .Int(boxShadowOffsetX)
+      .Int(boxShadowOffsetY)
+      .StrictColour(boxShadowColour);
 
   if (!reaches(kVerNamedStyleAnimation)) return io.Ok();
   io.String(animationName)
@@ -98,7 +102,7 @@ bool CStyle::SerializeStyle(wxSerialize& archive, int depth) {
       .Int(transitionDuration)
       .Int(transitionTiming)
       .String(transitionProperty);
-  io.Int(textShadowBlur).Int(textShadowOffsetX).Int(textShadowOffsetY).Colour(textShadowColour);
+  io.Int(textShadowBlur).Int(textShadowOffsetX).Int(textShadowOffsetY).StrictColour(textShadowColour);
   io.Int(textShadowAlpha).Int(textAlign).String(backgroundSize).Int(animationFillMode).Int(animationPaused);
 
   if (!reaches(kVerNamedStyleVariants)) return io.Ok();
@@ -128,11 +132,11 @@ bool CStyle::SerializeStyle(wxSerialize& archive, int depth) {
   if (!reaches(kVerNamedStyleSides)) return io.Ok();
   // Alpha: writing refreshes the int from the colour, reading puts it back
   // into a set colour (a colour that is not set stays not set).
-  io.Colour(gradientColour).Alpha(gradientColour, gradientAlpha).Int(gradientStyle).String(cursor);
-  io.Alpha(backgroundColour, backgroundAlpha);
+  io.StrictColour(gradientColour).AlphaOf(gradientColour, gradientAlpha).Int(gradientStyle).String(cursor);
+  io.AlphaOf(backgroundColour, backgroundAlpha);
   for (int side = 0; side < kSides; ++side) {
     io.Int(sideBorderWidth[side])
-        .Colour(sideBorderColour[side])
+        .StrictColour(sideBorderColour[side])
         .Int(sideBorderAlpha[side])
         .Int(sideBorderStyle[side])
         .Int(cornerRadius[side]);
@@ -144,20 +148,20 @@ bool CStyle::SerializeStyle(wxSerialize& archive, int depth) {
   for (int& amount : backdropFilter) io.Int(amount);
 
   if (!reaches(kVerNamedStyleStroke)) return io.Ok();
-  io.Int(strokeWidth).Colour(strokeColour).Int(strokeAlpha);
+  io.Int(strokeWidth).StrictColour(strokeColour).Int(strokeAlpha);
 
   if (!reaches(kVerNamedStyleDarkColours)) return io.Ok();
-  io.Colour(darkBackgroundColour)
-      .Colour(darkBorderColour)
-      .Colour(darkShadowColour)
-      .Colour(darkGradientColour)
-      .Colour(darkTextColour)
-      .Colour(darkTextShadowColour)
-      .Colour(darkStrokeColour);
+  io.StrictColour(darkBackgroundColour)
+      .StrictColour(darkBorderColour)
+      .StrictColour(darkShadowColour)
+      .StrictColour(darkGradientColour)
+      .StrictColour(darkTextColour)
+      .StrictColour(darkTextShadowColour)
+      .StrictColour(darkStrokeColour);
 
   if (!reaches(kVerNamedStyleLaterFields)) return io.Ok();
   io.Int(laterInt1)
-      .Colour(laterColour)
+      .StrictColour(laterColour)
       .Int(laterInt2)
       .Int(laterInt3)
       .String(laterText)
@@ -188,7 +192,7 @@ bool CResponsiveStyle::Serialize(wxSerialize& archive) { return SerializeVariant
 
 bool CResponsiveStyle::SerializeVariant(wxSerialize& archive, int depth) {
   if (!SerializeStyle(archive, depth)) return false;
-  CStyleRecordIO io(archive);
+  CRecordWalker io(archive);
   io.Int(breakpointWidth).Int(breakpointOrientation);
   return io.Ok();
 }

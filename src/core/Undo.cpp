@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "util/FormatVersions.h"
+#include "util/FormatVersion.h"
 #include "util/Serialize.h"
 
 CUndo::CUndo() = default;

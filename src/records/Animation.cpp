@@ -2,6 +2,7 @@
 
 #include "records/AnimationCatalogue.h"
 #include "util/FormatVersions.h"
+#include "util/RecordWalker.h"
 #include "util/Serialize.h"
 #include "util/StyleTables.h"
 #include "util/TextHelpers.h"
@@ -97,16 +98,10 @@ bool CAnimation::operator==(const CAnimation& o) const {
 }
 
 bool CAnimation::Serialize(wxSerialize& ar) {
-  // Each item only while the ones before it went through, so a damaged record
-  // stops at its first bad item.
-  if (ar.IsStoring()) {
-    return ar.WriteString(m_name) && ar.WriteInt(m_direction) && ar.WriteInt(m_duration) &&
-           ar.WriteInt(m_delay) && ar.WriteInt(m_timing) && ar.WriteInt(m_iterationCount) &&
-           ar.WriteInt(m_fillMode) && ar.WriteInt(m_playState);
-  }
-  return ar.ReadString(m_name) && ar.ReadInt(m_direction) && ar.ReadInt(m_duration) && ar.ReadInt(m_delay) &&
-         ar.ReadInt(m_timing) && ar.ReadInt(m_iterationCount) && ar.ReadInt(m_fillMode) &&
-         ar.ReadInt(m_playState) && ar.IsOk();
+  CRecordWalker io(ar);
+  io.String(m_name).Int(m_direction).Int(m_duration).Int(m_delay).Int(m_timing);
+  io.Int(m_iterationCount).Int(m_fillMode).Int(m_playState);
+  return io.Ok();
 }
 
 wxString CAnimation::GetDirectionCss(int direction) {
@@ -152,24 +147,8 @@ wxString CAnimation::GetShorthandText() const {
 }
 
 bool SerializeAnimationList(wxSerialize& ar, CAnimationList& animations) {
-  if (ar.IsStoring()) {
-    if (!ar.WriteInt(static_cast<int>(animations.size()))) return false;
-    for (CAnimation& animation : animations) {
-      if (!animation.Serialize(ar)) return false;
-    }
-    return ar.IsOk();
-  }
-  animations.clear();
-  int count = 0;
-  if (!ar.ReadInt(count) || count < 0) return false;
-  // Records are added as they arrive, so a hostile count costs nothing beyond
-  // the records really present.
-  for (int i = 0; i < count; ++i) {
-    CAnimation animation;
-    if (!animation.Serialize(ar)) return false;
-    animations.push_back(animation);
-  }
-  return ar.IsOk();
+  if (!ar.IsStoring()) animations.clear();
+  return CRecordWalker(ar).RecordList(animations).Ok();
 }
 
 bool SerializeTransitionsAndAnimations(wxSerialize& ar, CTransitionList& transitions,

@@ -1,6 +1,7 @@
 #include "records/AnimationKeyFrames.h"
 
 #include "util/CssWriters.h"
+#include "util/RecordWalker.h"
 #include "util/Serialize.h"
 #include "util/TextHelpers.h"
 
@@ -74,12 +75,9 @@ bool CAnimationKeyFrame::operator==(const CAnimationKeyFrame& o) const {
 }
 
 bool CAnimationKeyFrame::Serialize(wxSerialize& ar) {
-  if (ar.IsStoring()) {
-    return ar.WriteInt(m_position) && ar.WriteString(m_property) && ar.WriteString(m_value) &&
-           ar.WriteString(m_reserved);
-  }
-  return ar.ReadInt(m_position) && ar.ReadString(m_property) && ar.ReadString(m_value) &&
-         ar.ReadString(m_reserved) && ar.IsOk();
+  CRecordWalker io(ar);
+  io.Int(m_position).String(m_property).String(m_value).String(m_reserved);
+  return io.Ok();
 }
 
 int CAnimationKeyFrame::ReadWholeNumber(const wxString& text) {

@@ -1,5 +1,6 @@
 #include "records/ClipArt.h"
 
+#include "util/RecordWalker.h"
 #include "util/Serialize.h"
 
 #include <algorithm>
@@ -65,47 +66,44 @@ int CClipArt::EntriesOfType(int type) {
 }
 
 bool CClipArt::Serialize(wxSerialize& archive) {
-  if (archive.IsStoring()) {
-    archive.WriteString(m_category);
-    archive.WriteInt(m_code);
-    archive.WriteInt(m_count);
+  CRecordWalker io(archive);
+  const bool storing = io.IsStoring();
+  if (!storing) Clear();
+  io.String(m_category).Int(m_code);
+  int count = m_count;
+  io.Int(count);
+  if (storing) {
     for (int i = 0; i < m_count; ++i) {
-      const wxPoint& p = m_points[static_cast<size_t>(i)];
-      archive.WriteIntInt(p.x, p.y);
-      archive.WriteInt(m_types[static_cast<size_t>(i)]);
+      wxPoint& p = m_points[static_cast<size_t>(i)];
+      io.IntPair(p.x, p.y).Int(m_types[static_cast<size_t>(i)]);
     }
-    archive.WriteString(m_name);
-    return archive.IsOk();
-  }
-
-  Clear();
-  archive.ReadString(m_category);
-  archive.ReadInt(m_code);
-  int count = 0;
-  if (!archive.ReadInt(count)) return false;
-
-  // A negative count, or one above the bound, is damage that no writer
-  // produces: nothing more is read and the record stays without points.
-  bool countOk = count >= 0 && count <= kMaxPoints;
-  if (countOk && count > 0) {
-    // The entries go into fresh lists that grow with what is actually read,
-    // so a count larger than the input cannot make the record allocate it.
-    std::vector<wxPoint> points;
-    std::vector<int> types;
-    const size_t reserve = std::min<size_t>(static_cast<size_t>(count), 4096);
-    points.reserve(reserve);
-    types.reserve(reserve);
-    for (int i = 0; i < count; ++i) {
-      int x = 0, y = 0, type = 0;
-      if (!archive.ReadIntInt(x, y) || !archive.ReadInt(type)) return false;
-      points.emplace_back(x, y);
-      types.push_back(type);
+  } else {
+    // A negative count, or one above the bound, is damage that no writer
+    // produces: nothing more is read and the record stays without points.
+    if (io.Ok() && (count < 0 || count > kMaxPoints)) io.Fail();
+    if (io.Ok() && count > 0) {
+      // The entries go into fresh lists that grow with what is actually
+      // read, so a count larger than the input cannot make the record
+      // allocate it.
+      std::vector<wxPoint> points;
+      std::vector<int> types;
+      const size_t reserve = std::min<size_t>(static_cast<size_t>(count), 4096);
+      points.reserve(reserve);
+      types.reserve(reserve);
+      for (int i = 0; i < count && io.Ok(); ++i) {
+        int x = 0, y = 0, type = 0;
+        io.IntPair(x, y).Int(type);
+        if (!io.Ok()) break;
+        points.emplace_back(x, y);
+        types.push_back(type);
+      }
+      if (io.Ok()) {
+        m_points = std::move(points);
+        m_types = std::move(types);
+        m_count = count;
+      }
     }
-    m_points = std::move(points);
-    m_types = std::move(types);
-    m_count = count;
   }
-  if (!countOk) return false;
-  archive.ReadString(m_name);
-  return archive.IsOk();
+  io.String(m_name);
+  return io.Ok();
 }

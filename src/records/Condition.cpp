@@ -1,5 +1,6 @@
 #include "records/Condition.h"
 
+#include "util/RecordWalker.h"
 #include "util/Serialize.h"
 #include "util/TextHelpers.h"
 
@@ -35,14 +36,9 @@ bool CCondition::operator==(const CCondition& o) const {
 }
 
 bool CCondition::Serialize(wxSerialize& ar) {
-  // One item after the other, each only while the ones before it went
-  // through: a damaged record stops at its first bad item.
-  if (ar.IsStoring()) {
-    return ar.WriteString(m_condition) && ar.WriteInt(m_action) && ar.WriteString(m_target) &&
-           ar.WriteString(m_expression) && ar.WriteString(m_value);
-  }
-  return ar.ReadString(m_condition) && ar.ReadInt(m_action) && ar.ReadString(m_target) &&
-         ar.ReadString(m_expression) && ar.ReadString(m_value) && ar.IsOk();
+  CRecordWalker io(ar);
+  io.String(m_condition).Int(m_action).String(m_target).String(m_expression).String(m_value);
+  return io.Ok();
 }
 
 wxString CCondition::GetActionText() const {
@@ -71,22 +67,8 @@ wxString CCondition::GetActionText() const {
 }
 
 bool SerializeConditionList(wxSerialize& ar, CConditionList& conditions) {
-  if (ar.IsStoring()) {
-    if (!ar.WriteInt(static_cast<int>(conditions.size()))) return false;
-    for (CCondition& condition : conditions) {
-      if (!condition.Serialize(ar)) return false;
-    }
-    return ar.IsOk();
-  }
-  int count = 0;
-  if (!ar.ReadInt(count) || count < 0) return false;
-  // The list grows only with records that are really there, whatever the count says.
-  for (int i = 0; i < count; ++i) {
-    CCondition condition;
-    if (!condition.Serialize(ar)) return false;
-    conditions.push_back(condition);
-  }
-  return ar.IsOk();
+  // Reading appends to the list.
+  return CRecordWalker(ar).RecordList(conditions).Ok();
 }
 
 void SplitConditionRange(const wxString& value, wxString& minimum, wxString& maximum) {

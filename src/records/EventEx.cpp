@@ -6,6 +6,8 @@
 #include <climits>
 #include <string>
 
+#include "util/FormatVersions.h"
+#include "util/RecordWalker.h"
 #include "util/Serialize.h"
 #include "util/TextHelpers.h"
 
@@ -81,25 +83,6 @@ const wxChar* const kProviderIds[kEventProviderCount] = {
 };
 
 constexpr size_t kTargetCodeLength = 50;
-
-// One archive item in either direction. Each step runs only while the ones
-// before it succeeded, so a damaged record stops at its first bad item.
-class ItemWalker {
- public:
-  explicit ItemWalker(wxSerialize& ar) : m_ar(ar), m_storing(ar.IsStoring()) {}
-  void Int(int& value) {
-    if (m_ok) m_ok = m_storing ? m_ar.WriteInt(value) : m_ar.ReadInt(value);
-  }
-  void String(wxString& value) {
-    if (m_ok) m_ok = m_storing ? m_ar.WriteString(value) : m_ar.ReadString(value);
-  }
-  bool Ok() const { return m_ok && m_ar.IsOk(); }
-
- private:
-  wxSerialize& m_ar;
-  bool m_storing;
-  bool m_ok = true;
-};
 
 // Replaces the item separator inside one shop field.
 wxString KeepSeparatorOut(const wxString& field, const wxString& replacement) {
@@ -182,28 +165,17 @@ bool CEventEx::operator==(const CEventEx& o) const {
 bool CEventEx::Serialize(wxSerialize& ar) { return Serialize(ar, ar.GetFormatVersion()); }
 
 bool CEventEx::Serialize(wxSerialize& ar, int formatVersion) {
-  // Writing always lays down the newest layout.
-  const bool storing = ar.IsStoring();
-  ItemWalker item(ar);
-  item.String(m_event);
-  item.Int(m_action);
-  item.Int(m_x);
-  item.Int(m_y);
-  item.String(m_target);
-  item.String(m_value);
-  item.String(m_code);
-  item.String(m_left);
-  item.String(m_top);
-  item.String(m_width);
-  item.String(m_height);
-  item.String(m_opacity);
-  item.Int(m_duration);
-  item.Int(m_reserved);
-  item.Int(m_effect);
-  item.Int(m_length);
-  if (storing || formatVersion >= kVerEventEasing) item.Int(m_easing);
-  if (storing || formatVersion >= kVerEventAngle) item.String(m_angle);
-  return item.Ok();
+  // Writing always lays down the newest layout; reading follows the version
+  // given, which a list read may take from elsewhere than the archive.
+  CRecordWalker io(ar);
+  const bool storing = io.IsStoring();
+  io.String(m_event).Int(m_action).Int(m_x).Int(m_y);
+  io.String(m_target).String(m_value).String(m_code);
+  io.String(m_left).String(m_top).String(m_width).String(m_height).String(m_opacity);
+  io.Int(m_duration).Int(m_reserved).Int(m_effect).Int(m_length);
+  if (storing || formatVersion >= kVerEventEasing) io.Int(m_easing);
+  if (storing || formatVersion >= kVerEventAngle) io.String(m_angle);
+  return io.Ok();
 }
 
 wxString CEventEx::GetActionName() const {
@@ -236,24 +208,11 @@ bool SerializeEventList(wxSerialize& ar, CEventExList& events) {
 }
 
 bool SerializeEventList(wxSerialize& ar, CEventExList& events, int formatVersion) {
-  if (ar.IsStoring()) {
-    if (!ar.WriteInt(static_cast<int>(events.size()))) return false;
-    for (CEventEx& event : events) {
-      if (!event.Serialize(ar)) return false;
-    }
-    return ar.IsOk();
-  }
-  events.clear();
-  int count = 0;
-  if (!ar.ReadInt(count) || count < 0) return false;
-  // No reservation from the count: a hostile count costs nothing, the list
-  // only grows with records that are really there.
-  for (int i = 0; i < count; ++i) {
-    CEventEx event;
-    if (!event.Serialize(ar, formatVersion)) return false;
-    events.push_back(event);
-  }
-  return ar.IsOk();
+  if (!ar.IsStoring()) events.clear();
+  return CRecordWalker(ar)
+      .RecordList(events, [formatVersion](CEventEx& event,
+                                          wxSerialize& a) { return event.Serialize(a, formatVersion); })
+      .Ok();
 }
 
 wxString CShopSettings::Compose() const {

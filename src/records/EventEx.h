@@ -9,8 +9,6 @@
 // record layout, with the format versions that added fields, is in
 // docs/file-format.md ("Event record").
 
-#include "util/FormatVersions.h"
-
 #include <wx/object.h>
 #include <wx/string.h>
 

@@ -1,6 +1,7 @@
 #include "records/FileItem.h"
 
 #include "util/Links.h"
+#include "util/RecordWalker.h"
 #include "util/Serialize.h"
 
 #include <wx/filename.h>
@@ -74,25 +75,25 @@ bool SerializePath(wxSerialize& ar, wxString& path, const wxString* projectFolde
   return ar.IsStoring() ? ar.WriteString(path) : ar.ReadString(path);
 }
 
-void WriteEntry(wxSerialize& ar, CFileItem& item, const wxString* projectFolder) {
-  ar.WriteString(item.m_name);
-  SerializePath(ar, item.m_path, projectFolder);
-  ar.WriteBool(item.m_isFolder);
-  ar.WriteInt(static_cast<int>(item.m_children.GetCount()));
-  for (size_t i = 0; i < item.m_children.GetCount(); ++i) WriteEntry(ar, item.m_children[i], projectFolder);
+// Name, path and flag, and the child count: the one to write, or the one
+// read (0 for any count below 0). False when an item failed: the archive
+// broke, or a read met an object marker, which fails a read without recording
+// an error.
+bool WalkEntryHead(wxSerialize& ar, CFileItem& item, const wxString* projectFolder, int& count) {
+  CRecordWalker io(ar);
+  io.String(item.m_name);
+  io.Record([&item, projectFolder](wxSerialize& a) { return SerializePath(a, item.m_path, projectFolder); });
+  io.Bool(item.m_isFolder);
+  if (!io.IsStoring()) count = 0;
+  io.Int(count);
+  if (!io.IsStoring() && (!io.Ok() || count < 0)) count = 0;
+  return io.Ok();
 }
 
-// Reads name, path and flag, and the child count (0 for any count below 0).
-// False when a read failed: the archive broke, or it met an object marker,
-// which fails a read without recording an error.
-bool ReadEntryHead(wxSerialize& ar, CFileItem& item, const wxString* projectFolder, int& count) {
-  count = 0;
-  bool ok = ar.ReadString(item.m_name);
-  ok = ok && SerializePath(ar, item.m_path, projectFolder);
-  ok = ok && ar.ReadBool(item.m_isFolder);
-  ok = ok && ar.ReadInt(count);
-  if (!ok || count < 0) count = 0;
-  return ok;
+void WriteEntry(wxSerialize& ar, CFileItem& item, const wxString* projectFolder) {
+  int count = static_cast<int>(item.m_children.GetCount());
+  WalkEntryHead(ar, item, projectFolder, count);
+  for (size_t i = 0; i < item.m_children.GetCount(); ++i) WriteEntry(ar, item.m_children[i], projectFolder);
 }
 
 }  // namespace
@@ -117,7 +118,7 @@ bool CFileItem::SerializeTree(wxSerialize& ar, const wxString* projectFolder) {
 
   m_children.Clear();
   int count = 0;
-  bool good = ReadEntryHead(ar, *this, projectFolder, count);
+  bool good = WalkEntryHead(ar, *this, projectFolder, count);
   stack.push_back({this, count});
   while (!stack.empty()) {
     Frame& top = stack.back();
@@ -133,7 +134,7 @@ bool CFileItem::SerializeTree(wxSerialize& ar, const wxString* projectFolder) {
     } else {
       dropped = true;
     }
-    good = ReadEntryHead(ar, *child, projectFolder, count);
+    good = WalkEntryHead(ar, *child, projectFolder, count);
     stack.push_back({child, count});  // `top` is stale from here on
   }
   if (dropped) {

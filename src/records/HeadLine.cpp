@@ -1,5 +1,6 @@
 #include "records/HeadLine.h"
 
+#include "util/RecordWalker.h"
 #include "util/Serialize.h"
 
 #include <wx/arrimpl.cpp>
@@ -48,38 +49,33 @@ bool CHeadLine::operator==(const CHeadLine& other) const {
 }
 
 bool CHeadLine::Serialize(wxSerialize& ar) {
-  if (ar.IsStoring()) {
-    ar.WriteInt(kHeadLineRecordMark);
-    ar.WriteString(m_subject);
-    ar.WriteString(m_description);
-    ar.WriteString(m_link);
-    ar.WriteString(m_enclosure);
-    ar.WriteDateTime(m_date);
-    return ar.IsOk();
-  }
   // The leading number has never gated anything: any value reads the same.
-  // The first failed read ends the record (an object marker fails a read
-  // without recording an error, so IsOk alone would not tell).
-  int mark = 0;
-  return ar.ReadInt(mark) && ar.ReadString(m_subject) && ar.ReadString(m_description) &&
-         ar.ReadString(m_link) && ar.ReadString(m_enclosure) && ar.ReadDateTime(m_date) && ar.IsOk();
+  CRecordWalker io(ar);
+  int mark = kHeadLineRecordMark;
+  io.Int(mark).String(m_subject).String(m_description).String(m_link).String(m_enclosure).DateTime(m_date);
+  return io.Ok();
 }
 
 bool SerializeHeadLineArray(wxSerialize& ar, CHeadLineArray& headlines) {
-  if (ar.IsStoring()) {
-    ar.WriteInt(static_cast<int>(headlines.GetCount()));
-    for (size_t i = 0; i < headlines.GetCount(); ++i) headlines[i].Serialize(ar);
-    return ar.IsOk();
+  // A negative count reads as an empty list. The list grows only with
+  // headlines really read, so a damaged count costs nothing: the first record
+  // that fails ends the list.
+  CRecordWalker io(ar);
+  int count = static_cast<int>(headlines.GetCount());
+  if (!io.IsStoring()) {
+    headlines.Clear();
+    count = 0;
   }
-  headlines.Clear();
-  int count = 0;
-  if (!ar.ReadInt(count)) return false;
-  // The list grows only with headlines really read, so a damaged count costs
-  // nothing: the first record that fails ends the list.
-  for (int i = 0; i < count; ++i) {
+  io.Int(count);
+  if (io.IsStoring()) {
+    for (size_t i = 0; i < headlines.GetCount(); ++i)
+      io.Record([&headlines, i](wxSerialize& a) { return headlines[i].Serialize(a); });
+    return io.Ok();
+  }
+  for (int i = 0; i < count && io.Ok(); ++i) {
     CHeadLine headline;
-    if (!headline.Serialize(ar)) return false;
-    headlines.Add(headline);
+    io.Record([&headline](wxSerialize& a) { return headline.Serialize(a); });
+    if (io.Ok()) headlines.Add(headline);
   }
-  return ar.IsOk();
+  return io.Ok();
 }

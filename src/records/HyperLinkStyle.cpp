@@ -1,5 +1,7 @@
 #include "records/HyperLinkStyle.h"
 
+#include "util/FormatVersions.h"
+#include "util/RecordWalker.h"
 #include "util/Serialize.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CHyperLinkStyle, wxObject);
@@ -14,48 +16,6 @@ const char* const kEffectNames[kHyperLinkEffectCount] = {
 
 const char* const kTimingNames[kHyperLinkTimingCount] = {"linear", "ease", "ease-in", "ease-out",
                                                          "ease-in-out"};
-
-// Reads or writes one item. On reading the target changes only when the whole
-// item was read, so after an error every later field keeps its value.
-void Item(wxSerialize& ar, wxString& value) {
-  if (ar.IsStoring())
-    ar.WriteString(value);
-  else
-    ar.ReadString(value);
-}
-
-void Item(wxSerialize& ar, bool& value) {
-  if (ar.IsStoring())
-    ar.WriteBool(value);
-  else
-    ar.ReadBool(value);
-}
-
-void Item(wxSerialize& ar, int& value) {
-  if (ar.IsStoring())
-    ar.WriteInt(value);
-  else
-    ar.ReadInt(value);
-}
-
-void Item(wxSerialize& ar, wxArrayString& value) {
-  if (ar.IsStoring())
-    ar.WriteArrayString(value);
-  else
-    ar.ReadArrayString(value);
-}
-
-// The archive's colour record. SerializeColour turns a colour it fails to
-// read into the null colour; here a failed read keeps the field's value, as
-// every other item does.
-void Colour(wxSerialize& ar, wxColour& colour) {
-  if (ar.IsStoring()) {
-    SerializeColour(ar, colour);
-    return;
-  }
-  wxColour read = colour;
-  if (SerializeColour(ar, read)) colour = read;
-}
 
 }  // namespace
 
@@ -120,29 +80,26 @@ bool CHyperLinkStyle::Serialize(wxSerialize& archive) {
 }
 
 bool CHyperLinkStyle::Serialize(wxSerialize& ar, int formatVersion) {
-  const bool storing = ar.IsStoring();
-  Item(ar, m_name);
-  for (wxColour& c : m_color) Colour(ar, c);
-  for (wxColour& c : m_backgroundColor) Colour(ar, c);
-  for (bool& b : m_bold) Item(ar, b);
-  for (bool& b : m_italic) Item(ar, b);
-  for (bool& b : m_underline) Item(ar, b);
-  Item(ar, m_customCss);
-  if (!storing && formatVersion < kVerShadowAndEffect) return ar.IsOk();
+  // Colours through SerializeColour's lenient form; writing always lays down
+  // the newest layout, reading follows the version given.
+  CRecordWalker io(ar);
+  const bool storing = io.IsStoring();
+  io.String(m_name);
+  for (wxColour& c : m_color) io.LenientColour(c);
+  for (wxColour& c : m_backgroundColor) io.LenientColour(c);
+  for (bool& b : m_bold) io.Bool(b);
+  for (bool& b : m_italic) io.Bool(b);
+  for (bool& b : m_underline) io.Bool(b);
+  io.ArrayString(m_customCss);
+  if (!storing && formatVersion < kVerLinkStyleShadowAndEffect) return io.Ok();
 
   for (int s = 0; s < kHyperLinkStateCount; ++s) {
-    Colour(ar, m_shadowColor[s]);
-    Item(ar, m_shadowOpacity[s]);
-    Item(ar, m_shadowOffsetX[s]);
-    Item(ar, m_shadowOffsetY[s]);
-    Item(ar, m_blur[s]);
+    io.LenientColour(m_shadowColor[s]);
+    io.Int(m_shadowOpacity[s]).Int(m_shadowOffsetX[s]).Int(m_shadowOffsetY[s]).Int(m_blur[s]);
   }
-  Item(ar, m_duration);
-  Item(ar, m_timing);
-  Item(ar, m_transition);
-  Item(ar, m_lineWidth);
-  if (!storing && formatVersion < kVerReverseTransition) return ar.IsOk();
+  io.Int(m_duration).Int(m_timing).Int(m_transition).String(m_lineWidth);
+  if (!storing && formatVersion < kVerLinkStyleReverseTransition) return io.Ok();
 
-  Item(ar, m_reverseTransition);
-  return ar.IsOk();
+  io.Bool(m_reverseTransition);
+  return io.Ok();
 }

@@ -8,7 +8,7 @@
 //
 // The record layout is in docs/file-format.md ("Hyperlink style record").
 
-#include "util/FormatVersions.h"
+#include "util/FormatVersion.h"
 
 #include <wx/arrstr.h>
 #include <wx/colour.h>
@@ -44,9 +44,8 @@ inline constexpr int kHyperLinkTimingCount = 5;
 
 class CHyperLinkStyle : public wxObject {
  public:
-  // Project format versions at which fields joined the record.
-  static constexpr int kVerShadowAndEffect = kVerLinkStyleShadowAndEffect;      // rows 5 to 7
-  static constexpr int kVerReverseTransition = kVerLinkStyleReverseTransition;  // row 8
+  // The newest project format version; rows 5 to 7 joined the record at
+  // kVerLinkStyleShadowAndEffect, row 8 at kVerLinkStyleReverseTransition.
   static constexpr int kVerNewest = kFormatVersionCurrent;
 
   CHyperLinkStyle();
@@ -56,9 +55,9 @@ class CHyperLinkStyle : public wxObject {
 
   // Writes the record when the archive is storing, reads it otherwise, in one
   // field order. Reading follows the project's format version (rows 5 to 8
-  // only from the versions above); writing always writes every row. After a
-  // read error the archive leaves every later field at the value it had.
-  // Returns the archive's state afterwards (IsOk).
+  // only from the versions above); writing always writes every row. The
+  // first item that fails ends the read; every later field keeps the value it
+  // had. True when every item went through.
   virtual bool Serialize(wxSerialize& archive);
   // The same with the project's format version given by the caller (the
   // document passes the version it read at the start of the project).

@@ -1,5 +1,7 @@
 #include "records/MenuBarItem.h"
 
+#include "util/FormatVersions.h"
+#include "util/RecordWalker.h"
 #include "util/Serialize.h"
 #include "util/TextHelpers.h"
 
@@ -158,64 +160,57 @@ bool CMenuBarItem::Serialize(wxSerialize& ar, int formatVersion, bool withDocume
   return ReadTree(ar, formatVersion, withDocument);
 }
 
-void CMenuBarItem::WriteTree(wxSerialize& ar, bool withDocument) {
-  ar.WriteString(m_text);
-  ar.WriteString(m_link);
-  ar.WriteString(m_target);
-  ar.WriteString(m_image);
-  ar.WriteString(m_title);
-  ar.WriteInt(static_cast<int>(m_children.GetCount()));
-  for (CMenuBarItem* child : m_children) child->WriteTree(ar, withDocument);
-  SerializeEventList(ar, m_events);
-  if (withDocument) {
-    ar.WriteInt(m_relFlags);
-    ar.WriteString(m_roles);
-    ar.WriteInt(m_accessMode);
-  }
-}
-
 namespace {
 
-// Reads the fields that stand before an item's children, and the child count
-// (0 for any count below 0). False when a read failed: the archive broke, or
-// it met an object marker, which fails a read without recording an error.
-bool ReadItemHead(wxSerialize& ar, CMenuBarItem& item, int& count) {
-  count = 0;
-  bool ok = ar.ReadString(item.m_text);
-  ok = ok && ar.ReadString(item.m_link);
-  ok = ok && ar.ReadString(item.m_target);
-  ok = ok && ar.ReadString(item.m_image);
-  ok = ok && ar.ReadString(item.m_title);
-  ok = ok && ar.ReadInt(count);
-  if (!ok || count < 0) count = 0;
-  return ok;
+// The fields that stand before an item's children, and the child count: the
+// one to write, or the one read (0 for any count below 0). False when an item
+// failed: the archive broke, or a read met an object marker, which fails a
+// read without recording an error.
+bool WalkItemHead(wxSerialize& ar, CMenuBarItem& item, int& count) {
+  CRecordWalker io(ar);
+  io.String(item.m_text).String(item.m_link).String(item.m_target).String(item.m_image).String(item.m_title);
+  if (!io.IsStoring()) count = 0;
+  io.Int(count);
+  if (!io.IsStoring() && (!io.Ok() || count < 0)) count = 0;
+  return io.Ok();
 }
 
-// Reads the fields that stand after an item's children; false when a read
-// failed.
-bool ReadItemTail(wxSerialize& ar, CMenuBarItem& item, int formatVersion, bool withDocument) {
-  if (formatVersion >= kVerMenuItemEvents) {
-    item.m_events.clear();
-    int count = 0;
-    if (!ar.ReadInt(count)) return false;
+// The fields that stand after an item's children; false when an item failed.
+// Reading follows the format version given; writing lays down every field.
+bool WalkItemTail(wxSerialize& ar, CMenuBarItem& item, int formatVersion, bool withDocument) {
+  CRecordWalker io(ar);
+  const bool storing = io.IsStoring();
+  if (storing || formatVersion >= kVerMenuItemEvents) {
     // A negative count reads no event; the fields after it are still read.
     // The list grows only with events really read.
-    for (int i = 0; i < count; ++i) {
-      CEventEx event;
-      if (!event.Serialize(ar, formatVersion)) return false;
-      item.m_events.push_back(event);
+    int count = static_cast<int>(item.m_events.size());
+    if (!storing) item.m_events.clear();
+    io.Int(count);
+    if (storing) {
+      for (CEventEx& event : item.m_events)
+        io.Record([&event](wxSerialize& a) { return event.Serialize(a); });
+    } else {
+      for (int i = 0; i < count && io.Ok(); ++i) {
+        CEventEx event;
+        io.Record([&event, formatVersion](wxSerialize& a) { return event.Serialize(a, formatVersion); });
+        if (io.Ok()) item.m_events.push_back(event);
+      }
     }
   }
-  if (!withDocument) return true;
-  if (formatVersion >= kVerMenuItemRel && !ar.ReadInt(item.m_relFlags)) return false;
-  if (formatVersion >= kVerMenuItemAccess) {
-    if (!ar.ReadString(item.m_roles)) return false;
-    if (!ar.ReadInt(item.m_accessMode)) return false;
-  }
-  return true;
+  if (!withDocument) return io.Ok();
+  if (storing || formatVersion >= kVerMenuItemRel) io.Int(item.m_relFlags);
+  if (storing || formatVersion >= kVerMenuItemAccess) io.String(item.m_roles).Int(item.m_accessMode);
+  return io.Ok();
 }
 
 }  // namespace
+
+void CMenuBarItem::WriteTree(wxSerialize& ar, bool withDocument) {
+  int count = static_cast<int>(m_children.GetCount());
+  WalkItemHead(ar, *this, count);
+  for (CMenuBarItem* child : m_children) child->WriteTree(ar, withDocument);
+  WalkItemTail(ar, *this, kFormatVersionCurrent, withDocument);
+}
 
 // The tree is read with an explicit stack rather than by recursion, so that a
 // hostile nesting depth costs a little heap, not stack. Items below the depth
@@ -233,7 +228,7 @@ bool CMenuBarItem::ReadTree(wxSerialize& ar, int formatVersion, bool withDocumen
 
   m_children.Clear();
   int count = 0;
-  bool good = ReadItemHead(ar, *this, count);
+  bool good = WalkItemHead(ar, *this, count);
   stack.push_back({this, count});
   while (!stack.empty()) {
     Frame& top = stack.back();
@@ -246,11 +241,11 @@ bool CMenuBarItem::ReadTree(wxSerialize& ar, int formatVersion, bool withDocumen
       } else {
         dropped = true;
       }
-      good = ReadItemHead(ar, *child, count);
+      good = WalkItemHead(ar, *child, count);
       stack.push_back({child, count});  // `top` is stale from here on
       continue;
     }
-    if (good) good = ReadItemTail(ar, *top.item, formatVersion, withDocument);
+    if (good) good = WalkItemTail(ar, *top.item, formatVersion, withDocument);
     stack.pop_back();
   }
   if (dropped) {

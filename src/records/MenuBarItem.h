@@ -11,7 +11,7 @@
 // docs/file-format.md ("Menu item record").
 
 #include "records/EventEx.h"
-#include "util/FormatVersions.h"
+#include "util/FormatVersion.h"
 #include "util/Links.h"
 
 #include <wx/object.h>

@@ -1,5 +1,6 @@
 #include "records/PopupWindowInfo.h"
 
+#include "util/RecordWalker.h"
 #include "util/Serialize.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CPopupWindowInfo, wxObject);
@@ -50,16 +51,9 @@ bool CPopupWindowInfo::operator==(const CPopupWindowInfo& o) const {
 }
 
 bool CPopupWindowInfo::Serialize(wxSerialize& ar) {
-  // A read that meets an object marker fails without an archive error, so the
-  // result follows every item, not only the archive's state.
-  if (ar.IsStoring()) {
-    return ar.WriteString(m_strLeft) && ar.WriteString(m_strTop) && ar.WriteString(m_strWidth) &&
-           ar.WriteString(m_strHeight) && ar.WriteBool(m_bResizable) && ar.WriteBool(m_bLocationBar) &&
-           ar.WriteBool(m_bMenuBar) && ar.WriteBool(m_bScrollbars) && ar.WriteBool(m_bStatusBar) &&
-           ar.WriteBool(m_bToolBar);
-  }
-  return ar.ReadString(m_strLeft) && ar.ReadString(m_strTop) && ar.ReadString(m_strWidth) &&
-         ar.ReadString(m_strHeight) && ar.ReadBool(m_bResizable) && ar.ReadBool(m_bLocationBar) &&
-         ar.ReadBool(m_bMenuBar) && ar.ReadBool(m_bScrollbars) && ar.ReadBool(m_bStatusBar) &&
-         ar.ReadBool(m_bToolBar) && ar.IsOk();
+  CRecordWalker io(ar);
+  io.String(m_strLeft).String(m_strTop).String(m_strWidth).String(m_strHeight);
+  io.Bool(m_bResizable).Bool(m_bLocationBar).Bool(m_bMenuBar).Bool(m_bScrollbars).Bool(m_bStatusBar);
+  io.Bool(m_bToolBar);
+  return io.Ok();
 }

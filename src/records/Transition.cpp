@@ -1,5 +1,6 @@
 #include "records/Transition.h"
 
+#include "util/RecordWalker.h"
 #include "util/Serialize.h"
 #include "util/StyleTables.h"
 
@@ -45,14 +46,9 @@ bool CTransition::operator==(const CTransition& o) const {
 }
 
 bool CTransition::Serialize(wxSerialize& ar) {
-  // Each item only while the ones before it went through, so a damaged record
-  // stops at its first bad item and keeps the rest of the fields.
-  if (ar.IsStoring()) {
-    return ar.WriteInt(m_delay) && ar.WriteInt(m_duration) && ar.WriteInt(m_timing) &&
-           ar.WriteInt(m_trigger) && ar.WriteString(m_property) && ar.WriteString(m_value);
-  }
-  return ar.ReadInt(m_delay) && ar.ReadInt(m_duration) && ar.ReadInt(m_timing) && ar.ReadInt(m_trigger) &&
-         ar.ReadString(m_property) && ar.ReadString(m_value) && ar.IsOk();
+  CRecordWalker io(ar);
+  io.Int(m_delay).Int(m_duration).Int(m_timing).Int(m_trigger).String(m_property).String(m_value);
+  return io.Ok();
 }
 
 wxString CTransition::GetTriggerName() const {
@@ -68,21 +64,6 @@ wxString CTransition::GetTimingFunction() const {
 }
 
 bool SerializeTransitionList(wxSerialize& ar, CTransitionList& transitions) {
-  if (ar.IsStoring()) {
-    if (!ar.WriteInt(static_cast<int>(transitions.size()))) return false;
-    for (CTransition& transition : transitions) {
-      if (!transition.Serialize(ar)) return false;
-    }
-    return ar.IsOk();
-  }
-  transitions.clear();
-  int count = 0;
-  if (!ar.ReadInt(count) || count < 0) return false;
-  // The list grows only with records that are really there, whatever the count says.
-  for (int i = 0; i < count; ++i) {
-    CTransition transition;
-    if (!transition.Serialize(ar)) return false;
-    transitions.push_back(transition);
-  }
-  return ar.IsOk();
+  if (!ar.IsStoring()) transitions.clear();
+  return CRecordWalker(ar).RecordList(transitions).Ok();
 }

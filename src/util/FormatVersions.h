@@ -1,112 +1,61 @@
 #pragma once
-// Every project format version the readers know, one line each, and a named
-// threshold per read branch. Records compare the archive's format version
-// (wxSerialize::GetFormatVersion) with these, never with bare numbers.
-// Writing always lays down the newest layout.
+// The ledger of the project format: a named threshold per read branch, in
+// version order, one line each. Records compare the archive's format version
+// (wxSerialize::GetFormatVersion, CRecordWalker::Has) with these, never with
+// bare numbers; writing always lays down the newest layout. Include it only
+// where a threshold is used: adding one rebuilds just those readers.
 
-// The format version written by this program; files of a higher version are
-// refused. Files from 100 up are read.
-constexpr int kFormatVersionOldest = 100;
-constexpr int kFormatVersionCurrent = 1310;
+#include "util/FormatVersion.h"
 
-// Event record: the easing follows the length from 105, the angle follows the
-// easing from 290.
-constexpr int kVerEventEasing = 105;
-constexpr int kVerEventAngle = 290;
-
-// Hyperlink style: shadows, transition and line width from 400; the reversed
-// effect from 480.
-constexpr int kVerLinkStyleShadowAndEffect = 400;
-constexpr int kVerLinkStyleReverseTransition = 480;
-
-// Menu item: events follow the children from 480; link relations from 580;
-// roles and access mode from 980.
-constexpr int kVerMenuItemEvents = 480;
-constexpr int kVerMenuItemRel = 580;
-constexpr int kVerMenuItemAccess = 980;
-
-// Object style record (CLoomStyle): padding and margin from 480, though the
-// margin is only kept from 580, where the flex-item fields, the border alphas
-// and the shadow type follow; divider heights from 810, divider offsets from
-// 880; shadow spread, shadow gradient and the extra pair from 1280.
-constexpr int kVerStylePadding = 480;
-constexpr int kVerStyleMarginFlex = 580;
-constexpr int kVerStyleDividerHeight = 810;
-constexpr int kVerStyleDividerOffset = 880;
-constexpr int kVerStyleShadowGradient = 1280;
-
-// Background style record (CBackgroundStyle): extraValue from 580, extraText
-// from 980.
-constexpr int kVerBackgroundExtraValue = 580;
-constexpr int kVerBackgroundExtraText = 980;
-
-// Page objects and card items store their transition and animation lists
-// (after the other fields of their record) from 290.
-constexpr int kVerObjectAnimations = 290;
-
-// Page-object record (CLoomObject): custom tag code and custom style from 200;
-// the graphic drop shadow from 380; size mode and maximum width from 400;
-// conditions from 480; option bytes and use-theme from 580;
-// synchronisation and host object from 680; section dividers from 810 and
-// their offsets from 880; login visibility from 980; publish flags from 1100;
-// mouse-track and tilt effects from 1200; the asset folder from 1300; the
-// easy breakpoint record, the last item of the base part, from 1280.
-constexpr int kVerObjectCustomCode = 200;
-constexpr int kVerObjectGraphicShadow = 380;
-constexpr int kVerObjectSizeMode = 400;
-constexpr int kVerObjectConditions = 480;
-constexpr int kVerObjectOptions = 580;
-constexpr int kVerObjectBreakpointEasy = 1280;
-constexpr int kVerObjectSynchronisation = 680;
-constexpr int kVerObjectDividers = 810;
-constexpr int kVerObjectDividerOffset = 880;
-constexpr int kVerObjectLoginVisibility = 980;
-constexpr int kVerObjectPublishFlags = 1100;
-constexpr int kVerObjectPointerEffects = 1200;
-constexpr int kVerObjectAssetFolder = 1300;
-
-// Named style record (CStyle): border radius and box shadow from 120;
-// animation, transition, text shadow, text alignment and background size from
-// 290; the per-breakpoint variants from 400; gradient, cursor, background
-// alpha, per-side borders and extraNumber from 580; filters from 680; text
-// stroke from 880; dark-scheme colours from 980; the later fields from 1280.
-constexpr int kVerNamedStyleShadow = 120;
-constexpr int kVerNamedStyleAnimation = 290;
-constexpr int kVerNamedStyleVariants = 400;
-constexpr int kVerNamedStyleSides = 580;
-constexpr int kVerNamedStyleFilters = 680;
-constexpr int kVerNamedStyleStroke = 880;
-constexpr int kVerNamedStyleDarkColours = 980;
-constexpr int kVerNamedStyleLaterFields = 1280;
-
-// Breakpoints: the page style of a breakpoint and the style of each object
-// state are stored from 400; older states carry no style.
-constexpr int kVerBreakPointStyle = 400;
-
-// Page record: the breakpoint list, the active breakpoint, the activation mode
-// and the default layout from 400; the social fields (app id, Open Graph,
-// canonical URL, alternate links) from 480; preloader, scrollbar,
-// small-screen switches and the start/end-of-page HTML blocks from 1280.
-constexpr int kVerPageBreakpoints = 400;
-constexpr int kVerPageSocial = 480;
-constexpr int kVerPageLaterFields = 1280;
-
-// Project document record: the custom colours from 103; the output options
-// from 188; inline-style and visibility flags from 290; site variables and
-// the formatting choices from 400; semantic tags from 480; user roles from
-// 580; file types and the last page shown from 680; cache busting from 780;
-// robots.txt and e-commerce from 880; the dark scheme from 980; the Font
-// Awesome version (and MySQL synchronisation kept) from 1080; custom HTML
-// comments and the mobile view width from 1280.
-constexpr int kVerProjectCustomColours = 103;
-constexpr int kVerProjectOutputOptions = 188;
-constexpr int kVerProjectInlineStyles = 290;
-constexpr int kVerProjectFormatting = 400;
-constexpr int kVerProjectSemanticTags = 480;
-constexpr int kVerProjectUserRoles = 580;
-constexpr int kVerProjectFileTypes = 680;
-constexpr int kVerProjectCacheBusting = 780;
-constexpr int kVerProjectRobotsTxt = 880;
-constexpr int kVerProjectDarkScheme = 980;
-constexpr int kVerProjectFontAwesome = 1080;
-constexpr int kVerProjectHtmlComments = 1280;
+constexpr int kVerProjectCustomColours = 103;        // project: the custom colours
+constexpr int kVerEventEasing = 105;                 // event: the easing after the length
+constexpr int kVerNamedStyleShadow = 120;            // named style: border radius and box shadow
+constexpr int kVerProjectOutputOptions = 188;        // project: the output options
+constexpr int kVerObjectCustomCode = 200;            // page object: custom tag code and custom style
+constexpr int kVerEventAngle = 290;                  // event: the angle after the easing
+constexpr int kVerObjectAnimations = 290;            // objects, card items: transitions and animations
+constexpr int kVerNamedStyleAnimation = 290;         // named style: animation to background size
+constexpr int kVerProjectInlineStyles = 290;         // project: inline-style and visibility flags
+constexpr int kVerObjectGraphicShadow = 380;         // page object: the graphic drop shadow
+constexpr int kVerLinkStyleShadowAndEffect = 400;    // hyperlink style: shadows, transition and line width
+constexpr int kVerObjectSizeMode = 400;              // page object: size mode and maximum width
+constexpr int kVerNamedStyleVariants = 400;          // named style: the per-breakpoint variants
+constexpr int kVerBreakPointStyle = 400;             // breakpoint: page style and object-state styles
+constexpr int kVerPageBreakpoints = 400;             // page: breakpoints, activation, default layout
+constexpr int kVerProjectFormatting = 400;           // project: site variables and the formatting choices
+constexpr int kVerLinkStyleReverseTransition = 480;  // hyperlink style: the reversed effect
+constexpr int kVerMenuItemEvents = 480;              // menu item: events after the children
+constexpr int kVerStylePadding = 480;                // object style: padding and margin (margin read)
+constexpr int kVerObjectConditions = 480;            // page object: conditions
+constexpr int kVerPageSocial = 480;                  // page: app id, Open Graph, canonical, alternates
+constexpr int kVerProjectSemanticTags = 480;         // project: semantic tags
+constexpr int kVerMenuItemRel = 580;                 // menu item: link relations
+constexpr int kVerStyleMarginFlex = 580;             // object style: margin kept, flex item, alphas
+constexpr int kVerBackgroundExtraValue = 580;        // background style: extraValue
+constexpr int kVerObjectOptions = 580;               // page object: option bytes and use-theme
+constexpr int kVerNamedStyleSides = 580;             // named style: gradient, cursor, per-side borders
+constexpr int kVerProjectUserRoles = 580;            // project: user roles
+constexpr int kVerObjectSynchronisation = 680;       // page object: synchronisation and host object
+constexpr int kVerNamedStyleFilters = 680;           // named style: filters
+constexpr int kVerProjectFileTypes = 680;            // project: file types and the last page shown
+constexpr int kVerProjectCacheBusting = 780;         // project: cache busting
+constexpr int kVerStyleDividerHeight = 810;          // object style: divider heights
+constexpr int kVerObjectDividers = 810;              // page object: section dividers
+constexpr int kVerStyleDividerOffset = 880;          // object style: divider offsets
+constexpr int kVerObjectDividerOffset = 880;         // page object: divider offsets
+constexpr int kVerNamedStyleStroke = 880;            // named style: text stroke
+constexpr int kVerProjectRobotsTxt = 880;            // project: robots.txt and e-commerce
+constexpr int kVerMenuItemAccess = 980;              // menu item: roles and access mode
+constexpr int kVerBackgroundExtraText = 980;         // background style: extraText
+constexpr int kVerObjectLoginVisibility = 980;       // page object: login visibility
+constexpr int kVerNamedStyleDarkColours = 980;       // named style: dark-scheme colours
+constexpr int kVerProjectDarkScheme = 980;           // project: the dark scheme
+constexpr int kVerProjectFontAwesome = 1080;         // project: Font Awesome version, MySQL sync kept
+constexpr int kVerObjectPublishFlags = 1100;         // page object: publish flags
+constexpr int kVerObjectPointerEffects = 1200;       // page object: mouse-track and tilt effects
+constexpr int kVerStyleShadowGradient = 1280;        // object style: shadow spread and gradient
+constexpr int kVerObjectBreakpointEasy = 1280;       // page object: easy breakpoint (last base item)
+constexpr int kVerNamedStyleLaterFields = 1280;      // named style: the later fields
+constexpr int kVerPageLaterFields = 1280;            // page: preloader, scrollbar, later switches
+constexpr int kVerProjectHtmlComments = 1280;        // project: custom HTML comments, mobile view width
+constexpr int kVerObjectAssetFolder = 1300;          // page object: the asset folder

@@ -23,9 +23,9 @@
 #include <wx/string.h>
 
 #include <cstddef>
-
-#include "util/FormatVersions.h"
 #include <vector>
+
+#include "util/FormatVersion.h"
 
 class CLoomDoc;
 

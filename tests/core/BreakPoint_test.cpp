@@ -12,6 +12,7 @@
 #include "StyleFixtures.h"
 #include "support/TestHelpers.h"
 #include "support/WrittenBytes.h"
+#include "util/RecordWalker.h"
 #include "util/Serialize.h"
 
 #include <gtest/gtest.h>
@@ -359,7 +360,7 @@ TEST(BreakPointRecord, ObjectMarkerStopsTheRead) {
   // without an archive error and leaves the orientation as it was.
   CBreakPoint bp;
   Bytes bytes = WriteWith([&bp](wxSerialize& ar) {
-    CStyleRecordIO io(ar);
+    CRecordWalker io(ar);
     int zero = 0, count = 0;
     io.Int(zero).Int(zero).Int(zero).Int(count).Int(count);
     for (int v : bp.extra) io.Int(v);

@@ -500,4 +500,18 @@ TEST(ObjectRecord, CloneStoresByteIdentical) {
   EXPECT_TRUE(SameBytes(Store(*freshClone), Store(fresh)));
 }
 
+TEST(ObjectRecord, CloneKeepsSpacingThatIsNotSet) {
+  // The style's own assignment keeps the target's padding and margin where
+  // the source's are not set; the clone must still carry "not set".
+  CLoomObject source;
+  Populate(source);
+  source.m_style.padding.fill(CLoomStyle::kNotSet);
+  source.m_style.margin.fill(CLoomStyle::kNotSet);
+  std::unique_ptr<CLoomObject> clone(source.Clone(nullptr, nullptr));
+  ASSERT_TRUE(clone);
+  EXPECT_EQ(clone->m_style.padding, source.m_style.padding);
+  EXPECT_EQ(clone->m_style.margin, source.m_style.margin);
+  EXPECT_TRUE(SameBytes(Store(*clone), Store(source)));
+}
+
 }  // namespace

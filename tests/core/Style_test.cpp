@@ -8,8 +8,8 @@
 #include "StyleFixtures.h"
 #include "support/TestHelpers.h"
 #include "support/WrittenBytes.h"
+#include "util/FormatVersion.h"
 #include "util/LoomAppServices.h"
-#include "util/FormatVersions.h"
 #include "util/Serialize.h"
 
 #include <gtest/gtest.h>

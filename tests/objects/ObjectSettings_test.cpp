@@ -40,7 +40,7 @@
 #include "objects/widgets/WebjQueryProgressbar.h"
 #include "objects/widgets/WebjQueryTabs.h"
 #include "objects/widgets/WebjQueryToolTip.h"
-#include "util/FormatVersions.h"
+#include "util/FormatVersion.h"
 #include "util/Serialize.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "core/LoomObject.h"
 #include "core/ObjectKind.h"
 #include "support/TestHelpers.h"
-#include "util/FormatVersions.h"
+#include "util/FormatVersion.h"
 #include "util/Serialize.h"
 
 namespace {

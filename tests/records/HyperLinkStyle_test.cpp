@@ -299,6 +299,29 @@ TEST(HyperLinkStyle, OlderFormatVersionsReadFewerRows) {
   EXPECT_TRUE(fresh.m_reverseTransition);
 }
 
+TEST(HyperLinkStyle, AnObjectMarkerEndsTheReadAndTheFieldsAfterItKeepTheirValues) {
+  // A marker where the first bold flag should be fails the read without an
+  // archive error: the record fails, the name and the colours before it are
+  // read, and every field after it keeps its value (the shadow colours too,
+  // which the colour record alone would turn into the null colour).
+  wxLogNull quiet;
+  ItemBuilder items;
+  items.Str(u"links");
+  for (int i = 0; i < 2 * kHyperLinkStateCount; ++i) items.Colour(true, i, 2 * i, 3 * i);
+  Bytes bytes = items.Get();
+  bytes.push_back('<');
+  CHyperLinkStyle s;
+  EXPECT_FALSE(Read(bytes, s, 1310));
+  CHyperLinkStyle expected;
+  expected.m_name = "links";
+  for (int i = 0; i < kHyperLinkStateCount; ++i) {
+    expected.m_color[i] = wxColour(i, 2 * i, 3 * i);
+    const int j = kHyperLinkStateCount + i;
+    expected.m_backgroundColor[i] = wxColour(j, 2 * j, 3 * j);
+  }
+  EXPECT_EQ(Describe(s), Describe(expected));
+}
+
 TEST(HyperLinkStyle, CutRecordsFailCleanlyAndKeepDefaults) {
   wxLogNull quiet;
   CHyperLinkStyle busy = Busy();

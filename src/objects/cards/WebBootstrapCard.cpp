@@ -1,7 +1,7 @@
 #include "objects/cards/WebBootstrapCard.h"
 
 #include "core/ObjectKind.h"
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebBootstrapCard, CLoomObject);
 LOOM_REGISTER_KIND(CWebBootstrapCard, 95, "Card", KindRole::Card, {});
@@ -29,15 +29,14 @@ wxString CWebBootstrapCard::GetEventTargetText(CLoomObject::EventTargetSettings:
 CLoomObject* CWebBootstrapCard::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CLoomObject::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebBootstrapCard)) {
-    same->m_trigger = m_trigger;
-    same->m_container = m_container;
+    static_cast<CWebBootstrapCardFields&>(*same) = *this;
   }
   return copy;
 }
 
 bool CWebBootstrapCard::Serialize(wxSerialize& ar) {
   if (!CLoomObject::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) {
     io.Int(m_trigger);
     io.String(m_container);
   });

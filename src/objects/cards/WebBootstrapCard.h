@@ -4,9 +4,17 @@
 
 #include "core/LoomObject.h"
 
+// The own fields of CWebBootstrapCard: one assignment copies them all for a clone.
+struct CWebBootstrapCardFields {
+  // 0 none (an ordinary card), 1 hover, 2 click, 3 focus, 4 manual (popovers), 5 speech bubble.
+  int m_trigger = 0;
+  wxString m_container;  // name of the element that shows the card's popover
+};
+
 class CWebBootstrapCard : public CLoomObject,
                           public CLoomObject::ContainerRelations,
-                          public CLoomObject::EventTargetSettings {
+                          public CLoomObject::EventTargetSettings,
+                          public CWebBootstrapCardFields {
  public:
   CWebBootstrapCard();
   explicit CWebBootstrapCard(const wxRect& rect);
@@ -18,10 +26,6 @@ class CWebBootstrapCard : public CLoomObject,
   wxString GetEventTargetText(CLoomObject::EventTargetSettings::Setting setting) const override;
   CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;
   bool Serialize(wxSerialize& ar) override;
-
-  // 0 none (an ordinary card), 1 hover, 2 click, 3 focus, 4 manual (popovers), 5 speech bubble.
-  int m_trigger = 0;
-  wxString m_container;  // name of the element that shows the card's popover
 
  private:
   wxDECLARE_DYNAMIC_CLASS(CWebBootstrapCard);

@@ -1,7 +1,7 @@
 #include "objects/cards/WebBootstrapCardContainer.h"
 
 #include "core/ObjectKind.h"
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebBootstrapCardContainer, CWebFlexBoxContainer);
 LOOM_REGISTER_KIND(CWebBootstrapCardContainer, 101, "CardContainer", KindRole::CardContainer, {});
@@ -35,17 +35,14 @@ void CWebBootstrapCardContainer::GetLayoutCssFields(CLoomObject::LayoutCssFields
 CLoomObject* CWebBootstrapCardContainer::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CWebFlexBoxContainer::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebBootstrapCardContainer)) {
-    same->m_layoutType = m_layoutType;
-    same->m_columnCount = m_columnCount;
-    same->m_columnGap = m_columnGap;
-    same->m_cardSpacing = m_cardSpacing;
+    static_cast<CWebBootstrapCardContainerFields&>(*same) = *this;
   }
   return copy;
 }
 
 bool CWebBootstrapCardContainer::Serialize(wxSerialize& ar) {
   if (!CWebFlexBoxContainer::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) {
     io.Int(m_layoutType);
     io.Int(m_columnCount);
     io.Int(m_columnGap);

@@ -1,7 +1,7 @@
 #include "objects/forms/WebButton.h"
 
 #include "core/ObjectKind.h"
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebButton, CLoomObject);
 LOOM_REGISTER_KIND(CWebButton, 8, "Button", KindRole::Button, {}, {{9, "Checkbox"}, {10, "RadioButton"}});
@@ -9,7 +9,7 @@ LOOM_REGISTER_KIND(CWebButton, 8, "Button", KindRole::Button, {}, {{9, "Checkbox
 CWebButton::CWebButton() = default;
 CWebButton::CWebButton(const wxRect& rect) : CLoomObject(rect) {}
 
-CWebButton::CWebButton(const wxRect& rect, unsigned int kind) : CLoomObject(rect), m_kind(kind) {}
+CWebButton::CWebButton(const wxRect& rect, unsigned int kind) : CLoomObject(rect) { m_kind = kind; }
 
 // Kinds 0 and 1 are the check box and radio button variants of the
 // registered kind; every other kind is a push button.
@@ -25,13 +25,13 @@ int CWebButton::GetEventTargetSetting(CLoomObject::EventTargetSettings::Setting 
 CLoomObject* CWebButton::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CLoomObject::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebButton)) {
-    same->m_kind = m_kind;
+    static_cast<CWebButtonFields&>(*same) = *this;
   }
   return copy;
 }
 
 bool CWebButton::Serialize(wxSerialize& ar) {
   if (!CLoomObject::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) { io.Unsigned(m_kind); });
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) { io.Unsigned(m_kind); });
   return ok;
 }

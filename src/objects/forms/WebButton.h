@@ -5,7 +5,12 @@
 
 #include "core/LoomObject.h"
 
-class CWebButton : public CLoomObject, public CLoomObject::EventTargetSettings {
+// The own fields of CWebButton: one assignment copies them all for a clone.
+struct CWebButtonFields {
+  unsigned int m_kind = 2;  // 0 check box, 1 radio button, 2 and more push button
+};
+
+class CWebButton : public CLoomObject, public CLoomObject::EventTargetSettings, public CWebButtonFields {
  public:
   CWebButton();
   explicit CWebButton(const wxRect& rect);
@@ -17,8 +22,6 @@ class CWebButton : public CLoomObject, public CLoomObject::EventTargetSettings {
   int GetEventTargetSetting(CLoomObject::EventTargetSettings::Setting setting) const override;
   CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;
   bool Serialize(wxSerialize& ar) override;
-
-  unsigned int m_kind = 2;  // 0 check box, 1 radio button, 2 and more push button
 
  private:
   wxDECLARE_DYNAMIC_CLASS(CWebButton);

@@ -1,7 +1,7 @@
 #include "objects/forms/WebFileUpload.h"
 
 #include "core/ObjectKind.h"
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebFileUpload, CLoomObject);
 LOOM_REGISTER_KIND(CWebFileUpload, 14, "FileUpload", KindRole::FileUpload, {KindTrait::SizedInnerInput});
@@ -18,13 +18,13 @@ int CWebFileUpload::GetEventTargetSetting(CLoomObject::EventTargetSettings::Sett
 CLoomObject* CWebFileUpload::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CLoomObject::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebFileUpload)) {
-    same->m_fileButton = m_fileButton;
+    static_cast<CWebFileUploadFields&>(*same) = *this;
   }
   return copy;
 }
 
 bool CWebFileUpload::Serialize(wxSerialize& ar) {
   if (!CLoomObject::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) { io.Bool(m_fileButton); });
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) { io.Bool(m_fileButton); });
   return ok;
 }

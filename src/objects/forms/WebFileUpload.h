@@ -3,7 +3,14 @@
 
 #include "core/LoomObject.h"
 
-class CWebFileUpload : public CLoomObject, public CLoomObject::EventTargetSettings {
+// The own fields of CWebFileUpload: one assignment copies them all for a clone.
+struct CWebFileUploadFields {
+  bool m_fileButton = false;  // published with its own button: the file input's id is the name + "-file"
+};
+
+class CWebFileUpload : public CLoomObject,
+                       public CLoomObject::EventTargetSettings,
+                       public CWebFileUploadFields {
  public:
   CWebFileUpload();
   explicit CWebFileUpload(const wxRect& rect);
@@ -12,8 +19,6 @@ class CWebFileUpload : public CLoomObject, public CLoomObject::EventTargetSettin
   int GetEventTargetSetting(CLoomObject::EventTargetSettings::Setting setting) const override;
   CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;
   bool Serialize(wxSerialize& ar) override;
-
-  bool m_fileButton = false;  // published with its own button: the file input's id is the name + "-file"
 
  private:
   wxDECLARE_DYNAMIC_CLASS(CWebFileUpload);

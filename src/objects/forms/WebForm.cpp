@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/ObjectKind.h"
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebForm, CLoomObject);
 LOOM_REGISTER_KIND(CWebForm, 7, "Form", KindRole::Form, {KindTrait::Container});
@@ -29,15 +29,14 @@ bool CWebForm::RemoveChild(int childId) {
 CLoomObject* CWebForm::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CLoomObject::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebForm)) {
-    same->m_childIds = m_childIds;
-    same->m_positionChildren = m_positionChildren;
+    static_cast<CWebFormFields&>(*same) = *this;
   }
   return copy;
 }
 
 bool CWebForm::Serialize(wxSerialize& ar) {
   if (!CLoomObject::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) {
     io.IdList(m_childIds);
     io.Int(m_positionChildren);
   });

@@ -7,7 +7,14 @@
 
 #include <vector>
 
-class CWebForm : public CLoomObject, public CLoomObject::ContainerRelations {
+// The own fields of CWebForm: one assignment copies them all for a clone.
+struct CWebFormFields {
+  std::vector<int> m_childIds;  // ids of the children, in the order they were added
+  // "Position Children": 0 absolute, 1 floating (flow), 2 wrapping (wrapping text).
+  int m_positionChildren = 0;
+};
+
+class CWebForm : public CLoomObject, public CLoomObject::ContainerRelations, public CWebFormFields {
  public:
   CWebForm();
   explicit CWebForm(const wxRect& rect);
@@ -18,10 +25,6 @@ class CWebForm : public CLoomObject, public CLoomObject::ContainerRelations {
   bool RemoveChild(int childId) override;
   CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;
   bool Serialize(wxSerialize& ar) override;
-
-  std::vector<int> m_childIds;  // ids of the children, in the order they were added
-  // "Position Children": 0 absolute, 1 floating (flow), 2 wrapping (wrapping text).
-  int m_positionChildren = 0;
 
  private:
   wxDECLARE_DYNAMIC_CLASS(CWebForm);

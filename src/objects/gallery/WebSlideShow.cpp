@@ -1,7 +1,7 @@
 #include "objects/gallery/WebSlideShow.h"
 
 #include "core/ObjectKind.h"
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebSlideShow, CLoomObject);
 LOOM_REGISTER_KIND(CWebSlideShow, 31, "SlideShow", KindRole::SlideShow, {});
@@ -20,13 +20,13 @@ int CWebSlideShow::GetEventTargetSetting(CLoomObject::EventTargetSettings::Setti
 CLoomObject* CWebSlideShow::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CLoomObject::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebSlideShow)) {
-    same->m_type = m_type;
+    static_cast<CWebSlideShowFields&>(*same) = *this;
   }
   return copy;
 }
 
 bool CWebSlideShow::Serialize(wxSerialize& ar) {
   if (!CLoomObject::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) { io.Int(m_type); });
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) { io.Int(m_type); });
   return ok;
 }

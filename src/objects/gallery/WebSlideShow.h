@@ -3,9 +3,15 @@
 
 #include "core/LoomObject.h"
 
+// The own fields of CWebSlideShow: one assignment copies them all for a clone.
+struct CWebSlideShowFields {
+  int m_type = 0;  // presentation type: 0 sequence ... 4 carousel (Bootstrap), 8 Swiper ...
+};
+
 class CWebSlideShow : public CLoomObject,
                       public CLoomObject::ContainerRelations,
-                      public CLoomObject::EventTargetSettings {
+                      public CLoomObject::EventTargetSettings,
+                      public CWebSlideShowFields {
  public:
   CWebSlideShow();
   explicit CWebSlideShow(const wxRect& rect);
@@ -14,8 +20,6 @@ class CWebSlideShow : public CLoomObject,
   int GetEventTargetSetting(CLoomObject::EventTargetSettings::Setting setting) const override;
   CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;
   bool Serialize(wxSerialize& ar) override;
-
-  int m_type = 0;  // presentation type: 0 sequence ... 4 carousel (Bootstrap), 8 Swiper ...
 
  private:
   wxDECLARE_DYNAMIC_CLASS(CWebSlideShow);

@@ -1,7 +1,7 @@
 #include "objects/image/WebLogo.h"
 
 #include "core/ObjectKind.h"
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebLogo, CLoomObject);
 LOOM_REGISTER_KIND(CWebLogo, 22, "Logo", KindRole::Logo, {KindTrait::MakesImage});
@@ -16,15 +16,13 @@ int CWebLogo::GetEventTargetSetting(CLoomObject::EventTargetSettings::Setting se
 CLoomObject* CWebLogo::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CLoomObject::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebLogo)) {
-    same->m_animatedText = m_animatedText;
-    same->m_outputFormat = m_outputFormat;
+    static_cast<CWebLogoFields&>(*same) = *this;
   }
   return copy;
 }
 
 bool CWebLogo::Serialize(wxSerialize& ar) {
   if (!CLoomObject::Serialize(ar)) return false;
-  const bool ok =
-      loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) { io.Bool(m_animatedText); });
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) { io.Bool(m_animatedText); });
   return ok;
 }

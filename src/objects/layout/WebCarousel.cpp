@@ -1,7 +1,7 @@
 #include "objects/layout/WebCarousel.h"
 
 #include "core/ObjectKind.h"
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebCarousel, CWebjQueryTabs);
 LOOM_REGISTER_KIND(CWebCarousel, 62, "Carousel", KindRole::Carousel, {});
@@ -39,17 +39,14 @@ int CWebCarousel::GetEventTargetSetting(CLoomObject::EventTargetSettings::Settin
 CLoomObject* CWebCarousel::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CWebjQueryTabs::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebCarousel)) {
-    same->m_fullPage = m_fullPage;
-    same->m_flexible = m_flexible;
-    same->m_bootstrap = m_bootstrap;
-    same->m_animation = m_animation;
+    static_cast<CWebCarouselFields&>(*same) = *this;
   }
   return copy;
 }
 
 bool CWebCarousel::Serialize(wxSerialize& ar) {
   if (!CWebjQueryTabs::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) {
     io.Bool(m_fullPage);
     io.Bool(m_flexible);
     io.Bool(m_bootstrap);

@@ -2,7 +2,7 @@
 
 #include "core/LoomDoc.h"
 #include "core/ObjectKind.h"
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 namespace {
 // The first page item of that name, depth first.
@@ -32,15 +32,14 @@ CLoomPage* CWebEmbeddedPage::GetShownPage() const {
 CLoomObject* CWebEmbeddedPage::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CLoomObject::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebEmbeddedPage)) {
-    same->m_pageRef = m_pageRef;
-    same->m_isLayer = m_isLayer;
+    static_cast<CWebEmbeddedPageFields&>(*same) = *this;
   }
   return copy;
 }
 
 bool CWebEmbeddedPage::Serialize(wxSerialize& ar) {
   if (!CLoomObject::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) {
     io.String(m_pageRef);
     io.Bool(m_isLayer);
   });

@@ -4,7 +4,15 @@
 
 #include "core/LoomObject.h"
 
-class CWebEmbeddedPage : public CLoomObject, public CLoomObject::ContainerRelations {
+// The own fields of CWebEmbeddedPage: one assignment copies them all for a clone.
+struct CWebEmbeddedPageFields {
+  wxString m_pageRef;     // "smartlink://page%05d" or the name of a page; empty for none
+  bool m_isLayer = true;  // the object has an element of its own around the shown objects
+};
+
+class CWebEmbeddedPage : public CLoomObject,
+                         public CLoomObject::ContainerRelations,
+                         public CWebEmbeddedPageFields {
  public:
   CWebEmbeddedPage();
   explicit CWebEmbeddedPage(const wxRect& rect);
@@ -12,9 +20,6 @@ class CWebEmbeddedPage : public CLoomObject, public CLoomObject::ContainerRelati
   CLoomPage* GetShownPage() const override;
   CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;
   bool Serialize(wxSerialize& ar) override;
-
-  wxString m_pageRef;     // "smartlink://page%05d" or the name of a page; empty for none
-  bool m_isLayer = true;  // the object has an element of its own around the shown objects
 
  private:
   wxDECLARE_DYNAMIC_CLASS(CWebEmbeddedPage);

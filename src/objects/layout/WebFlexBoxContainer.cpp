@@ -1,7 +1,7 @@
 #include "objects/layout/WebFlexBoxContainer.h"
 
 #include "core/ObjectKind.h"
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebFlexBoxContainer, CWebLayer);
 LOOM_REGISTER_KIND(CWebFlexBoxContainer, 94, "FlexBoxContainer", KindRole::FlexBoxContainer,
@@ -31,17 +31,14 @@ int CWebFlexBoxContainer::GetRelationSetting(CLoomObject::ContainerRelations::Se
 CLoomObject* CWebFlexBoxContainer::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CWebLayer::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebFlexBoxContainer)) {
-    same->m_flexDirection = m_flexDirection;
-    same->m_alignItems = m_alignItems;
-    same->m_maximumWidth = m_maximumWidth;
-    same->m_layoutType = m_layoutType;
+    static_cast<CWebFlexBoxContainerFields&>(*same) = *this;
   }
   return copy;
 }
 
 bool CWebFlexBoxContainer::Serialize(wxSerialize& ar) {
   if (!CWebLayer::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) {
     io.Int(m_flexDirection);
     io.Int(m_alignItems);
     io.String(m_maximumWidth);

@@ -3,7 +3,15 @@
 
 #include "objects/layout/WebLayer.h"
 
-class CWebFlexBoxContainer : public CWebLayer {
+// The own fields of CWebFlexBoxContainer: one assignment copies them all for a clone.
+struct CWebFlexBoxContainerFields {
+  int m_flexDirection = 0;  // 0 row, 1 row-reverse, 2 column, 3 column-reverse
+  int m_alignItems = 2;     // 0 flex-start, 1 flex-end, 2 center, 3 stretch
+  wxString m_maximumWidth;  // "Maximum Width"; not empty: the container writes an outer "lw_" wrapper
+  int m_layoutType = 0;     // 0 for this class; the card container's layout type (stored by its record)
+};
+
+class CWebFlexBoxContainer : public CWebLayer, public CWebFlexBoxContainerFields {
  public:
   CWebFlexBoxContainer();
   explicit CWebFlexBoxContainer(const wxRect& rect);
@@ -14,11 +22,6 @@ class CWebFlexBoxContainer : public CWebLayer {
   int GetRelationSetting(CLoomObject::ContainerRelations::Setting setting) const override;
   CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;
   bool Serialize(wxSerialize& ar) override;
-
-  int m_flexDirection = 0;  // 0 row, 1 row-reverse, 2 column, 3 column-reverse
-  int m_alignItems = 2;     // 0 flex-start, 1 flex-end, 2 center, 3 stretch
-  wxString m_maximumWidth;  // "Maximum Width"; not empty: the container writes an outer "lw_" wrapper
-  int m_layoutType = 0;     // 0 for this class; the card container's layout type (stored by its record)
 
  private:
   wxDECLARE_DYNAMIC_CLASS(CWebFlexBoxContainer);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/ObjectKind.h"
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebFlexGrid, CWebLayer);
 LOOM_REGISTER_KIND(CWebFlexGrid, 96, "FlexGrid", KindRole::FlexGrid, {KindTrait::GridLayout});
@@ -71,27 +71,21 @@ void CWebFlexGrid::GetLayoutCssFields(CLoomObject::LayoutCssFields& fields) cons
 CLoomObject* CWebFlexGrid::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CWebLayer::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebFlexGrid)) {
-    same->m_layoutMode = m_layoutMode;
-    same->m_templateAreas = m_templateAreas;
-    same->m_rowGap = m_rowGap;
-    same->m_maximumWidth = m_maximumWidth;
-    same->m_itemFlexDirection = m_itemFlexDirection;
-    same->m_itemAlignItems = m_itemAlignItems;
-    same->m_childCells = m_childCells;
+    static_cast<CWebFlexGridFields&>(*same) = *this;
   }
   return copy;
 }
 
 bool CWebFlexGrid::Serialize(wxSerialize& ar) {
   if (!CWebLayer::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) {
     io.Int(m_layoutMode);
     io.String(m_templateAreas);
     io.Int(m_rowGap);
     io.String(m_maximumWidth);
     io.Int(m_itemFlexDirection);
     io.Int(m_itemAlignItems);
-    if (io.Storing()) {
+    if (io.IsStoring()) {
       int count = static_cast<int>(m_childCells.size());
       io.Int(count);
       for (ChildCell& cell : m_childCells)
@@ -100,7 +94,7 @@ bool CWebFlexGrid::Serialize(wxSerialize& ar) {
     }
     int stored = 0;
     io.Int(stored);
-    if (!io.Ok() || stored < 0 || static_cast<wxUint32>(stored) > loomobjects::kMaxIdListCount) return;
+    if (!io.Ok() || stored < 0 || static_cast<wxUint32>(stored) > CRecordWalker::kMaxIdListCount) return;
     std::vector<ChildCell> cells;
     for (int i = 0; i < stored && io.Ok(); ++i) {
       ChildCell cell;

@@ -1,7 +1,7 @@
 #include "objects/layout/WebLayer.h"
 
 #include "core/ObjectKind.h"
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebLayer, CWebForm);
 LOOM_REGISTER_KIND(CWebLayer, 28, "Layer", KindRole::Layer, {});
@@ -25,15 +25,14 @@ int CWebLayer::GetRelationSetting(CLoomObject::ContainerRelations::Setting setti
 CLoomObject* CWebLayer::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CWebForm::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebLayer)) {
-    same->m_mode = m_mode;
-    same->m_modalMode = m_modalMode;
+    static_cast<CWebLayerFields&>(*same) = *this;
   }
   return copy;
 }
 
 bool CWebLayer::Serialize(wxSerialize& ar) {
   if (!CWebForm::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) {
     io.Int(m_mode);
     io.Int(m_modalMode);
   });

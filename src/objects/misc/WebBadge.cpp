@@ -1,7 +1,7 @@
 #include "objects/misc/WebBadge.h"
 
 #include "core/ObjectKind.h"
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebBadge, CLoomObject);
 LOOM_REGISTER_KIND(CWebBadge, 129, "Badge", KindRole::Badge, {});
@@ -38,14 +38,13 @@ wxString WriteBadgeMarkup(CLoomObject& badge) {
 CLoomObject* CWebBadge::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CLoomObject::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebBadge)) {
-    same->m_targetName = m_targetName;
+    static_cast<CWebBadgeFields&>(*same) = *this;
   }
   return copy;
 }
 
 bool CWebBadge::Serialize(wxSerialize& ar) {
   if (!CLoomObject::Serialize(ar)) return false;
-  const bool ok =
-      loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) { io.String(m_targetName); });
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) { io.String(m_targetName); });
   return ok;
 }

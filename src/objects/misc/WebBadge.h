@@ -4,7 +4,12 @@
 
 #include "core/LoomObject.h"
 
-class CWebBadge : public CLoomObject, public CLoomObject::BadgeTarget {
+// The own fields of CWebBadge: one assignment copies them all for a clone.
+struct CWebBadgeFields {
+  wxString m_targetName;  // name of the target object on the same page; empty for none
+};
+
+class CWebBadge : public CLoomObject, public CLoomObject::BadgeTarget, public CWebBadgeFields {
  public:
   CWebBadge();
   explicit CWebBadge(const wxRect& rect);
@@ -16,8 +21,6 @@ class CWebBadge : public CLoomObject, public CLoomObject::BadgeTarget {
   wxString GetMarkup(bool bare);
   CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;
   bool Serialize(wxSerialize& ar) override;
-
-  wxString m_targetName;  // name of the target object on the same page; empty for none
 
  private:
   wxDECLARE_DYNAMIC_CLASS(CWebBadge);

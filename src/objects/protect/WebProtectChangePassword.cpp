@@ -1,7 +1,7 @@
 #include "objects/protect/WebProtectChangePassword.h"
 
 #include "core/ObjectKind.h"
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebProtectChangePassword, CLoomObject);
 LOOM_REGISTER_KIND(CWebProtectChangePassword, 66, "ChangePassword", KindRole::None,
@@ -18,15 +18,14 @@ void CWebProtectChangePassword::GetLayoutCssFields(CLoomObject::LayoutCssFields&
 CLoomObject* CWebProtectChangePassword::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CLoomObject::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebProtectChangePassword)) {
-    same->m_layout = m_layout;
-    same->m_borderWidth = m_borderWidth;
+    static_cast<CWebProtectChangePasswordFields&>(*same) = *this;
   }
   return copy;
 }
 
 bool CWebProtectChangePassword::Serialize(wxSerialize& ar) {
   if (!CLoomObject::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) {
     io.Bool(m_layout);
     io.Int(m_borderWidth);
   });

@@ -3,7 +3,15 @@
 
 #include "core/LoomObject.h"
 
-class CWebProtectChangePassword : public CLoomObject, public CLoomObject::LayoutCssSource {
+// The own fields of CWebProtectChangePassword: one assignment copies them all for a clone.
+struct CWebProtectChangePasswordFields {
+  bool m_layout = true;   // "Layout": 0 fixed, 1 responsive
+  int m_borderWidth = 1;  // "Border Width" of the form box, pixels
+};
+
+class CWebProtectChangePassword : public CLoomObject,
+                                  public CLoomObject::LayoutCssSource,
+                                  public CWebProtectChangePasswordFields {
  public:
   CWebProtectChangePassword();
   explicit CWebProtectChangePassword(const wxRect& rect);
@@ -12,8 +20,8 @@ class CWebProtectChangePassword : public CLoomObject, public CLoomObject::Layout
   CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;
   bool Serialize(wxSerialize& ar) override;
 
-  bool m_layout = true;   // "Layout": 0 fixed, 1 responsive
-  int m_borderWidth = 1;  // "Border Width" of the form box, pixels
+  // The form box's own border width, not the object border's.
+  using CWebProtectChangePasswordFields::m_borderWidth;
 
  private:
   wxDECLARE_DYNAMIC_CLASS(CWebProtectChangePassword);

@@ -1,7 +1,7 @@
 #include "objects/protect/WebProtectLogin.h"
 
 #include "core/ObjectKind.h"
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebProtectLogin, CLoomObject);
 LOOM_REGISTER_KIND(CWebProtectLogin, 68, "Login", KindRole::None,
@@ -18,15 +18,14 @@ void CWebProtectLogin::GetLayoutCssFields(CLoomObject::LayoutCssFields& fields) 
 CLoomObject* CWebProtectLogin::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CLoomObject::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebProtectLogin)) {
-    same->m_layout = m_layout;
-    same->m_borderWidth = m_borderWidth;
+    static_cast<CWebProtectLoginFields&>(*same) = *this;
   }
   return copy;
 }
 
 bool CWebProtectLogin::Serialize(wxSerialize& ar) {
   if (!CLoomObject::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) {
     io.Int(m_layout);
     io.Int(m_borderWidth);
   });

@@ -1,7 +1,7 @@
 #include "objects/protect/WebProtectPasswordRecovery.h"
 
 #include "core/ObjectKind.h"
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebProtectPasswordRecovery, CLoomObject);
 LOOM_REGISTER_KIND(CWebProtectPasswordRecovery, 71, "PasswordRecovery", KindRole::None,
@@ -18,15 +18,14 @@ void CWebProtectPasswordRecovery::GetLayoutCssFields(CLoomObject::LayoutCssField
 CLoomObject* CWebProtectPasswordRecovery::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CLoomObject::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebProtectPasswordRecovery)) {
-    same->m_layout = m_layout;
-    same->m_borderWidth = m_borderWidth;
+    static_cast<CWebProtectPasswordRecoveryFields&>(*same) = *this;
   }
   return copy;
 }
 
 bool CWebProtectPasswordRecovery::Serialize(wxSerialize& ar) {
   if (!CLoomObject::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) {
     io.Int(m_layout);
     io.Int(m_borderWidth);
   });

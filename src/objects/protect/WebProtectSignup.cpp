@@ -1,7 +1,7 @@
 #include "objects/protect/WebProtectSignup.h"
 
 #include "core/ObjectKind.h"
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebProtectSignup, CLoomObject);
 LOOM_REGISTER_KIND(CWebProtectSignup, 73, "Signup", KindRole::None,
@@ -18,15 +18,14 @@ void CWebProtectSignup::GetLayoutCssFields(CLoomObject::LayoutCssFields& fields)
 CLoomObject* CWebProtectSignup::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CLoomObject::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebProtectSignup)) {
-    same->m_layout = m_layout;
-    same->m_borderWidth = m_borderWidth;
+    static_cast<CWebProtectSignupFields&>(*same) = *this;
   }
   return copy;
 }
 
 bool CWebProtectSignup::Serialize(wxSerialize& ar) {
   if (!CLoomObject::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) {
     io.Int(m_layout);
     io.Int(m_borderWidth);
   });

@@ -3,7 +3,15 @@
 
 #include "core/LoomObject.h"
 
-class CWebProtectSignup : public CLoomObject, public CLoomObject::LayoutCssSource {
+// The own fields of CWebProtectSignup: one assignment copies them all for a clone.
+struct CWebProtectSignupFields {
+  int m_layout = 1;       // "Layout": 0 fixed, 1 responsive
+  int m_borderWidth = 1;  // "Border Width" of the form box, pixels
+};
+
+class CWebProtectSignup : public CLoomObject,
+                          public CLoomObject::LayoutCssSource,
+                          public CWebProtectSignupFields {
  public:
   CWebProtectSignup();
   explicit CWebProtectSignup(const wxRect& rect);
@@ -12,8 +20,8 @@ class CWebProtectSignup : public CLoomObject, public CLoomObject::LayoutCssSourc
   CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;
   bool Serialize(wxSerialize& ar) override;
 
-  int m_layout = 1;       // "Layout": 0 fixed, 1 responsive
-  int m_borderWidth = 1;  // "Border Width" of the form box, pixels
+  // The form box's own border width, not the object border's.
+  using CWebProtectSignupFields::m_borderWidth;
 
  private:
   wxDECLARE_DYNAMIC_CLASS(CWebProtectSignup);

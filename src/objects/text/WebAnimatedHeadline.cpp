@@ -1,7 +1,7 @@
 #include "objects/text/WebAnimatedHeadline.h"
 
 #include "core/ObjectKind.h"
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebAnimatedHeadline, CWebHeading);
 LOOM_REGISTER_KIND(CWebAnimatedHeadline, 133, "AnimatedHeadline", KindRole::AnimatedHeadline, {});
@@ -16,13 +16,13 @@ int CWebAnimatedHeadline::GetEventTargetSetting(CLoomObject::EventTargetSettings
 CLoomObject* CWebAnimatedHeadline::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CWebHeading::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebAnimatedHeadline)) {
-    same->m_svgAnimation = m_svgAnimation;
+    static_cast<CWebAnimatedHeadlineFields&>(*same) = *this;
   }
   return copy;
 }
 
 bool CWebAnimatedHeadline::Serialize(wxSerialize& ar) {
   if (!CWebHeading::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) { io.Int(m_svgAnimation); });
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) { io.Int(m_svgAnimation); });
   return ok;
 }

@@ -3,7 +3,14 @@
 
 #include "objects/text/WebHeading.h"
 
-class CWebAnimatedHeadline : public CWebHeading, public CLoomObject::EventTargetSettings {
+// The own fields of CWebAnimatedHeadline: one assignment copies them all for a clone.
+struct CWebAnimatedHeadlineFields {
+  int m_svgAnimation = 0;  // non-zero: animated as SVG (event scripts address its inner "svg" element)
+};
+
+class CWebAnimatedHeadline : public CWebHeading,
+                             public CLoomObject::EventTargetSettings,
+                             public CWebAnimatedHeadlineFields {
  public:
   CWebAnimatedHeadline();
   explicit CWebAnimatedHeadline(const wxRect& rect);
@@ -11,8 +18,6 @@ class CWebAnimatedHeadline : public CWebHeading, public CLoomObject::EventTarget
   int GetEventTargetSetting(CLoomObject::EventTargetSettings::Setting setting) const override;
   CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;
   bool Serialize(wxSerialize& ar) override;
-
-  int m_svgAnimation = 0;  // non-zero: animated as SVG (event scripts address its inner "svg" element)
 
  private:
   wxDECLARE_DYNAMIC_CLASS(CWebAnimatedHeadline);

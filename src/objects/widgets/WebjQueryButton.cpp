@@ -1,7 +1,7 @@
 #include "objects/widgets/WebjQueryButton.h"
 
 #include "core/ObjectKind.h"
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebjQueryButton, CWebButton);
 LOOM_REGISTER_KIND(CWebjQueryButton, 51, "IconButton", KindRole::IconButton, {});
@@ -17,13 +17,13 @@ bool CWebjQueryButton::IsPlainButton() const {
 CLoomObject* CWebjQueryButton::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CWebButton::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebjQueryButton)) {
-    same->m_buttonType = m_buttonType;
+    static_cast<CWebjQueryButtonFields&>(*same) = *this;
   }
   return copy;
 }
 
 bool CWebjQueryButton::Serialize(wxSerialize& ar) {
   if (!CWebButton::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) { io.Int(m_buttonType); });
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) { io.Int(m_buttonType); });
   return ok;
 }

@@ -4,7 +4,14 @@
 
 #include "objects/forms/WebButton.h"
 
-class CWebjQueryButton : public CWebButton, public CLoomObject::ContainerRelations {
+// The own fields of CWebjQueryButton: one assignment copies them all for a clone.
+struct CWebjQueryButtonFields {
+  int m_buttonType = 2;  // "Button Type": 0-3 and 7 are published as plain buttons (without the theme)
+};
+
+class CWebjQueryButton : public CWebButton,
+                         public CLoomObject::ContainerRelations,
+                         public CWebjQueryButtonFields {
  public:
   CWebjQueryButton();
   explicit CWebjQueryButton(const wxRect& rect);
@@ -12,8 +19,6 @@ class CWebjQueryButton : public CWebButton, public CLoomObject::ContainerRelatio
   bool IsPlainButton() const override;
   CLoomObject* Clone(CLoomDoc* doc, CLoomPage* page) const override;
   bool Serialize(wxSerialize& ar) override;
-
-  int m_buttonType = 2;  // "Button Type": 0-3 and 7 are published as plain buttons (without the theme)
 
  private:
   wxDECLARE_DYNAMIC_CLASS(CWebjQueryButton);

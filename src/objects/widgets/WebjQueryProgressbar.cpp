@@ -1,7 +1,7 @@
 #include "objects/widgets/WebjQueryProgressbar.h"
 
 #include "core/ObjectKind.h"
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebjQueryProgressbar, CLoomObject);
 LOOM_REGISTER_KIND(CWebjQueryProgressbar, 54, "Progressbar", KindRole::Progressbar, {});
@@ -16,13 +16,13 @@ int CWebjQueryProgressbar::GetEventTargetSetting(CLoomObject::EventTargetSetting
 CLoomObject* CWebjQueryProgressbar::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CLoomObject::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebjQueryProgressbar)) {
-    same->m_displayStyle = m_displayStyle;
+    static_cast<CWebjQueryProgressbarFields&>(*same) = *this;
   }
   return copy;
 }
 
 bool CWebjQueryProgressbar::Serialize(wxSerialize& ar) {
   if (!CLoomObject::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) { io.Int(m_displayStyle); });
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) { io.Int(m_displayStyle); });
   return ok;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/ObjectKind.h"
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebjQueryTabs, CWebLayer);
 LOOM_REGISTER_KIND(CWebjQueryTabs, 56, "Tabs", KindRole::Tabs, {KindTrait::PanelContainer});
@@ -38,16 +38,14 @@ bool CWebjQueryTabs::RemoveChild(int childId) {
 CLoomObject* CWebjQueryTabs::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CWebLayer::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebjQueryTabs)) {
-    same->m_currentPanel = m_currentPanel;
-    same->m_panelCount = m_panelCount;
-    for (int i = 0; i < kMaxPanels; ++i) same->m_panelIds[i] = m_panelIds[i];
+    static_cast<CWebjQueryTabsFields&>(*same) = *this;
   }
   return copy;
 }
 
 bool CWebjQueryTabs::Serialize(wxSerialize& ar) {
   if (!CWebLayer::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) {
     io.Int(m_currentPanel);
     io.Int(m_panelCount);
     for (std::vector<int>& ids : m_panelIds) io.IdList(ids);

@@ -1,7 +1,7 @@
 #include "objects/widgets/WebjQueryToolTip.h"
 
 #include "core/ObjectKind.h"
-#include "objects/ObjectRecord.h"
+#include "util/RecordWalker.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebjQueryToolTip, CLoomObject);
 LOOM_REGISTER_KIND(CWebjQueryToolTip, 60, "jQueryToolTip", KindRole::ToolTip, {});
@@ -20,15 +20,14 @@ wxString CWebjQueryToolTip::GetEventTargetText(CLoomObject::EventTargetSettings:
 CLoomObject* CWebjQueryToolTip::Clone(CLoomDoc* doc, CLoomPage* page) const {
   CLoomObject* copy = CLoomObject::Clone(doc, page);
   if (auto* same = wxDynamicCast(copy, CWebjQueryToolTip)) {
-    same->m_type = m_type;
-    same->m_targetObject = m_targetObject;
+    static_cast<CWebjQueryToolTipFields&>(*same) = *this;
   }
   return copy;
 }
 
 bool CWebjQueryToolTip::Serialize(wxSerialize& ar) {
   if (!CLoomObject::Serialize(ar)) return false;
-  const bool ok = loomobjects::SerializePart(ar, [this](loomobjects::PartIO& io) {
+  const bool ok = CRecordWalker::Part(ar, [this](CRecordWalker& io) {
     io.Int(m_type);
     io.String(m_targetObject);
   });

@@ -3,6 +3,7 @@
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
+#include "support/StandIns.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ class CWebText : public CLoomObject, public CNewObjectDefaults {
  private:
   wxDECLARE_DYNAMIC_CLASS(CWebText);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebText, CLoomObject);
+LOOMTEST_STAND_IN(CWebText, CLoomObject);
 
 class CWebShape : public CLoomObject, public CNewObjectDefaults {
  public:
@@ -29,7 +30,7 @@ class CWebShape : public CLoomObject, public CNewObjectDefaults {
  private:
   wxDECLARE_DYNAMIC_CLASS(CWebShape);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebShape, CLoomObject);
+LOOMTEST_STAND_IN(CWebShape, CLoomObject);
 
 class CWebEmbeddedPage : public CLoomObject, public CLoomObject::ContainerRelations {
  public:
@@ -42,7 +43,7 @@ class CWebEmbeddedPage : public CLoomObject, public CLoomObject::ContainerRelati
  private:
   wxDECLARE_DYNAMIC_CLASS(CWebEmbeddedPage);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebEmbeddedPage, CLoomObject);
+LOOMTEST_STAND_IN(CWebEmbeddedPage, CLoomObject);
 
 class ImageObject : public CLoomObject {
  public:
@@ -53,7 +54,7 @@ class ImageObject : public CLoomObject {
  private:
   wxDECLARE_DYNAMIC_CLASS(ImageObject);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(ImageObject, CLoomObject);
+LOOMTEST_STAND_IN(ImageObject, CLoomObject);
 
 class Host : public CDocumentHost {
  public:

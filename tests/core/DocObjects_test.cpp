@@ -4,6 +4,7 @@
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
+#include "support/StandIns.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,12 @@ namespace {
 class CWebForm : public CLoomObject {
   wxDECLARE_DYNAMIC_CLASS(CWebForm);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebForm, CLoomObject);
+LOOMTEST_STAND_IN(CWebForm, CLoomObject);
 
 class CWebBadge : public CLoomObject {
   wxDECLARE_DYNAMIC_CLASS(CWebBadge);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebBadge, CLoomObject);
+LOOMTEST_STAND_IN(CWebBadge, CLoomObject);
 
 class CWebEmbeddedPage : public CLoomObject, public CLoomObject::ContainerRelations {
  public:
@@ -41,12 +42,12 @@ class CWebEmbeddedPage : public CLoomObject, public CLoomObject::ContainerRelati
  private:
   wxDECLARE_DYNAMIC_CLASS(CWebEmbeddedPage);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebEmbeddedPage, CLoomObject);
+LOOMTEST_STAND_IN(CWebEmbeddedPage, CLoomObject);
 
 class CWebMasterPage : public CWebEmbeddedPage {
   wxDECLARE_DYNAMIC_CLASS(CWebMasterPage);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebMasterPage, CWebEmbeddedPage);
+LOOMTEST_STAND_IN(CWebMasterPage, CWebEmbeddedPage);
 
 // Records the walks' calls.
 class Probe : public CLoomObject {
@@ -61,7 +62,7 @@ class Probe : public CLoomObject {
  private:
   wxDECLARE_DYNAMIC_CLASS(Probe);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(Probe, CLoomObject);
+LOOMTEST_STAND_IN(Probe, CLoomObject);
 
 class Host : public CDocumentHost {
  public:

@@ -7,6 +7,7 @@
 #include "core/Style.h"
 #include "records/ThemeLibrary.h"
 #include "util/AppServices.h"
+#include "support/StandIns.h"
 
 #include <gtest/gtest.h>
 #include <wx/colourdata.h>
@@ -17,6 +18,7 @@
 
 // Stand-ins for the page-object classes the services ask about by name; the
 // core library does not link the real ones.
+namespace {
 #define LOOM_TEST_CLASS(Name, Base)   \
   class Name : public Base {          \
    public:                            \
@@ -25,18 +27,19 @@
     CLoomPage* shows = nullptr;       \
     wxDECLARE_DYNAMIC_CLASS(Name);    \
   };                                  \
-  wxIMPLEMENT_DYNAMIC_CLASS(Name, Base)
+  LOOMTEST_STAND_IN(Name, Base)
 
 LOOM_TEST_CLASS(CWebText, CLoomObject);
 class CWebMarquee : public CWebText {
   wxDECLARE_DYNAMIC_CLASS(CWebMarquee);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebMarquee, CWebText);
+LOOMTEST_STAND_IN(CWebMarquee, CWebText);
 LOOM_TEST_CLASS(CWebImage, CLoomObject);
 LOOM_TEST_CLASS(CWebTable, CLoomObject);
 LOOM_TEST_CLASS(CWebNavigationBar, CLoomObject);
 LOOM_TEST_CLASS(CWebEmbeddedPage, CLoomObject);
 LOOM_TEST_CLASS(CWebSlideShow, CLoomObject);
+}  // namespace
 
 namespace {
 

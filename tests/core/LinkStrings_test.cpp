@@ -9,19 +9,22 @@
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
+#include "support/StandIns.h"
 
 // Stand-ins registering the class names the anchor list recognises (the real
 // classes live in the objects layer).
+namespace {
 #define LOOM_FAKE_CLASS(Name, Base) \
   class Name : public Base {        \
     wxDECLARE_DYNAMIC_CLASS(Name);  \
   };                                \
-  wxIMPLEMENT_DYNAMIC_CLASS(Name, Base)
+  LOOMTEST_STAND_IN(Name, Base)
 
 LOOM_FAKE_CLASS(CWebBookmark, CLoomObject);
 LOOM_FAKE_CLASS(CWebLayer, CLoomObject);
 LOOM_FAKE_CLASS(CWebjQueryTabs, CWebLayer);
 LOOM_FAKE_CLASS(CWebPlainThing, CLoomObject);
+}  // namespace
 
 namespace {
 

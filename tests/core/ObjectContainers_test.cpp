@@ -10,6 +10,7 @@
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
 #include "core/LoomView.h"
+#include "support/StandIns.h"
 
 #include <gtest/gtest.h>
 
@@ -58,13 +59,13 @@ class FakeContainer : public CLoomObject, public CLoomObject::ContainerRelations
  private:
   wxDECLARE_DYNAMIC_CLASS(FakeContainer);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(FakeContainer, CLoomObject);
+LOOMTEST_STAND_IN(FakeContainer, CLoomObject);
 
 #define LOOM_FAKE_CLASS(Name, Base) \
   class Name : public Base {        \
     wxDECLARE_DYNAMIC_CLASS(Name);  \
   };                                \
-  wxIMPLEMENT_DYNAMIC_CLASS(Name, Base)
+  LOOMTEST_STAND_IN(Name, Base)
 
 LOOM_FAKE_CLASS(CWebForm, FakeContainer);
 LOOM_FAKE_CLASS(CWebAddon, CWebForm);
@@ -100,7 +101,7 @@ class CWebBadge : public CLoomObject, public CLoomObject::BadgeTarget {
  private:
   wxDECLARE_DYNAMIC_CLASS(CWebBadge);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebBadge, CLoomObject);
+LOOMTEST_STAND_IN(CWebBadge, CLoomObject);
 
 using R = CLoomObject::ContainerRelations;
 

@@ -8,6 +8,7 @@
 #include "core/LoomPage.h"
 #include "records/AnimationCatalogue.h"
 #include "support/TestHelpers.h"
+#include "support/StandIns.h"
 
 #include <gtest/gtest.h>
 
@@ -16,26 +17,27 @@
 #include <sstream>
 #include <string>
 
-void PrintTo(const wxString& s, std::ostream* os) { *os << '"' << s.utf8_string() << '"'; }
+inline void PrintTo(const wxString& s, std::ostream* os) { *os << '"' << s.utf8_string() << '"'; }
 
 // ---- Object classes the layout CSS recognises by name --------------------------
 // The real classes live in the objects layer; these stand-ins register the
 // same names and answer the settings the CSS reads.
 
+namespace {
 class CWebText : public CLoomObject {
   wxDECLARE_DYNAMIC_CLASS(CWebText);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebText, CLoomObject);
+LOOMTEST_STAND_IN(CWebText, CLoomObject);
 
 class CWebLayoutGrid : public CLoomObject {
   wxDECLARE_DYNAMIC_CLASS(CWebLayoutGrid);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebLayoutGrid, CLoomObject);
+LOOMTEST_STAND_IN(CWebLayoutGrid, CLoomObject);
 
 class CWebPhotoGallery : public CLoomObject {
   wxDECLARE_DYNAMIC_CLASS(CWebPhotoGallery);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebPhotoGallery, CLoomObject);
+LOOMTEST_STAND_IN(CWebPhotoGallery, CLoomObject);
 
 class CWebFlexBoxContainer : public CLoomObject {
  public:
@@ -43,7 +45,7 @@ class CWebFlexBoxContainer : public CLoomObject {
   bool wrapped = false;
   wxDECLARE_DYNAMIC_CLASS(CWebFlexBoxContainer);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebFlexBoxContainer, CLoomObject);
+LOOMTEST_STAND_IN(CWebFlexBoxContainer, CLoomObject);
 
 class CWebBootstrapCardContainer : public CWebFlexBoxContainer,
                                    public CLoomObject::ContainerRelations,
@@ -57,7 +59,7 @@ class CWebBootstrapCardContainer : public CWebFlexBoxContainer,
   int mode = 0, gutter = 0, gap = 0;
   wxDECLARE_DYNAMIC_CLASS(CWebBootstrapCardContainer);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebBootstrapCardContainer, CWebFlexBoxContainer);
+LOOMTEST_STAND_IN(CWebBootstrapCardContainer, CWebFlexBoxContainer);
 
 class CWebFlexGrid : public CLoomObject, public CLoomObject::LayoutCssSource {
  public:
@@ -72,7 +74,7 @@ class CWebFlexGrid : public CLoomObject, public CLoomObject::LayoutCssSource {
   bool inner = false;
   wxDECLARE_DYNAMIC_CLASS(CWebFlexGrid);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebFlexGrid, CLoomObject);
+LOOMTEST_STAND_IN(CWebFlexGrid, CLoomObject);
 
 class CWebjQueryMenu : public CLoomObject {
  public:
@@ -82,7 +84,7 @@ class CWebjQueryMenu : public CLoomObject {
   }
   wxDECLARE_DYNAMIC_CLASS(CWebjQueryMenu);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebjQueryMenu, CLoomObject);
+LOOMTEST_STAND_IN(CWebjQueryMenu, CLoomObject);
 
 class CWebProtectLogin : public CLoomObject, public CLoomObject::LayoutCssSource {
  public:
@@ -93,7 +95,8 @@ class CWebProtectLogin : public CLoomObject, public CLoomObject::LayoutCssSource
   int layout = 0, border = 0;
   wxDECLARE_DYNAMIC_CLASS(CWebProtectLogin);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebProtectLogin, CLoomObject);
+LOOMTEST_STAND_IN(CWebProtectLogin, CLoomObject);
+}  // namespace
 
 namespace {
 

@@ -27,7 +27,9 @@
 #include "support/TestHelpers.h"
 #include "util/AppServices.h"
 #include "util/Serialize.h"
+#include "support/StandIns.h"
 
+namespace {
 class CProjectTestBox : public CLoomObject {
  public:
   int m_corner = 0;
@@ -39,7 +41,8 @@ class CProjectTestBox : public CLoomObject {
  private:
   wxDECLARE_DYNAMIC_CLASS(CProjectTestBox);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CProjectTestBox, CLoomObject);
+LOOMTEST_STAND_IN(CProjectTestBox, CLoomObject);
+}  // namespace
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
 #include "support/TestHelpers.h"
+#include "support/StandIns.h"
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
@@ -15,6 +16,7 @@
 
 // Stand-ins of the object classes, registered under their real names so the
 // writer's class tests see them.
+namespace {
 class TestObject : public CLoomObject, public loom::ResponsiveCssSource {
  public:
   loom::ResponsiveCssFacts facts;
@@ -30,16 +32,17 @@ class TestObject : public CLoomObject, public loom::ResponsiveCssSource {
   }
   wxDECLARE_DYNAMIC_CLASS(TestObject);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(TestObject, CLoomObject);
+LOOMTEST_STAND_IN(TestObject, CLoomObject);
 #define LOOM_TEST_CLASS(NAME, BASE) \
   class NAME : public BASE {        \
     wxDECLARE_DYNAMIC_CLASS(NAME);  \
   };                                \
-  wxIMPLEMENT_DYNAMIC_CLASS(NAME, BASE)
+  LOOMTEST_STAND_IN(NAME, BASE)
 LOOM_TEST_CLASS(CWebForm, TestObject);
 LOOM_TEST_CLASS(CWebLayer, CWebForm);
 LOOM_TEST_CLASS(CWebjQueryDialog, TestObject);
 LOOM_TEST_CLASS(CWebHtml, TestObject);
+}  // namespace
 
 namespace {
 

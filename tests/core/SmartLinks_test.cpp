@@ -3,15 +3,18 @@
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
+#include "support/StandIns.h"
 
 #include <gtest/gtest.h>
 
 // A stand-in for the text object class, registered under its name so the
 // base's class tests recognise it.
+namespace {
 class CWebText : public CLoomObject {
   wxDECLARE_DYNAMIC_CLASS(CWebText);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebText, CLoomObject);
+LOOMTEST_STAND_IN(CWebText, CLoomObject);
+}  // namespace
 
 namespace {
 

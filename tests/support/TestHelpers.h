@@ -39,4 +39,10 @@ int RunCommand(const std::string& commandLine, std::string* output = nullptr);
 // True when the program is found on PATH.
 bool HaveProgram(const std::string& name);
 
+// Called by the test mains once the command line is read: refuses to run when
+// two classes share one name in wx's class table (test stand-ins must be made
+// with LOOMTEST_STAND_IN, see StandIns.h) and switches the stand-ins as each
+// test starts. False, with the reason on stderr, when the tests cannot run.
+bool PrepareTestRun();
+
 }  // namespace loomtest

@@ -3,6 +3,8 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include "TestHelpers.h"
+
 namespace {
 // A failed wx assertion is a test failure, never a message box.
 void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
@@ -14,6 +16,7 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  if (!loomtest::PrepareTestRun()) return 1;
   wxInitializer init;
   if (!init.IsOk()) return 2;
   wxSetAssertHandler(FailOnAssert);

@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+#include "TestHelpers.h"
+
 namespace {
 // A failed wx assertion is a test failure, never a modal dialog that would
 // hang the run.
@@ -30,6 +32,7 @@ class CTestApp : public wxApp {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  if (!loomtest::PrepareTestRun()) return 1;
   if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
   wxApp::SetInstance(new CTestApp);
   return wxEntry(argc, argv);

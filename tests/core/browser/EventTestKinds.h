@@ -3,7 +3,7 @@
 // The real classes live in the objects layer; the core recognises them by
 // registered class name and reads their settings through the two interfaces
 // the base declares, so the tests register classes of the same names here.
-// Include this header from one test source only per executable.
+// Every test source that includes it has its own copy of the stand-ins.
 
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
@@ -11,6 +11,10 @@
 
 #include <map>
 #include <memory>
+
+#include "support/StandIns.h"
+
+namespace {
 
 class CEventTestKind : public CLoomObject,
                        public CLoomObject::ContainerRelations,
@@ -58,12 +62,13 @@ class CEventTestKind : public CLoomObject,
   class Name : public Base {             \
     wxDECLARE_DYNAMIC_CLASS(Name);       \
   };                                     \
-  wxIMPLEMENT_DYNAMIC_CLASS(Name, Base)
+  LOOMTEST_STAND_IN(Name, Base)
 
 // Defines CEventTestKind's class information and every stand-in class; expand once
 // at namespace scope in the test source.
 #define LOOM_EVENT_TEST_KINDS()                                     \
-  wxIMPLEMENT_DYNAMIC_CLASS(CEventTestKind, CLoomObject);           \
+  namespace {                                                       \
+  LOOMTEST_STAND_IN(CEventTestKind, CLoomObject);                   \
   LOOM_EVENT_TEST_KIND(CWebLayer, CEventTestKind);                  \
   LOOM_EVENT_TEST_KIND(CWebjQueryDialog, CEventTestKind);           \
   LOOM_EVENT_TEST_KIND(CWebPanelMenu, CEventTestKind);              \
@@ -93,7 +98,8 @@ class CEventTestKind : public CLoomObject,
   LOOM_EVENT_TEST_KIND(CWebjQuerySlider, CEventTestKind);           \
   LOOM_EVENT_TEST_KIND(CWebBadge, CEventTestKind);                  \
   LOOM_EVENT_TEST_KIND(CWebFileUpload, CEventTestKind);             \
-  LOOM_EVENT_TEST_KIND(CWebjQueryButton, CEventTestKind)
+  LOOM_EVENT_TEST_KIND(CWebjQueryButton, CEventTestKind);          \
+  }
 
 namespace eventtest {
 
@@ -127,3 +133,5 @@ inline CEventEx MakeEvent(const wxString& trigger, int action, const wxString& t
 }
 
 }  // namespace eventtest
+
+}  // namespace

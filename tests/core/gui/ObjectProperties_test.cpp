@@ -7,6 +7,7 @@
 #include "core/LoomPage.h"
 #include "support/TestHelpers.h"
 #include "util/AppServices.h"
+#include "support/StandIns.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include <memory>
 
 // A badge class for the tests, registered under the badge's class name.
+namespace {
 class CWebBadge : public CLoomObject, public CLoomObject::BadgeTarget {
  public:
   wxString m_target;
@@ -26,7 +28,8 @@ class CWebBadge : public CLoomObject, public CLoomObject::BadgeTarget {
   void SetBadgeTargetName(const wxString& name) override { m_target = name; }
   wxDECLARE_DYNAMIC_CLASS(CWebBadge);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CWebBadge, CLoomObject);
+LOOMTEST_STAND_IN(CWebBadge, CLoomObject);
+}  // namespace
 
 namespace {
 

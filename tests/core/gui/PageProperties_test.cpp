@@ -7,6 +7,7 @@
 #include "core/LoomPage.h"
 #include "util/Charsets.h"
 #include "util/Languages.h"
+#include "support/StandIns.h"
 
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
@@ -21,12 +22,13 @@
 
 #include <functional>
 
+namespace {
 // Stand-ins for page-object classes that the core asks about by name.
 #define LOOM_TEST_CLASS(Name, Base) \
   class Name : public Base {        \
     wxDECLARE_DYNAMIC_CLASS(Name);  \
   };                                \
-  wxIMPLEMENT_DYNAMIC_CLASS(Name, Base)
+  LOOMTEST_STAND_IN(Name, Base)
 
 LOOM_TEST_CLASS(CWebMasterPage, CLoomObject);
 LOOM_TEST_CLASS(CWebBookmark, CLoomObject);
@@ -36,6 +38,7 @@ LOOM_TEST_CLASS(CWebjQueryTabs, CWebLayer);
 LOOM_TEST_CLASS(CWebTimer, CLoomObject);
 LOOM_TEST_CLASS(CWebEmbeddedPage, CLoomObject);
 LOOM_TEST_CLASS(CWebInlineFrame, CLoomObject);
+}  // namespace
 
 namespace {
 

@@ -107,3 +107,14 @@ function(loom_link_objects target)
     target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,objects>")
   endif()
 endfunction()
+
+# loom_private_home_library(): the library that gives a test or benchmark
+# process a home folder of its own (tests/support/PrivateHome.h); made once,
+# by whichever of tests/ and bench/ asks first.
+function(loom_private_home_library)
+  if(NOT TARGET loom_private_home)
+    add_library(loom_private_home STATIC ${PROJECT_SOURCE_DIR}/tests/support/PrivateHome.cpp)
+    target_include_directories(loom_private_home PUBLIC ${PROJECT_SOURCE_DIR}/tests/support)
+    loom_warnings(loom_private_home)
+  endif()
+endfunction()

@@ -3,6 +3,7 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include "PrivateHome.h"
 #include "TestHelpers.h"
 
 namespace {
@@ -15,6 +16,8 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before anything reads HOME: the tests never write into the user's home.
+  loomtest::CPrivateHome home;
   ::testing::InitGoogleTest(&argc, argv);
   if (!loomtest::PrepareTestRun()) return 1;
   wxInitializer init;

@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "PrivateHome.h"
 #include "TestHelpers.h"
 
 namespace {
@@ -31,9 +32,14 @@ class CTestApp : public wxApp {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before GTK or wx read HOME: the tests never write into the user's home.
+  loomtest::CPrivateHome home;
   ::testing::InitGoogleTest(&argc, argv);
   if (!loomtest::PrepareTestRun()) return 1;
   if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
+  // Messages logged while wx starts GTK (a display that cannot be opened) go
+  // to stderr too, rather than to a message box that needs that display.
+  delete wxLog::SetActiveTarget(new wxLogStderr);
   wxApp::SetInstance(new CTestApp);
   return wxEntry(argc, argv);
 }

@@ -224,9 +224,7 @@ TEST_F(EventAttributesTest, UsesEcommercePlatform) {
 // ---- In the browser -------------------------------------------------------------
 
 TEST_F(EventAttributesTest, ElementsRunTheirActionsInChromium) {
-  if (loomtest::browser::FindChromium().empty()) {
-    GTEST_SKIP() << "chromium is not installed: the browser checks of event attributes are skipped";
-  }
+  LOOM_REQUIRE_TOOL_IF(!loomtest::browser::FindChromium().empty(), "chromium");
   const wxString hostile = wxString::FromUTF8("Q\"'&<>\\ z é");
   auto element = [](const wxString& tag, const wxString& extra, CLoomObject& o) {
     const wxString attributes = o.GetEventAttributes();

@@ -620,7 +620,7 @@ std::map<std::string, std::string> Computed(const loomtest::TempDir& dir, const 
 }  // namespace
 
 TEST(BrowserCss, LayoutTransitionAndAnimationAtTwoWidths) {
-  if (!wxFileExists(kChromium)) GTEST_SKIP() << "chromium is not installed (/usr/bin/chromium missing)";
+  LOOM_REQUIRE_TOOL_IF(wxFileExists(kChromium), "chromium (/usr/bin/chromium)");
 
   Catalogue catalogue;
   catalogue.Add("pulse", {CAnimationKeyFrame(0, "opacity", "0.25"), CAnimationKeyFrame(100, "opacity", "1")});

@@ -371,7 +371,7 @@ TEST_F(ObjectEventsTest, NamesAndValuesAreEscapedForScriptAndSelectors) {
 }
 
 TEST_F(ObjectEventsTest, NodeAcceptsEveryStatement) {
-  if (!loomtest::HaveProgram("node")) GTEST_SKIP() << "node is not installed";
+  LOOM_REQUIRE_TOOL("node");
   std::vector<wxString> scripts;
   auto add = [&](const CEventEx& event) {
     const wxString statement = site.owner->GetActionScript(event);
@@ -545,7 +545,7 @@ TEST_F(ObjectEventsTest, ViewportScriptWithRevealAndHide) {
   EXPECT_FALSE(o.m_scrollView) << "the flag is cleared afterwards";
   // Outside the scroll-view script the same event is an ordinary effect.
   EXPECT_EQ(o.GetActionScript(fade), "ShowObjectWithEffect('My Obj-1', 1, 'fade', 600)");
-  if (loomtest::HaveProgram("node")) {
+  if (loomtest::HaveTool("node")) {
     EXPECT_TRUE(NodeCheck({o.GetViewportScript()}).empty());
   }
 }
@@ -598,7 +598,7 @@ TEST_F(ObjectEventsTest, ListenerScript) {
       "   ;\r\n"
       "}\r\n";
   EXPECT_EQ(o.GetListenerScript(), expected);
-  if (loomtest::HaveProgram("node")) {
+  if (loomtest::HaveTool("node")) {
     EXPECT_TRUE(NodeCheck({expected}).empty());
   }
 

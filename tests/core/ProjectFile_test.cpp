@@ -201,7 +201,7 @@ TEST(ProjectFile, SaveOpenSaveGivesIdenticalBytes) {
 }
 
 TEST(ProjectFile, PythonDecoderReadsWhatIsWritten) {
-  if (!loomtest::HaveProgram("python3")) GTEST_SKIP() << "python3 missing";
+  LOOM_REQUIRE_TOOL("python3");
   loomtest::TempDir dir;
   CLoomDoc doc;
   BuildSite(doc, 2);
@@ -235,7 +235,7 @@ TEST(ProjectFile, PythonDecoderReadsWhatIsWritten) {
 
 // Files written by the independent encoder, at several format versions.
 TEST(ProjectFile, ReadsFilesOfEveryVersion) {
-  if (!loomtest::HaveProgram("python3")) GTEST_SKIP() << "python3 missing";
+  LOOM_REQUIRE_TOOL("python3");
   HostScope scope;
   loomtest::TempDir dir;
   const auto savedTypes = LoomApp().GetFileTypes();
@@ -325,7 +325,7 @@ TEST(ProjectFile, ReadsFilesOfEveryVersion) {
 }
 
 TEST(ProjectFile, RefusedAndDamagedFilesLeaveSiteAndFileUntouched) {
-  if (!loomtest::HaveProgram("python3")) GTEST_SKIP() << "python3 missing";
+  LOOM_REQUIRE_TOOL("python3");
   HostScope scope;
   loomtest::TempDir dir;
   CLoomDoc current;

@@ -238,8 +238,7 @@ bool RunAtWidth(const wxString& file, int width, wxString& result, std::string& 
 }
 
 TEST(ResponsiveCssBrowser, BlocksApplyOnTheirSideOfEachBreakpoint) {
-  if (loomtest::browser::FindChromium().empty())
-    GTEST_SKIP() << "chromium is not installed; browser check skipped";
+  LOOM_REQUIRE_TOOL_IF(!loomtest::browser::FindChromium().empty(), "chromium");
   for (bool largerThan : {false, true}) {
     CLoomPage page;
     page.m_breakpointLargerThan = largerThan;

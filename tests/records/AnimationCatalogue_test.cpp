@@ -104,7 +104,7 @@ TEST(AnimationCatalogue, OddTextsSurviveTheRoundTrip) {
   ASSERT_EQ(read.size(), sets.size());
   for (size_t i = 0; i < sets.size(); ++i) EXPECT_EQ(read[i], sets[i]) << i;
   // The file itself is well-formed XML.
-  if (loomtest::HaveProgram("xmllint")) {
+  if (loomtest::HaveTool("xmllint")) {
     EXPECT_EQ(
         loomtest::RunCommand("xmllint --noout '" + std::string(dir.File("odd.dat").utf8_str()) + "' 2>&1"),
         0);

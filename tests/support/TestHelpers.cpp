@@ -70,6 +70,19 @@ bool HaveProgram(const std::string& name) {
   return RunCommand("command -v " + name + " >/dev/null 2>&1") == 0;
 }
 
+bool InCi() {
+  const char* ci = std::getenv("CI");
+  if (!ci) return false;
+  const std::string value(ci);
+  return !value.empty() && value != "0" && value != "false";
+}
+
+bool HaveTool(const std::string& name) {
+  if (HaveProgram(name)) return true;
+  if (InCi()) ADD_FAILURE() << "missing tool: " << name << " (required when CI is set)";
+  return false;
+}
+
 namespace {
 // Each test runs with the stand-ins of the file that defines it; a test
 // suite's set-up with those of its first test.

@@ -1,5 +1,6 @@
 #include "StandIns.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -69,10 +70,19 @@ void UseStandInsOf(const char* file) {
 }
 
 wxString DuplicateClassNames() {
+  // Stand-ins may share a real name with each other (only one file's are
+  // entered under it at a time), never with a class entered for good.
+  std::set<wxString> standIns;
+  for (const StandIn& s : StandIns()) standIns.insert(wxString(s.name.get(), s.bar));
   std::set<wxString> seen;
   std::set<wxString> twice;
-  for (const wxClassInfo* info = wxClassInfo::GetFirst(); info; info = info->GetNext())
-    if (!seen.insert(info->GetClassName()).second) twice.insert(info->GetClassName());
+  for (const wxClassInfo* info = wxClassInfo::GetFirst(); info; info = info->GetNext()) {
+    const bool standIn = std::any_of(StandIns().begin(), StandIns().end(),
+                                     [&](const StandIn& s) { return s.name.get() == info->GetClassName(); });
+    if (standIn) continue;
+    const wxString name = info->GetClassName();
+    if (!seen.insert(name).second || standIns.count(name)) twice.insert(name);
+  }
   wxString text;
   for (const wxString& name : twice) text += name + "\n";
   return text;

@@ -27,9 +27,10 @@ const wxChar* StandInName(const wchar_t* name, const char* file);
 // other stand-in under its private one.
 void UseStandInsOf(const char* file);
 
-// Names that more than one class has entered in wx's class table (a class
-// defined with wxIMPLEMENT_DYNAMIC_CLASS in two test files of one executable),
-// one per line; empty when every name is taken once.
+// Names taken by more than one class in wx's class table (a class defined
+// with wxIMPLEMENT_DYNAMIC_CLASS in two test files of one executable, or under
+// the real name of a stand-in), one per line; empty when every name is taken
+// once. Stand-ins sharing a real name with each other are fine.
 wxString DuplicateClassNames();
 
 }  // namespace loomtest

@@ -5,16 +5,14 @@ function(loom_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
 
-# loom_add_test(NAME name SOURCES a.cpp ... LIBS lib ... [GUI] [LABELS l ...])
-# Tests that move the real pointer, type real keys or look at the keyboard
-# focus (wxUIActionSimulator, xdotool, FindFocus) share the one X display with
-# every other GUI test, whose windows may lie where the click lands or take the
-# focus: they run alone (RUN_SERIAL).
+# loom_add_test(NAME name SOURCES a.cpp ... LIBS lib ... [GUI] [SERIAL] [LABELS l ...])
 # One GoogleTest executable; its cases are discovered when CTest runs, so GUI
 # tests list themselves under the same display the run has. GUI tests get a
 # main that starts a wxApp; the others a plain main that initialises wxBase.
+# Both mains give the process a private home folder. SERIAL cases run alone
+# (RUN_SERIAL).
 function(loom_add_test)
-  cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "GUI;SERIAL" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   if(T_GUI)
     target_link_libraries(${T_NAME} PRIVATE loom_test_main_gui)
@@ -28,13 +26,9 @@ function(loom_add_test)
     LOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   loom_warnings(${T_NAME})
   set(props TIMEOUT 300)
-  foreach(src ${T_SOURCES})
-    file(READ ${src} text)
-    if(text MATCHES "wxUIActionSimulator|xdotool|FindFocus")
-      list(APPEND props RUN_SERIAL TRUE)
-      break()
-    endif()
-  endforeach()
+  if(T_SERIAL)
+    list(APPEND props RUN_SERIAL TRUE)
+  endif()
   if(T_LABELS)
     list(APPEND props LABELS "${T_LABELS}")
   endif()
@@ -44,19 +38,46 @@ function(loom_add_test)
     PROPERTIES ${props})
 endfunction()
 
-# Every *_test.cpp of a folder becomes its own test executable, named after the
-# folder's prefix and the file, linking only the libraries given.
+# loom_add_tests_in_folder(prefix LIBS lib ... [GUI] [LINK_OBJECTS])
+# Every *_test.cpp of the calling folder goes into one executable,
+# <prefix>_tests, linking only the libraries given (LINK_OBJECTS: the
+# page-object library, linked whole), so the folder's link stays one link
+# however many test files it holds.
+# Test files that move the real pointer, type real keys or look at the keyboard
+# focus (wxUIActionSimulator, xdotool, FindFocus) share the one X display with
+# every other GUI test, whose windows may lie where the click lands or take the
+# focus: they go into a second executable, <prefix>_serial_tests, whose cases
+# run alone (RUN_SERIAL) while the rest of the folder runs in parallel. So do
+# files that use the clipboard: the X selection is one for the whole display.
 function(loom_add_tests_in_folder prefix)
-  cmake_parse_arguments(F "GUI" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(F "GUI;LINK_OBJECTS" "" "LIBS" ${ARGN})
   file(GLOB files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  set(parallel_files)
+  set(serial_files)
   foreach(f ${files})
-    get_filename_component(stem ${f} NAME_WE)
-    if(F_GUI)
-      loom_add_test(NAME ${prefix}_${stem} SOURCES ${f} LIBS ${F_LIBS} GUI)
+    file(READ ${f} text)
+    if(text MATCHES "wxUIActionSimulator|xdotool|FindFocus|wxTheClipboard")
+      list(APPEND serial_files ${f})
     else()
-      loom_add_test(NAME ${prefix}_${stem} SOURCES ${f} LIBS ${F_LIBS})
+      list(APPEND parallel_files ${f})
     endif()
   endforeach()
+  set(gui)
+  if(F_GUI)
+    set(gui GUI)
+  endif()
+  if(parallel_files)
+    loom_add_test(NAME ${prefix}_tests SOURCES ${parallel_files} LIBS ${F_LIBS} ${gui})
+    if(F_LINK_OBJECTS)
+      loom_link_objects(${prefix}_tests)
+    endif()
+  endif()
+  if(serial_files)
+    loom_add_test(NAME ${prefix}_serial_tests SOURCES ${serial_files} LIBS ${F_LIBS} ${gui} SERIAL)
+    if(F_LINK_OBJECTS)
+      loom_link_objects(${prefix}_serial_tests)
+    endif()
+  endif()
 endfunction()
 
 # loom_add_layer(NAME name DEPS lib ...): a static library of every .cpp in the
@@ -85,5 +106,16 @@ function(loom_link_objects target)
     target_link_libraries(${target} PRIVATE objects)
   else()
     target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,objects>")
+  endif()
+endfunction()
+
+# loom_private_home_library(): the library that gives a test or benchmark
+# process a home folder of its own (tests/support/PrivateHome.h); made once,
+# by whichever of tests/ and bench/ asks first.
+function(loom_private_home_library)
+  if(NOT TARGET loom_private_home)
+    add_library(loom_private_home STATIC ${PROJECT_SOURCE_DIR}/tests/support/PrivateHome.cpp)
+    target_include_directories(loom_private_home PUBLIC ${PROJECT_SOURCE_DIR}/tests/support)
+    loom_warnings(loom_private_home)
   endif()
 endfunction()

@@ -196,6 +196,12 @@ void CMeshGradientCtrl::OnFocusChange(wxFocusEvent& event) {
 void CMeshGradientCtrl::OnPaint(wxPaintEvent&) {
   wxAutoBufferedPaintDC dc(this);
   PaintTo(dc);
+  // The focus ring belongs to the window on screen, not to the picture of
+  // the gradient that PaintTo draws.
+  if (HasFocus()) {
+    const wxRect client(GetClientAreaOrigin(), GetClientSize());
+    wxRendererNative::Get().DrawFocusRect(this, dc, wxRect(client).Deflate(2));
+  }
 }
 
 void CMeshGradientCtrl::PaintTo(wxDC& dc) {
@@ -217,8 +223,6 @@ void CMeshGradientCtrl::PaintTo(wxDC& dc) {
     for (int i = 1; i < count; ++i) DrawLayer(gc.get(), i, area);
   }
   DrawHandles(gc.get(), area);
-  gc.reset();
-  if (HasFocus()) wxRendererNative::Get().DrawFocusRect(this, dc, wxRect(client).Deflate(2));
 }
 
 void CMeshGradientCtrl::DrawLayer(wxGraphicsContext* gc, int index, const wxRect& area) {

@@ -17,8 +17,9 @@
 #include <cstdlib>
 #include <vector>
 
-void PrintTo(const wxColour& colour, std::ostream* os) {
+inline void PrintTo(const wxColour& colour, std::ostream* os) {
   *os << (colour.IsOk() ? colour.GetAsString(wxC2S_CSS_SYNTAX).ToStdString() : std::string("(null)"));
+  if (colour.IsOk()) *os << " alpha " << int(colour.Alpha());
 }
 
 #include "support/EventLoop.h"

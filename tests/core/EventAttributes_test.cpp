@@ -6,11 +6,14 @@
 #include "core/browser/EventTestKinds.h"
 #include "support/TestHelpers.h"
 #include "util/Escaping.h"
+#include "support/StandIns.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+namespace {
 
 LOOM_EVENT_TEST_KINDS();
 
@@ -19,7 +22,6 @@ using eventtest::Site;
 using Rel = CLoomObject::ContainerRelations;
 using Set = CLoomObject::EventTargetSettings;
 
-namespace {
 
 const char* const kPizza = "12\" pizza & 'co' <b>";
 const char* const kPizzaHtml = "12&quot; pizza &amp; 'co' &lt;b&gt;";
@@ -225,9 +227,7 @@ TEST_F(EventAttributesTest, UsesEcommercePlatform) {
 // ---- In the browser -------------------------------------------------------------
 
 TEST_F(EventAttributesTest, ElementsRunTheirActionsInChromium) {
-  if (loomtest::browser::FindChromium().empty()) {
-    GTEST_SKIP() << "chromium is not installed: the browser checks of event attributes are skipped";
-  }
+  LOOM_REQUIRE_TOOL_IF(!loomtest::browser::FindChromium().empty(), "chromium");
   const wxString hostile = wxString::FromUTF8("Q\"'&<>\\ z é");
   auto element = [](const wxString& tag, const wxString& extra, CLoomObject& o) {
     const wxString attributes = o.GetEventAttributes();

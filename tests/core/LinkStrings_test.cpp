@@ -10,6 +10,9 @@
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
 #include "core/ObjectKind.h"
+#include "support/StandIns.h"
+
+namespace {
 
 // Test kinds with the roles the anchor list recognises (the real classes live
 // in the objects layer).
@@ -17,7 +20,7 @@
   class Name : public Base {             \
     wxDECLARE_DYNAMIC_CLASS(Name);       \
   };                                     \
-  wxIMPLEMENT_DYNAMIC_CLASS(Name, Base); \
+  LOOMTEST_STAND_IN(Name, Base); \
   LOOM_REGISTER_KIND(Name, 0, "Unknown", __VA_ARGS__)
 
 LOOM_FAKE_CLASS(CTestBookmarkKind, CLoomObject, KindRole::Bookmark, {});
@@ -25,7 +28,6 @@ LOOM_FAKE_CLASS(CTestLayerKind, CLoomObject, KindRole::Layer, {});
 LOOM_FAKE_CLASS(CTestTabsKind, CTestLayerKind, KindRole::Tabs, {KindTrait::PanelContainer});
 LOOM_FAKE_CLASS(CTestPlainThingKind, CLoomObject, KindRole::None, {});
 
-namespace {
 
 wxArrayString Strings(std::initializer_list<const char*> items) {
   wxArrayString list;

@@ -5,6 +5,7 @@
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
 #include "core/ObjectKind.h"
+#include "support/StandIns.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ class CTestTextKind : public CLoomObject, public CNewObjectDefaults {
  private:
   wxDECLARE_DYNAMIC_CLASS(CTestTextKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CTestTextKind, CLoomObject);
+LOOMTEST_STAND_IN(CTestTextKind, CLoomObject);
 LOOM_REGISTER_KIND(CTestTextKind, 0, "Unknown", KindRole::Text, {KindTrait::MakesImage});
 
 class CTestShapeKind : public CLoomObject, public CNewObjectDefaults {
@@ -32,7 +33,7 @@ class CTestShapeKind : public CLoomObject, public CNewObjectDefaults {
  private:
   wxDECLARE_DYNAMIC_CLASS(CTestShapeKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CTestShapeKind, CLoomObject);
+LOOMTEST_STAND_IN(CTestShapeKind, CLoomObject);
 LOOM_REGISTER_KIND(CTestShapeKind, 0, "Unknown", KindRole::Shape,
                    {KindTrait::MakesImage, KindTrait::AnimatesOwnElementUnlessWrapped});
 
@@ -47,7 +48,7 @@ class CTestEmbeddedPageKind : public CLoomObject, public CLoomObject::ContainerR
  private:
   wxDECLARE_DYNAMIC_CLASS(CTestEmbeddedPageKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CTestEmbeddedPageKind, CLoomObject);
+LOOMTEST_STAND_IN(CTestEmbeddedPageKind, CLoomObject);
 LOOM_REGISTER_KIND(CTestEmbeddedPageKind, 0, "Unknown", KindRole::EmbeddedPage, {});
 
 class ImageObject : public CLoomObject {
@@ -59,7 +60,7 @@ class ImageObject : public CLoomObject {
  private:
   wxDECLARE_DYNAMIC_CLASS(ImageObject);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(ImageObject, CLoomObject);
+LOOMTEST_STAND_IN(ImageObject, CLoomObject);
 
 class Host : public CDocumentHost {
  public:

@@ -6,6 +6,7 @@
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
 #include "core/ObjectKind.h"
+#include "support/StandIns.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +19,13 @@ namespace {
 class CTestFormKind : public CLoomObject {
   wxDECLARE_DYNAMIC_CLASS(CTestFormKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CTestFormKind, CLoomObject);
+LOOMTEST_STAND_IN(CTestFormKind, CLoomObject);
 LOOM_REGISTER_KIND(CTestFormKind, 0, "Unknown", KindRole::Form, {KindTrait::Container});
 
 class CTestBadgeKind : public CLoomObject {
   wxDECLARE_DYNAMIC_CLASS(CTestBadgeKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CTestBadgeKind, CLoomObject);
+LOOMTEST_STAND_IN(CTestBadgeKind, CLoomObject);
 LOOM_REGISTER_KIND(CTestBadgeKind, 0, "Unknown", KindRole::Badge, {});
 
 class CTestEmbeddedPageKind : public CLoomObject, public CLoomObject::ContainerRelations {
@@ -45,13 +46,13 @@ class CTestEmbeddedPageKind : public CLoomObject, public CLoomObject::ContainerR
  private:
   wxDECLARE_DYNAMIC_CLASS(CTestEmbeddedPageKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CTestEmbeddedPageKind, CLoomObject);
+LOOMTEST_STAND_IN(CTestEmbeddedPageKind, CLoomObject);
 LOOM_REGISTER_KIND(CTestEmbeddedPageKind, 0, "Unknown", KindRole::EmbeddedPage, {});
 
 class CTestMasterPageKind : public CTestEmbeddedPageKind {
   wxDECLARE_DYNAMIC_CLASS(CTestMasterPageKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CTestMasterPageKind, CTestEmbeddedPageKind);
+LOOMTEST_STAND_IN(CTestMasterPageKind, CTestEmbeddedPageKind);
 LOOM_REGISTER_KIND(CTestMasterPageKind, 0, "Unknown", KindRole::MasterPage, {});
 
 // Records the walks' calls.
@@ -67,7 +68,7 @@ class Probe : public CLoomObject {
  private:
   wxDECLARE_DYNAMIC_CLASS(Probe);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(Probe, CLoomObject);
+LOOMTEST_STAND_IN(Probe, CLoomObject);
 
 class Host : public CDocumentHost {
  public:

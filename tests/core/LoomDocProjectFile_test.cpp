@@ -28,7 +28,9 @@
 #include "support/TestHelpers.h"
 #include "util/LoomAppServices.h"
 #include "util/Serialize.h"
+#include "support/StandIns.h"
 
+namespace {
 class CProjectTestBox : public CLoomObject {
  public:
   int m_corner = 0;
@@ -40,7 +42,8 @@ class CProjectTestBox : public CLoomObject {
  private:
   wxDECLARE_DYNAMIC_CLASS(CProjectTestBox);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CProjectTestBox, CLoomObject);
+LOOMTEST_STAND_IN(CProjectTestBox, CLoomObject);
+}  // namespace
 
 namespace {
 
@@ -199,7 +202,7 @@ TEST(ProjectFile, SaveOpenSaveGivesIdenticalBytes) {
 }
 
 TEST(ProjectFile, PythonDecoderReadsWhatIsWritten) {
-  if (!loomtest::HaveProgram("python3")) GTEST_SKIP() << "python3 missing";
+  LOOM_REQUIRE_TOOL("python3");
   loomtest::TempDir dir;
   CLoomDoc doc;
   BuildSite(doc, 2);
@@ -233,7 +236,7 @@ TEST(ProjectFile, PythonDecoderReadsWhatIsWritten) {
 
 // Files written by the independent encoder, at several format versions.
 TEST(ProjectFile, ReadsFilesOfEveryVersion) {
-  if (!loomtest::HaveProgram("python3")) GTEST_SKIP() << "python3 missing";
+  LOOM_REQUIRE_TOOL("python3");
   HostScope scope;
   loomtest::TempDir dir;
   const auto savedTypes = LoomApp().GetFileTypes();
@@ -323,7 +326,7 @@ TEST(ProjectFile, ReadsFilesOfEveryVersion) {
 }
 
 TEST(ProjectFile, RefusedAndDamagedFilesLeaveSiteAndFileUntouched) {
-  if (!loomtest::HaveProgram("python3")) GTEST_SKIP() << "python3 missing";
+  LOOM_REQUIRE_TOOL("python3");
   HostScope scope;
   loomtest::TempDir dir;
   CLoomDoc current;

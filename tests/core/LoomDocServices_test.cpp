@@ -10,6 +10,7 @@
 #include "records/RecordsHooks.h"
 #include "records/ThemeLibrary.h"
 #include "util/LoomAppServices.h"
+#include "support/StandIns.h"
 
 #include <gtest/gtest.h>
 #include <wx/colourdata.h>
@@ -17,6 +18,8 @@
 #include <wx/sstream.h>
 
 #include <map>
+
+namespace {
 
 // Test kinds with the roles and traits the services ask about; the core
 // library does not link the real page-object classes.
@@ -28,14 +31,14 @@
     CLoomPage* shows = nullptr;          \
     wxDECLARE_DYNAMIC_CLASS(Name);       \
   };                                     \
-  wxIMPLEMENT_DYNAMIC_CLASS(Name, Base); \
+  LOOMTEST_STAND_IN(Name, Base); \
   LOOM_REGISTER_KIND(Name, 0, "Unknown", __VA_ARGS__)
 
 LOOM_TEST_CLASS(CTestTextKind, CLoomObject, KindRole::Text, {KindTrait::MakesImage});
 class CTestMarqueeKind : public CTestTextKind {
   wxDECLARE_DYNAMIC_CLASS(CTestMarqueeKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CTestMarqueeKind, CTestTextKind);
+LOOMTEST_STAND_IN(CTestMarqueeKind, CTestTextKind);
 LOOM_REGISTER_KIND(CTestMarqueeKind, 0, "Unknown", KindRole::None, {});
 LOOM_TEST_CLASS(CTestImageKind, CLoomObject, KindRole::Image,
                 {KindTrait::MakesImage, KindTrait::AnimatesOwnElement});
@@ -44,7 +47,6 @@ LOOM_TEST_CLASS(CTestNavigationBarKind, CLoomObject, KindRole::NavigationBar, {}
 LOOM_TEST_CLASS(CTestEmbeddedPageKind, CLoomObject, KindRole::EmbeddedPage, {});
 LOOM_TEST_CLASS(CTestSlideShowKind, CLoomObject, KindRole::SlideShow, {});
 
-namespace {
 
 template <class T>
 T* Add(CLoomPage* page, const wxString& value, int id = 1) {

@@ -11,6 +11,7 @@
 #include "core/LoomPage.h"
 #include "core/LoomView.h"
 #include "core/ObjectKind.h"
+#include "support/StandIns.h"
 
 #include <gtest/gtest.h>
 
@@ -59,13 +60,13 @@ class FakeContainer : public CLoomObject, public CLoomObject::ContainerRelations
  private:
   wxDECLARE_DYNAMIC_CLASS(FakeContainer);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(FakeContainer, CLoomObject);
+LOOMTEST_STAND_IN(FakeContainer, CLoomObject);
 
 #define LOOM_FAKE_CLASS(Name, Base, ...) \
   class Name : public Base {             \
     wxDECLARE_DYNAMIC_CLASS(Name);       \
   };                                     \
-  wxIMPLEMENT_DYNAMIC_CLASS(Name, Base); \
+  LOOMTEST_STAND_IN(Name, Base); \
   LOOM_REGISTER_KIND(Name, 0, "Unknown", __VA_ARGS__)
 
 LOOM_FAKE_CLASS(CTestFormKind, FakeContainer, KindRole::Form, {KindTrait::Container});
@@ -105,7 +106,7 @@ class CTestBadgeKind : public CLoomObject, public CLoomObject::BadgeTarget {
  private:
   wxDECLARE_DYNAMIC_CLASS(CTestBadgeKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CTestBadgeKind, CLoomObject);
+LOOMTEST_STAND_IN(CTestBadgeKind, CLoomObject);
 LOOM_REGISTER_KIND(CTestBadgeKind, 0, "Unknown", KindRole::Badge, {});
 
 using R = CLoomObject::ContainerRelations;

@@ -10,6 +10,7 @@
 #include "records/AnimationCatalogue.h"
 #include "records/RecordsHooks.h"
 #include "support/TestHelpers.h"
+#include "support/StandIns.h"
 
 #include <gtest/gtest.h>
 
@@ -18,28 +19,30 @@
 #include <sstream>
 #include <string>
 
-void PrintTo(const wxString& s, std::ostream* os) { *os << '"' << s.utf8_string() << '"'; }
+inline void PrintTo(const wxString& s, std::ostream* os) { *os << '"' << s.utf8_string() << '"'; }
 
 // ---- Test kinds with the roles and traits the layout CSS asks about ----------
 // The real classes live in the objects layer; these test classes register
 // kinds of their own and answer the settings the CSS reads.
 
+namespace {
+
 class CTestTextKind : public CLoomObject {
   wxDECLARE_DYNAMIC_CLASS(CTestTextKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CTestTextKind, CLoomObject);
+LOOMTEST_STAND_IN(CTestTextKind, CLoomObject);
 LOOM_REGISTER_KIND(CTestTextKind, 0, "Unknown", KindRole::Text, {KindTrait::MakesImage});
 
 class CTestLayoutGridKind : public CLoomObject {
   wxDECLARE_DYNAMIC_CLASS(CTestLayoutGridKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CTestLayoutGridKind, CLoomObject);
+LOOMTEST_STAND_IN(CTestLayoutGridKind, CLoomObject);
 LOOM_REGISTER_KIND(CTestLayoutGridKind, 0, "Unknown", KindRole::LayoutGrid, {});
 
 class CTestPhotoGalleryKind : public CLoomObject {
   wxDECLARE_DYNAMIC_CLASS(CTestPhotoGalleryKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CTestPhotoGalleryKind, CLoomObject);
+LOOMTEST_STAND_IN(CTestPhotoGalleryKind, CLoomObject);
 LOOM_REGISTER_KIND(CTestPhotoGalleryKind, 0, "Unknown", KindRole::PhotoGallery,
                    {KindTrait::AnimatesOwnElementUnlessWrapped});
 
@@ -49,7 +52,7 @@ class CTestFlexBoxContainerKind : public CLoomObject {
   bool wrapped = false;
   wxDECLARE_DYNAMIC_CLASS(CTestFlexBoxContainerKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CTestFlexBoxContainerKind, CLoomObject);
+LOOMTEST_STAND_IN(CTestFlexBoxContainerKind, CLoomObject);
 LOOM_REGISTER_KIND(CTestFlexBoxContainerKind, 0, "Unknown", KindRole::FlexBoxContainer,
                    {KindTrait::GridLayout});
 
@@ -65,7 +68,7 @@ class CTestCardContainerKind : public CTestFlexBoxContainerKind,
   int mode = 0, gutter = 0, gap = 0;
   wxDECLARE_DYNAMIC_CLASS(CTestCardContainerKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CTestCardContainerKind, CTestFlexBoxContainerKind);
+LOOMTEST_STAND_IN(CTestCardContainerKind, CTestFlexBoxContainerKind);
 LOOM_REGISTER_KIND(CTestCardContainerKind, 0, "Unknown", KindRole::CardContainer, {});
 
 class CTestFlexGridKind : public CLoomObject, public CLoomObject::LayoutCssSource {
@@ -81,7 +84,7 @@ class CTestFlexGridKind : public CLoomObject, public CLoomObject::LayoutCssSourc
   bool inner = false;
   wxDECLARE_DYNAMIC_CLASS(CTestFlexGridKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CTestFlexGridKind, CLoomObject);
+LOOMTEST_STAND_IN(CTestFlexGridKind, CLoomObject);
 LOOM_REGISTER_KIND(CTestFlexGridKind, 0, "Unknown", KindRole::FlexGrid, {KindTrait::GridLayout});
 
 class CTestWidgetMenuKind : public CLoomObject {
@@ -92,7 +95,7 @@ class CTestWidgetMenuKind : public CLoomObject {
   }
   wxDECLARE_DYNAMIC_CLASS(CTestWidgetMenuKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CTestWidgetMenuKind, CLoomObject);
+LOOMTEST_STAND_IN(CTestWidgetMenuKind, CLoomObject);
 LOOM_REGISTER_KIND(CTestWidgetMenuKind, 0, "Unknown", KindRole::WidgetMenu,
                    {KindTrait::AnimatesOwnElementUnlessWrapped});
 
@@ -105,11 +108,10 @@ class CTestProtectLoginKind : public CLoomObject, public CLoomObject::LayoutCssS
   int layout = 0, border = 0;
   wxDECLARE_DYNAMIC_CLASS(CTestProtectLoginKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CTestProtectLoginKind, CLoomObject);
+LOOMTEST_STAND_IN(CTestProtectLoginKind, CLoomObject);
 LOOM_REGISTER_KIND(CTestProtectLoginKind, 0, "Unknown", KindRole::None,
                    {KindTrait::MemberForm, KindTrait::AnimatesOwnElementUnlessWrapped});
 
-namespace {
 
 // An object with text and alignment elements of its own and input sizing.
 class CInnerElements : public CLoomObject {
@@ -631,7 +633,7 @@ std::map<std::string, std::string> Computed(const loomtest::TempDir& dir, const 
 }  // namespace
 
 TEST(BrowserCss, LayoutTransitionAndAnimationAtTwoWidths) {
-  if (!wxFileExists(kChromium)) GTEST_SKIP() << "chromium is not installed (/usr/bin/chromium missing)";
+  LOOM_REQUIRE_TOOL_IF(wxFileExists(kChromium), "chromium (/usr/bin/chromium)");
 
   Catalogue catalogue;
   catalogue.Add("pulse", {CAnimationKeyFrame(0, "opacity", "0.25"), CAnimationKeyFrame(100, "opacity", "1")});

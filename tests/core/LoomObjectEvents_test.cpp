@@ -6,6 +6,7 @@
 #include "core/browser/EventTestKinds.h"
 #include "support/TestHelpers.h"
 #include "util/LoomAppServices.h"
+#include "support/StandIns.h"
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
@@ -15,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace {
+
 LOOM_EVENT_TEST_KINDS();
 
 using eventtest::MakeEvent;
@@ -22,7 +25,6 @@ using eventtest::Site;
 using Rel = CLoomObject::ContainerRelations;
 using Set = CLoomObject::EventTargetSettings;
 
-namespace {
 
 // A page with one object of every kind the statements tell apart.
 struct ActionSite : Site {
@@ -372,7 +374,7 @@ TEST_F(ObjectEventsTest, NamesAndValuesAreEscapedForScriptAndSelectors) {
 }
 
 TEST_F(ObjectEventsTest, NodeAcceptsEveryStatement) {
-  if (!loomtest::HaveProgram("node")) GTEST_SKIP() << "node is not installed";
+  LOOM_REQUIRE_TOOL("node");
   std::vector<wxString> scripts;
   auto add = [&](const CEventEx& event) {
     const wxString statement = site.owner->GetActionScript(event);
@@ -546,7 +548,7 @@ TEST_F(ObjectEventsTest, ViewportScriptWithRevealAndHide) {
   EXPECT_FALSE(o.m_scrollView) << "the flag is cleared afterwards";
   // Outside the scroll-view script the same event is an ordinary effect.
   EXPECT_EQ(o.GetActionScript(fade), "ShowObjectWithEffect('My Obj-1', 1, 'fade', 600)");
-  if (loomtest::HaveProgram("node")) {
+  if (loomtest::HaveTool("node")) {
     EXPECT_TRUE(NodeCheck({o.GetViewportScript()}).empty());
   }
 }
@@ -599,7 +601,7 @@ TEST_F(ObjectEventsTest, ListenerScript) {
       "   ;\r\n"
       "}\r\n";
   EXPECT_EQ(o.GetListenerScript(), expected);
-  if (loomtest::HaveProgram("node")) {
+  if (loomtest::HaveTool("node")) {
     EXPECT_TRUE(NodeCheck({expected}).empty());
   }
 

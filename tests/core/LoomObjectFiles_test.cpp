@@ -238,7 +238,7 @@ TEST_F(ObjectFilesTest, PlaceholderImageIsTheOnePixelGif) {
   const auto bytes = loomtest::ReadBytes(out + "/images/placeholder.gif");
   ASSERT_EQ(bytes.size(), 43u);
   // Read back by an independent decoder.
-  if (loomtest::HaveProgram("python3")) {
+  if (loomtest::HaveTool("python3")) {
     std::string output;
     const std::string script =
         "import sys;d=open(sys.argv[1],'rb').read();"

@@ -19,38 +19,38 @@
 // A container kind, a kind derived from it with a role and trait of its own
 // and two type variants, a class derived from that with no kind of its own,
 // and an unrelated kind with neither role nor trait.
-class CTestHolderKind : public CLoomObject {
-  wxDECLARE_DYNAMIC_CLASS(CTestHolderKind);
+class CKindTestHolder : public CLoomObject {
+  wxDECLARE_DYNAMIC_CLASS(CKindTestHolder);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CTestHolderKind, CLoomObject);
-LOOM_REGISTER_KIND(CTestHolderKind, 901, "Holder", KindRole::Form, {KindTrait::PanelContainer});
+wxIMPLEMENT_DYNAMIC_CLASS(CKindTestHolder, CLoomObject);
+LOOM_REGISTER_KIND(CKindTestHolder, 901, "Holder", KindRole::Form, {KindTrait::PanelContainer});
 
-class CTestCarouselKind : public CTestHolderKind {
-  wxDECLARE_DYNAMIC_CLASS(CTestCarouselKind);
+class CKindTestCarousel : public CKindTestHolder {
+  wxDECLARE_DYNAMIC_CLASS(CKindTestCarousel);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CTestCarouselKind, CTestHolderKind);
-LOOM_REGISTER_KIND(CTestCarouselKind, 902, "Carousel", KindRole::Carousel, {KindTrait::GridLayout},
+wxIMPLEMENT_DYNAMIC_CLASS(CKindTestCarousel, CKindTestHolder);
+LOOM_REGISTER_KIND(CKindTestCarousel, 902, "Carousel", KindRole::Carousel, {KindTrait::GridLayout},
                    {{903, "CarouselA"}, {904, "CarouselB"}});
 
-class CTestCarouselChild : public CTestCarouselKind {
-  wxDECLARE_DYNAMIC_CLASS(CTestCarouselChild);
+class CKindTestCarouselChild : public CKindTestCarousel {
+  wxDECLARE_DYNAMIC_CLASS(CKindTestCarouselChild);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CTestCarouselChild, CTestCarouselKind);
+wxIMPLEMENT_DYNAMIC_CLASS(CKindTestCarouselChild, CKindTestCarousel);
 
-class CTestPlainKind : public CLoomObject {
-  wxDECLARE_DYNAMIC_CLASS(CTestPlainKind);
+class CKindTestPlain : public CLoomObject {
+  wxDECLARE_DYNAMIC_CLASS(CKindTestPlain);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CTestPlainKind, CLoomObject);
-LOOM_REGISTER_KIND(CTestPlainKind, 905, "Plain", KindRole::None, {});
+wxIMPLEMENT_DYNAMIC_CLASS(CKindTestPlain, CLoomObject);
+LOOM_REGISTER_KIND(CKindTestPlain, 905, "Plain", KindRole::None, {});
 
 namespace {
 
 TEST(ObjectKind, RolesAndTraitsFollowTheClassChain) {
   const CLoomObject base;
-  const CTestHolderKind holder;
-  const CTestCarouselKind carousel;
-  const CTestCarouselChild child;
-  const CTestPlainKind plain;
+  const CKindTestHolder holder;
+  const CKindTestCarousel carousel;
+  const CKindTestCarouselChild child;
+  const CKindTestPlain plain;
   struct Case {
     const CLoomObject* object;
     bool form, carouselRole, panels, grid;
@@ -72,9 +72,9 @@ TEST(ObjectKind, RolesAndTraitsFollowTheClassChain) {
 }
 
 TEST(ObjectKind, OnlyTheRegisteringClassIsExactlyItsRole) {
-  const CTestHolderKind holder;
-  const CTestCarouselKind carousel;
-  const CTestCarouselChild child;
+  const CKindTestHolder holder;
+  const CKindTestCarousel carousel;
+  const CKindTestCarouselChild child;
   EXPECT_TRUE(IsExactlyKind(&carousel, KindRole::Carousel));
   EXPECT_FALSE(IsExactlyKind(&child, KindRole::Carousel));
   EXPECT_FALSE(IsExactlyKind(&carousel, KindRole::Form));
@@ -84,9 +84,9 @@ TEST(ObjectKind, OnlyTheRegisteringClassIsExactlyItsRole) {
 
 TEST(ObjectKind, TypeIdsAndNamesComeFromTheRegistration) {
   const CLoomObject base;
-  const CTestHolderKind holder;
-  const CTestCarouselKind carousel;
-  const CTestCarouselChild child;
+  const CKindTestHolder holder;
+  const CKindTestCarousel carousel;
+  const CKindTestCarouselChild child;
   EXPECT_EQ(base.GetType(), 0);
   EXPECT_EQ(base.GetTypeName(), "Unknown");
   EXPECT_EQ(holder.GetType(), 901);
@@ -107,18 +107,22 @@ TEST(ObjectKind, TypeIdsAndNamesComeFromTheRegistration) {
 }
 
 TEST(ObjectKind, LookUpByClassNameAndByRole) {
-  const CObjectKind* carousel = FindKind("CTestCarouselKind");
+  const CObjectKind* carousel = FindKind("CKindTestCarousel");
   ASSERT_NE(carousel, nullptr);
-  EXPECT_EQ(carousel->classInfo, wxCLASSINFO(CTestCarouselKind));
-  EXPECT_EQ(FindKind("CTestCarouselChild"), nullptr);  // registered with wx, but no kind
+  EXPECT_EQ(carousel->classInfo, wxCLASSINFO(CKindTestCarousel));
+  EXPECT_EQ(FindKind("CKindTestCarouselChild"), nullptr);  // registered with wx, but no kind
   EXPECT_EQ(FindKind("CNoSuchKind"), nullptr);
-  EXPECT_EQ(FindKindWithRole(KindRole::Carousel), carousel);
-  EXPECT_EQ(FindKindWithRole(KindRole::Text), nullptr);
+  // Other test kinds of this executable register the carousel role too: the
+  // first registered answers.
+  const CObjectKind* firstCarousel = FindKindWithRole(KindRole::Carousel);
+  ASSERT_NE(firstCarousel, nullptr);
+  EXPECT_EQ(firstCarousel->role, KindRole::Carousel);
+  EXPECT_EQ(FindKindWithRole(KindRole::PayPal), nullptr);  // no kind of the core tests has it
   EXPECT_EQ(FindKindWithRole(KindRole::None), nullptr);
 
   std::vector<std::string> names;
   for (const CObjectKind* kind : AllKinds()) names.push_back(kind->className);
-  for (const char* expected : {"CLoomObject", "CTestHolderKind", "CTestCarouselKind", "CTestPlainKind"})
+  for (const char* expected : {"CLoomObject", "CKindTestHolder", "CKindTestCarousel", "CKindTestPlain"})
     EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
 }
 
@@ -126,16 +130,16 @@ int g_asserts = 0;
 void CountAssert(const wxString&, int, const wxString&, const wxString&, const wxString&) { ++g_asserts; }
 
 TEST(ObjectKind, ClassTestByAnUnregisteredNameFailsLoudly) {
-  const CTestCarouselChild child;
-  EXPECT_TRUE(child.IsOfClass("CTestHolderKind"));
-  EXPECT_TRUE(child.IsOfClass(wxString("CTestCarouselKind")));
+  const CKindTestCarouselChild child;
+  EXPECT_TRUE(child.IsOfClass("CKindTestHolder"));
+  EXPECT_TRUE(child.IsOfClass(wxString("CKindTestCarousel")));
   EXPECT_TRUE(child.IsOfClass("CLoomObject"));
-  EXPECT_FALSE(child.IsOfClass("CTestPlainKind"));
+  EXPECT_FALSE(child.IsOfClass("CKindTestPlain"));
 
   g_asserts = 0;
   wxAssertHandler_t previous = wxSetAssertHandler(CountAssert);
-  const bool literal = child.IsOfClass("CTestMisspeltKind");
-  const bool text = child.IsOfClass(wxString("CTestCarouselChild"));  // a class, but not a kind
+  const bool literal = child.IsOfClass("CKindTestMisspelt");
+  const bool text = child.IsOfClass(wxString("CKindTestCarouselChild"));  // a class, but not a kind
   wxSetAssertHandler(previous);
   EXPECT_FALSE(literal);
   EXPECT_FALSE(text);

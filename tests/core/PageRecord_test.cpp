@@ -25,9 +25,11 @@
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "util/Serialize.h"
+#include "support/StandIns.h"
 
 // Two page-object classes of this test, registered like the real ones: each
 // stores the base record, then a field of its own.
+namespace {
 class CTestBox : public CLoomObject {
  public:
   int m_corner = 0;
@@ -39,7 +41,7 @@ class CTestBox : public CLoomObject {
  private:
   wxDECLARE_DYNAMIC_CLASS(CTestBox);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CTestBox, CLoomObject);
+LOOMTEST_STAND_IN(CTestBox, CLoomObject);
 
 class CTestText : public CLoomObject {
  public:
@@ -52,7 +54,8 @@ class CTestText : public CLoomObject {
  private:
   wxDECLARE_DYNAMIC_CLASS(CTestText);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CTestText, CLoomObject);
+LOOMTEST_STAND_IN(CTestText, CLoomObject);
+}  // namespace
 
 namespace {
 

@@ -7,12 +7,15 @@
 #include "core/LoomPage.h"
 #include "core/ObjectKind.h"
 #include "support/TestHelpers.h"
+#include "support/StandIns.h"
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
 
 #include <map>
 #include <memory>
+
+namespace {
 
 // Test kinds registering the roles the writer's rules ask about.
 class TestObject : public CLoomObject, public loom::ResponsiveCssSource {
@@ -30,19 +33,18 @@ class TestObject : public CLoomObject, public loom::ResponsiveCssSource {
   }
   wxDECLARE_DYNAMIC_CLASS(TestObject);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(TestObject, CLoomObject);
+LOOMTEST_STAND_IN(TestObject, CLoomObject);
 #define LOOM_TEST_CLASS(NAME, BASE, ...) \
   class NAME : public BASE {             \
     wxDECLARE_DYNAMIC_CLASS(NAME);       \
   };                                     \
-  wxIMPLEMENT_DYNAMIC_CLASS(NAME, BASE); \
+  LOOMTEST_STAND_IN(NAME, BASE); \
   LOOM_REGISTER_KIND(NAME, 0, "Unknown", __VA_ARGS__)
 LOOM_TEST_CLASS(CTestFormKind, TestObject, KindRole::Form, {KindTrait::Container});
 LOOM_TEST_CLASS(CTestLayerKind, CTestFormKind, KindRole::Layer, {});
 LOOM_TEST_CLASS(CTestDialogKind, TestObject, KindRole::Dialog, {});
 LOOM_TEST_CLASS(CTestHtmlKind, TestObject, KindRole::Html, {});
 
-namespace {
 
 constexpr const char* kStretch = "stretch content (position and resize child objects relative to layer)";
 
@@ -236,8 +238,7 @@ bool RunAtWidth(const wxString& file, int width, wxString& result, std::string& 
 }
 
 TEST(ResponsiveCssBrowser, BlocksApplyOnTheirSideOfEachBreakpoint) {
-  if (loomtest::browser::FindChromium().empty())
-    GTEST_SKIP() << "chromium is not installed; browser check skipped";
+  LOOM_REQUIRE_TOOL_IF(!loomtest::browser::FindChromium().empty(), "chromium");
   for (bool largerThan : {false, true}) {
     CLoomPage page;
     page.m_breakpointLargerThan = largerThan;

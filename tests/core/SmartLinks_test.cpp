@@ -4,17 +4,19 @@
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
 #include "core/ObjectKind.h"
+#include "support/StandIns.h"
 
 #include <gtest/gtest.h>
+
+namespace {
 
 // A test kind with the text role, which the link rules ask about.
 class CTestTextKind : public CLoomObject {
   wxDECLARE_DYNAMIC_CLASS(CTestTextKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CTestTextKind, CLoomObject);
+LOOMTEST_STAND_IN(CTestTextKind, CLoomObject);
 LOOM_REGISTER_KIND(CTestTextKind, 0, "Unknown", KindRole::Text, {KindTrait::MakesImage});
 
-namespace {
 
 // index(1), contact(2), about/ [team(3), history(4)], blog(6) [post(7)],
 // manual.pdf(5)

@@ -252,7 +252,7 @@ TEST(NamedStyleRecord, WritesTheFixtureBytesAndReadsThemBackUnchanged) {
 }
 
 TEST(NamedStyleRecord, FixturesMatchTheIndependentEncoder) {
-  if (!loomtest::HaveProgram("python3")) GTEST_SKIP() << "python3 not found";
+  LOOM_REQUIRE_TOOL("python3");
   loomtest::TempDir dir;
   const wxString folder = loomtest::DataPath("core/named");
   const std::string cmd = "python3 '" + std::string((folder + "/make_fixtures.py").utf8_str()) + "' '" +

@@ -314,7 +314,7 @@ TEST(AddGradientDialog, CleanedNamesSurviveTheCatalogueFile) {
   ASSERT_EQ(back.size(), list.size());
   for (size_t i = 0; i < list.size(); ++i) EXPECT_EQ(back[i].m_name, list[i].m_name) << i;
 
-  if (!loomtest::HaveProgram("xmllint")) GTEST_SKIP() << "xmllint not installed";
+  LOOM_REQUIRE_TOOL("xmllint");
   const std::string quoted = "'" + path.ToStdString() + "'";
   EXPECT_EQ(loomtest::RunCommand("xmllint --noout " + quoted + " 2>/dev/null"), 0);
   // The same catalogue with the name as typed is no longer XML at all.

@@ -255,7 +255,7 @@ TEST(TTF2SVG, OffsetsPastTheEnd) {
 // --- installed fonts against fc-scan --------------------------------------------------
 
 TEST(TTF2SVG, DejaVuFontsAgreeWithFcScan) {
-  if (!loomtest::HaveProgram("fc-scan")) GTEST_SKIP() << "fc-scan not found (Debian: fontconfig)";
+  LOOM_REQUIRE_TOOL("fc-scan");
   const wxString folder = "/usr/share/fonts/truetype/dejavu";
   if (!wxFileExists(folder + "/DejaVuSans.ttf")) GTEST_SKIP() << "fonts-dejavu-core is not installed";
   wxArrayString files;

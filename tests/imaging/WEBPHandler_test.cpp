@@ -193,8 +193,7 @@ std::string ChunkFourCC(const std::vector<unsigned char>& webp) {
   return webp.size() >= 16 ? std::string(webp.begin() + 12, webp.begin() + 16) : std::string();
 }
 
-#define REQUIRE_PROGRAM(name) \
-  if (!loomtest::HaveProgram(name)) GTEST_SKIP() << name " not found (Debian: webp)"
+#define REQUIRE_PROGRAM(name) LOOM_REQUIRE_TOOL(name)
 
 // --- identity and recognition ---------------------------------------------------
 
@@ -367,7 +366,7 @@ TEST(WebpHandler, LossyRoundTripThroughDwebp) {
     const double ours = Psnr(source, decoded);
     EXPECT_GT(ours, 35.0) << "alpha " << alpha;
     // cwebp with the same settings reaches the same quality.
-    if (loomtest::HaveProgram("cwebp")) {
+    if (loomtest::HaveTool("cwebp")) {
       ASSERT_TRUE(WritePam(dir.File("s.pam"), source));
       const std::string out = dir.File("c.webp").ToStdString();
       ASSERT_EQ(loomtest::RunCommand("cwebp -quiet -q 90 -m 4 '" + dir.File("s.pam").ToStdString() +
@@ -471,7 +470,7 @@ TEST(WebpHandler, MaskColourIsNotTransparency) {
   EXPECT_FALSE(back.HasAlpha());
   EXPECT_FALSE(back.HasMask());
   EXPECT_EQ(FromImage(back).rgba, source.rgba);
-  if (loomtest::HaveProgram("dwebp")) {
+  if (loomtest::HaveTool("dwebp")) {
     loomtest::TempDir dir;
     Raster decoded;
     ASSERT_TRUE(DecodeWithDwebp(dir, webp, decoded));

@@ -17,7 +17,7 @@
 #include "support/TestHelpers.h"
 #include "util/XmlDocument.h"
 
-void PrintTo(const wxString& s, std::ostream* os) { *os << '"' << s.utf8_string() << '"'; }
+inline void PrintTo(const wxString& s, std::ostream* os) { *os << '"' << s.utf8_string() << '"'; }
 
 namespace {
 
@@ -105,7 +105,7 @@ TEST(AnimationCatalogue, OddTextsSurviveTheRoundTrip) {
   ASSERT_EQ(read.size(), sets.size());
   for (size_t i = 0; i < sets.size(); ++i) EXPECT_EQ(read[i], sets[i]) << i;
   // The file itself is well-formed XML.
-  if (loomtest::HaveProgram("xmllint")) {
+  if (loomtest::HaveTool("xmllint")) {
     EXPECT_EQ(
         loomtest::RunCommand("xmllint --noout '" + std::string(dir.File("odd.dat").utf8_str()) + "' 2>&1"),
         0);

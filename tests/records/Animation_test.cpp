@@ -20,7 +20,7 @@
 #include "util/FormatVersions.h"
 #include "util/Serialize.h"
 
-void PrintTo(const wxString& s, std::ostream* os) { *os << '"' << s.utf8_string() << '"'; }
+inline void PrintTo(const wxString& s, std::ostream* os) { *os << '"' << s.utf8_string() << '"'; }
 void PrintTo(const CAnimation& a, std::ostream* os) {
   *os << "{" << a.m_name.utf8_string() << " " << a.m_direction << " " << a.m_duration << " " << a.m_delay
       << " " << a.m_timing << " " << a.m_iterationCount << " " << a.m_fillMode << " " << a.m_playState << "}";

@@ -17,7 +17,7 @@
 #include "support/TestHelpers.h"
 #include "util/Serialize.h"
 
-void PrintTo(const wxString& s, std::ostream* os) { *os << '"' << s.utf8_string() << '"'; }
+inline void PrintTo(const wxString& s, std::ostream* os) { *os << '"' << s.utf8_string() << '"'; }
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "support/TestHelpers.h"
 #include "support/WrittenBytes.h"
 
-void PrintTo(const wxString& s, std::ostream* os) { *os << '"' << s.utf8_string() << '"'; }
+inline void PrintTo(const wxString& s, std::ostream* os) { *os << '"' << s.utf8_string() << '"'; }
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <climits>
 #include <ostream>
 
-void PrintTo(const wxString& s, std::ostream* os) { *os << '"' << s.utf8_string() << '"'; }
+inline void PrintTo(const wxString& s, std::ostream* os) { *os << '"' << s.utf8_string() << '"'; }
 void PrintTo(const CTransition& t, std::ostream* os) {
   *os << "{" << t.m_delay << " " << t.m_duration << " " << t.m_timing << " " << t.m_trigger << " "
       << t.m_property.utf8_string() << " '" << t.m_value.utf8_string() << "'}";

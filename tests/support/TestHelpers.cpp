@@ -1,5 +1,9 @@
 #include "TestHelpers.h"
 
+#include "StandIns.h"
+
+#include <gtest/gtest.h>
+
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -64,6 +68,44 @@ int RunCommand(const std::string& commandLine, std::string* output) {
 
 bool HaveProgram(const std::string& name) {
   return RunCommand("command -v " + name + " >/dev/null 2>&1") == 0;
+}
+
+bool InCi() {
+  const char* ci = std::getenv("CI");
+  if (!ci) return false;
+  const std::string value(ci);
+  return !value.empty() && value != "0" && value != "false";
+}
+
+bool HaveTool(const std::string& name) {
+  if (HaveProgram(name)) return true;
+  if (InCi()) ADD_FAILURE() << "missing tool: " << name << " (required when CI is set)";
+  return false;
+}
+
+namespace {
+// Each test runs with the stand-ins of the file that defines it; a test
+// suite's set-up with those of its first test.
+class CStandInSwitch : public ::testing::EmptyTestEventListener {
+ public:
+  void OnTestSuiteStart(const ::testing::TestSuite& suite) override {
+    if (suite.total_test_count() > 0) UseStandInsOf(suite.GetTestInfo(0)->file());
+  }
+  void OnTestStart(const ::testing::TestInfo& test) override { UseStandInsOf(test.file()); }
+};
+}  // namespace
+
+bool PrepareTestRun() {
+  const wxString twice = DuplicateClassNames();
+  if (!twice.empty()) {
+    std::fprintf(stderr,
+                 "More than one class is registered with wx under these names; define test stand-ins "
+                 "with LOOMTEST_STAND_IN (tests/support/StandIns.h):\n%s",
+                 static_cast<const char*>(twice.utf8_str()));
+    return false;
+  }
+  ::testing::UnitTest::GetInstance()->listeners().Append(new CStandInSwitch);
+  return true;
 }
 
 }  // namespace loomtest

@@ -3,6 +3,9 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include "PrivateHome.h"
+#include "TestHelpers.h"
+
 namespace {
 // A failed wx assertion is a test failure, never a message box.
 void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
@@ -13,7 +16,10 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before anything reads HOME: the tests never write into the user's home.
+  loomtest::CPrivateHome home;
   ::testing::InitGoogleTest(&argc, argv);
+  if (!loomtest::PrepareTestRun()) return 1;
   wxInitializer init;
   if (!init.IsOk()) return 2;
   wxSetAssertHandler(FailOnAssert);

@@ -60,7 +60,7 @@ void MakeFolder(const wxString& p) { ASSERT_TRUE(wxFileName::Mkdir(p, 0755, wxPA
 // A tree of text, binary, empty and nested files comes back out of `unzip`
 // with the same names, sizes and contents; empty folders give no entry.
 TEST(ZipFolder, UnzipExtractsTheSameTree) {
-  if (!loomtest::HaveProgram("unzip")) GTEST_SKIP() << "unzip not installed";
+  LOOM_REQUIRE_TOOL("unzip");
   TempDir dir;
   const wxString src = dir.File("site");
   MakeFolder(src + "/sub/deeper");
@@ -104,7 +104,7 @@ TEST(ZipFolder, UnzipExtractsTheSameTree) {
 // a linked folder outside brings its contents in. A link to a file inside is
 // stored with the file's contents. The walk still completes.
 TEST(ZipFolder, SymbolicLinksOutOfTheTreeAreNotFollowed) {
-  if (!loomtest::HaveProgram("unzip")) GTEST_SKIP() << "unzip not installed";
+  LOOM_REQUIRE_TOOL("unzip");
   TempDir dir;
   const wxString src = dir.File("site");
   const wxString outside = dir.File("secret");
@@ -135,7 +135,7 @@ TEST(ZipFolder, SymbolicLinksOutOfTheTreeAreNotFollowed) {
 // or without read permission) stops the walk; what was written before stays,
 // no empty entry is left for it, and the archive is still valid.
 TEST(ZipFolder, UnreadableFileStopsTheWalkKeepingEarlierEntries) {
-  if (!loomtest::HaveProgram("unzip")) GTEST_SKIP() << "unzip not installed";
+  LOOM_REQUIRE_TOOL("unzip");
   TempDir dir;
   const wxString src = dir.File("site");
   MakeFolder(src);

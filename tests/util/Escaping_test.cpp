@@ -88,7 +88,7 @@ TEST(HtmlEncode, RunsOfBlanksKeepTheirWidth) {
 // --- Entity table --------------------------------------------------------------
 
 TEST(HtmlEntities, TableMatchesPythonsHtml401Table) {
-  if (!loomtest::HaveProgram("python3")) GTEST_SKIP() << "python3 not found";
+  LOOM_REQUIRE_TOOL("python3");
   std::string output;
   ASSERT_EQ(loomtest::RunCommand("python3 " + Quoted(loomtest::DataPath("text/entities_oracle.py")), &output),
             0);
@@ -166,7 +166,7 @@ TEST(UrlEncode, Table) {
 }
 
 TEST(UrlEncode, MatchesPythonsQuote) {
-  if (!loomtest::HaveProgram("python3")) GTEST_SKIP() << "python3 not found";
+  LOOM_REQUIRE_TOOL("python3");
   std::vector<unsigned> codes;
   for (unsigned c = 0; c < 0x180; ++c) codes.push_back(c);
   for (unsigned c : {0x4E2Du, 0x20ACu, 0x7FFu, 0x800u, 0xFFFDu, 0x1F600u, 0x10FFFFu}) codes.push_back(c);
@@ -221,7 +221,7 @@ TEST(NormalizeBase64, StripsBreaksAndPads) {
 }
 
 TEST(GetMD5Hex, MatchesMd5sumInLowerCase) {
-  if (!loomtest::HaveProgram("md5sum")) GTEST_SKIP() << "md5sum not found";
+  LOOM_REQUIRE_TOOL("md5sum");
   loomtest::TempDir dir;
   for (const char* text : {"", "abc", "Caf\xC3\xA9 \xE4\xB8\xAD"}) {
     ASSERT_TRUE(loomtest::WriteText(dir.File("t"), text));

@@ -190,7 +190,7 @@ unsigned HexMode(mode_t mode) { return ((mode >> 6) & 7) << 8 | ((mode >> 3) & 7
 
 TEST(FtpListLine, RealVsftpdListing) {
   const std::string vsftpd = VsftpdProgram();
-  if (vsftpd.empty()) GTEST_SKIP() << "vsftpd is not installed; the listing test needs it";
+  LOOM_REQUIRE_TOOL_IF(!vsftpd.empty(), "vsftpd");
   if (geteuid() != 0) GTEST_SKIP() << "vsftpd serves anonymous FTP only when started as root";
 
   loomtest::TempDir tmp;

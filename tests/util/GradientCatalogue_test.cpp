@@ -252,7 +252,7 @@ TEST(GradientCatalogue, DamagedFilesFailCleanlyAndKeepWhatTheyHold) {
 }
 
 TEST(GradientCatalogue, WrittenFilesAreWellFormedXmlWithTheNames) {
-  if (!loomtest::HaveProgram("python3")) GTEST_SKIP() << "python3 not installed";
+  LOOM_REQUIRE_TOOL("python3");
   CGradientColor g;
   g.m_name = "A&B \"q\" <x> &amp; &#38; 'apos' \t tab";
   g.AddColor(wxColour(255, 0, 0), 255, 0, 0.0, 0.0);

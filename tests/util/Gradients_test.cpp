@@ -159,7 +159,7 @@ TEST(Gradients, LinearUpExactText) {
 }
 
 TEST(Gradients, ElementsAttributesAndWellFormednessOfEveryStyle) {
-  if (!loomtest::HaveProgram("xmllint")) GTEST_SKIP() << "xmllint is not installed (Debian: libxml2-utils)";
+  LOOM_REQUIRE_TOOL("xmllint");
   const std::set<int> radial = {12, 13, 14, 15, 16, 17, 18, 19, 25, 26, 27, 28, 29, 30, 31, 32};
   struct Coords {
     const char *x1, *y1, *x2, *y2;
@@ -454,7 +454,7 @@ TEST(Gradients, PatternCellsMatchTheTable) {
     }
     EXPECT_EQ(decoded, table[pattern]);
   }
-  if (loomtest::HaveProgram("xmllint")) {
+  if (loomtest::HaveTool("xmllint")) {
     EXPECT_EQ(XmllintErrors(all), "");
   }
 }
@@ -558,7 +558,7 @@ TEST_F(GradientsTest, ImageReferenceWithoutFolderAndEscaped) {
   // Characters that would end the attribute or the markup are escaped.
   const wxString odd = BuildImage(kSvgFillImage, "/pics/a&b\"<c>.png", kSvgImageStretch);
   EXPECT_NE(odd.Find("xlink:href=\"a&amp;b&quot;&lt;c&gt;.png\""), wxNOT_FOUND) << odd;
-  if (!loomtest::HaveProgram("xmllint")) GTEST_SKIP() << "xmllint is not installed (Debian: libxml2-utils)";
+  LOOM_REQUIRE_TOOL("xmllint");
   EXPECT_EQ(XmllintErrors(defs + odd), "");
   wxColour a = kRed, b = kBlue;
   EXPECT_EQ(

@@ -149,7 +149,7 @@ TEST(IconFonts, ReadFontFaceName) {
   const wxString face = SampleFont(&font);
   EXPECT_EQ(ReadFontFaceName(font), face);
   // fontconfig's reading of the same file agrees.
-  if (loomtest::HaveProgram("fc-scan")) {
+  if (loomtest::HaveTool("fc-scan")) {
     std::string out;
     ASSERT_EQ(loomtest::RunCommand("fc-scan --format '%{fullname[0]}' '" + font.ToStdString() + "'", &out),
               0);

@@ -8,7 +8,7 @@
 #include <ostream>
 
 // Readable failure messages for texts.
-void PrintTo(const wxString& s, std::ostream* os) { *os << '"' << s.utf8_string() << '"'; }
+inline void PrintTo(const wxString& s, std::ostream* os) { *os << '"' << s.utf8_string() << '"'; }
 
 namespace {
 

@@ -45,7 +45,7 @@ void ExpectWellFormed(const wxString& digest) {
 class Md5Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!loomtest::HaveProgram("md5sum")) GTEST_SKIP() << "md5sum not found";
+    LOOM_REQUIRE_TOOL("md5sum");
   }
 };
 

@@ -89,7 +89,7 @@ class NetworkTest : public ::testing::Test {
   }
 
   void SetUp() override {
-    if (!s_skip.empty()) GTEST_SKIP() << s_skip;
+    LOOM_REQUIRE_TOOL_IF(s_skip.empty(), s_skip);
     ASSERT_TRUE(s_https && s_http) << "the test servers did not start";
   }
 

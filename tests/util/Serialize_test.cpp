@@ -21,7 +21,7 @@
 #include "support/TestHelpers.h"
 
 // Readable failure messages for texts.
-void PrintTo(const wxString& s, std::ostream* os) { *os << '"' << s.utf8_string() << '"'; }
+inline void PrintTo(const wxString& s, std::ostream* os) { *os << '"' << s.utf8_string() << '"'; }
 
 namespace {
 

@@ -69,7 +69,8 @@ TEST(ValidationRegex, FixedTexts) {
 class NodeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!loomtest::HaveProgram("node") || !loomtest::HaveProgram("timeout")) GTEST_SKIP() << "node not found";
+    LOOM_REQUIRE_TOOL("node");
+    LOOM_REQUIRE_TOOL("timeout");
   }
 };
 
@@ -297,7 +298,7 @@ TEST(HttpDate, IsGmtWhateverTheLocalZone) {
 
 // Python's email.utils.formatdate(usegmt=True) writes the same format.
 TEST(HttpDate, MatchesPythonsFormatdate) {
-  if (!loomtest::HaveProgram("python3")) GTEST_SKIP() << "python3 not found";
+  LOOM_REQUIRE_TOOL("python3");
   const long long stamps[] = {0,          784111777,  951782400,    951868799,
                               1700000000, 2147483647, 2147483648LL, 4102444800LL,
                               1234567890, 86399,      -1000000000};

@@ -94,7 +94,7 @@ TEST(XmlAttribute, ValuesAreEscapedAndReadBack) {
     EXPECT_EQ(U8(back.m_root.m_children[i]->GetAttributeDecoded("pre")), U8(cases[i].text));
   }
 
-  if (!loomtest::HaveProgram("xmllint")) GTEST_SKIP() << "xmllint not installed";
+  LOOM_REQUIRE_TOOL("xmllint");
   std::string lint;
   ASSERT_EQ(loomtest::RunCommand("xmllint --noout '" + U8(path) + "' 2>&1", &lint), 0) << lint;
   for (size_t i = 0; i < cases.size(); ++i) {

@@ -251,7 +251,7 @@ TEST(JsonReader, LoadJSONFile) {
 class JsonOracle : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!loomtest::HaveProgram("python3")) GTEST_SKIP() << "python3 not installed";
+    LOOM_REQUIRE_TOOL("python3");
   }
   static std::string Script() { return ShellQuote(loomtest::DataPath("json/json_tree.py")); }
 

@@ -342,7 +342,7 @@ TEST(XmlTree, SetAttributeKeepsFirstSpellingAndOrder) {
 // A tree of mixed content survives SaveFile and LoadFile; xmllint accepts
 // the file and decodes every attribute to the text that was meant.
 TEST(XmlFile, SavedFileIsWellFormedAndReadsBackEqual) {
-  if (!loomtest::HaveProgram("xmllint")) GTEST_SKIP() << "xmllint not installed";
+  LOOM_REQUIRE_TOOL("xmllint");
   TempDir dir;
   const wxString path = dir.File("round.xml");
 

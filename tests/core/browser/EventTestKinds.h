@@ -13,6 +13,10 @@
 #include <map>
 #include <memory>
 
+#include "support/StandIns.h"
+
+namespace {
+
 class CEventTestKind : public CLoomObject,
                        public CLoomObject::ContainerRelations,
                        public CLoomObject::EventTargetSettings {
@@ -59,13 +63,13 @@ class CEventTestKind : public CLoomObject,
   class Name : public Base {                  \
     wxDECLARE_DYNAMIC_CLASS(Name);            \
   };                                          \
-  wxIMPLEMENT_DYNAMIC_CLASS(Name, Base);      \
+  LOOMTEST_STAND_IN(Name, Base);      \
   LOOM_REGISTER_KIND(Name, 0, "Unknown", __VA_ARGS__)
 
 // Defines CEventTestKind's class information and every test kind; expand once
 // at namespace scope in the test source.
 #define LOOM_EVENT_TEST_KINDS()                                                                    \
-  wxIMPLEMENT_DYNAMIC_CLASS(CEventTestKind, CLoomObject);                                          \
+  LOOMTEST_STAND_IN(CEventTestKind, CLoomObject);                                          \
   LOOM_EVENT_TEST_KIND(CTestLayerKind, CEventTestKind, KindRole::Layer, {});                       \
   LOOM_EVENT_TEST_KIND(CTestDialogKind, CEventTestKind, KindRole::Dialog, {});                     \
   LOOM_EVENT_TEST_KIND(CTestPanelMenuKind, CEventTestKind, KindRole::PanelMenu, {});               \
@@ -137,3 +141,5 @@ inline CEventEx MakeEvent(const wxString& trigger, int action, const wxString& t
 }
 
 }  // namespace eventtest
+
+}  // namespace

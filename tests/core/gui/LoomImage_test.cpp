@@ -131,7 +131,7 @@ class ImageCacheTest : public ::testing::Test {
   }
 
   void SetUp() override {
-    if (!s_skip.empty()) GTEST_SKIP() << s_skip;
+    LOOM_REQUIRE_TOOL_IF(s_skip.empty(), s_skip);
     m_import = std::make_unique<TempDir>();
     CImageCacheSettings& s = ImageCacheSettings();
     s = CImageCacheSettings();
@@ -173,7 +173,7 @@ class ImageCacheTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(ImageCacheTest, AddressIsDownloadedOnceAndCachedUnderItsHash) {
-  if (!loomtest::HaveProgram("curl")) GTEST_SKIP() << "curl is needed to read the hit count";
+  LOOM_REQUIRE_TOOL("curl");
   const wxString address = Https("/red.png");
   const int before = Hits("/red.png");
   CLoomImage first;
@@ -216,7 +216,7 @@ TEST_F(ImageCacheTest, VideoThumbnailFallsBackToSmallerImage) {
   EXPECT_EQ(image.m_sourcePath, ImageCacheSettings().importFolder + "/" + ImageCacheFileName(video, "jpg"));
   CLoomImage again;
   ASSERT_TRUE(again.Load(video));
-  if (loomtest::HaveProgram("curl")) {
+  if (loomtest::HaveTool("curl")) {
     EXPECT_EQ(Hits("/vi/abc123/0.jpg"), 1);
   }
 }

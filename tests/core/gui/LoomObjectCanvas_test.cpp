@@ -263,7 +263,7 @@ TEST(ObjectCanvas, DrawImageFileCopiesFromTheBitmapOrigin) {
 TEST(ObjectCanvas, WebImagesAreFetchedOnceWithoutWaiting) {
   for (const char* v : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"})
     unsetenv(v);
-  if (!loomtest::HaveProgram("python3")) GTEST_SKIP() << "python3 is needed for the web server";
+  LOOM_REQUIRE_TOOL("python3");
   TempDir dir;
   ASSERT_TRUE(wxMkdir(dir.File("root")));
   ASSERT_TRUE(TestPicture().SaveFile(dir.File("root") + "/pic.png", wxBITMAP_TYPE_PNG));

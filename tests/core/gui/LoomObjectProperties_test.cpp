@@ -11,6 +11,7 @@
 #include "support/TestHelpers.h"
 #include "support/Translations.h"
 #include "util/LoomAppServices.h"
+#include "support/StandIns.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,8 @@
 
 #include <memory>
 
+namespace {
+
 // A badge class for the tests, registering the badge role.
 class CTestBadgeKind : public CLoomObject, public CLoomObject::BadgeTarget {
  public:
@@ -30,7 +33,7 @@ class CTestBadgeKind : public CLoomObject, public CLoomObject::BadgeTarget {
   void SetBadgeTargetName(const wxString& name) override { m_target = name; }
   wxDECLARE_DYNAMIC_CLASS(CTestBadgeKind);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CTestBadgeKind, CLoomObject);
+LOOMTEST_STAND_IN(CTestBadgeKind, CLoomObject);
 LOOM_REGISTER_KIND(CTestBadgeKind, 0, "Unknown", KindRole::Badge, {});
 
 // A kind with a row of its own, appended after the common rows.
@@ -55,7 +58,7 @@ class CColumnsObject : public CLoomObject {
   }
 };
 
-namespace {
+
 
 std::string S(const wxString& text) { return std::string(text.utf8_str()); }
 

@@ -10,6 +10,7 @@
 #include "support/Translations.h"
 #include "util/CharacterSet.h"
 #include "util/LanguageID.h"
+#include "support/StandIns.h"
 
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
@@ -24,12 +25,14 @@
 
 #include <functional>
 
+namespace {
+
 // Test kinds with the roles the core asks about.
 #define LOOM_TEST_CLASS(Name, Base, ...) \
   class Name : public Base {             \
     wxDECLARE_DYNAMIC_CLASS(Name);       \
   };                                     \
-  wxIMPLEMENT_DYNAMIC_CLASS(Name, Base); \
+  LOOMTEST_STAND_IN(Name, Base); \
   LOOM_REGISTER_KIND(Name, 0, "Unknown", __VA_ARGS__)
 
 LOOM_TEST_CLASS(CTestMasterPageKind, CLoomObject, KindRole::MasterPage, {});
@@ -41,7 +44,6 @@ LOOM_TEST_CLASS(CTestTimerKind, CLoomObject, KindRole::Timer, {});
 LOOM_TEST_CLASS(CTestEmbeddedPageKind, CLoomObject, KindRole::EmbeddedPage, {});
 LOOM_TEST_CLASS(CTestInlineFrameKind, CLoomObject, KindRole::InlineFrame, {});
 
-namespace {
 
 struct PageGrid : ::testing::Test {
   CLoomDoc doc;

@@ -121,7 +121,7 @@ TEST(SavedProject, OpensAndSavesToTheSameBytes) {
   ASSERT_EQ(doc.GetItems().size(), 2u);
   EXPECT_EQ(doc.GetItems()[0]->GetPage()->GetObjectCount() +
                 doc.GetItems()[1]->GetChildren()[0]->GetPage()->GetObjectCount(),
-            PageObjectClasses().size());
+            44u);  // one of each kind the program had when the file was written
   ASSERT_TRUE(doc.OnSaveDocument(dir.File("again.lmr")));
   EXPECT_TRUE(loomtest::ReadBytes(dir.File("again.lmr")) == fixture);
 }

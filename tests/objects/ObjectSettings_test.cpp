@@ -42,6 +42,7 @@
 #include "objects/widgets/WebjQueryToolTip.h"
 #include "util/FormatVersion.h"
 #include "util/Serialize.h"
+#include "support/ObjectBytes.h"
 
 namespace {
 
@@ -49,24 +50,8 @@ using Bytes = std::vector<unsigned char>;
 using R = CLoomObject::ContainerRelations;
 using E = CLoomObject::EventTargetSettings;
 
-Bytes Store(CLoomObject& object) {
-  wxMemoryOutputStream out;
-  {
-    wxSerialize ar(out);
-    ar.SetFormatVersion(kFormatVersionCurrent);
-    EXPECT_TRUE(object.Serialize(ar));
-  }
-  Bytes bytes(out.GetLength());
-  if (!bytes.empty()) out.CopyTo(bytes.data(), bytes.size());
-  return bytes;
-}
-
-bool Load(CLoomObject& object, const Bytes& bytes) {
-  wxMemoryInputStream in(bytes.data(), bytes.size());
-  wxSerialize ar(in);
-  ar.SetFormatVersion(kFormatVersionCurrent);
-  return object.Serialize(ar);
-}
+Bytes Store(CLoomObject& object) { return loomtest::StoreObject(object); }
+bool Load(CLoomObject& object, const Bytes& bytes) { return loomtest::LoadObject(object, bytes); }
 
 // A fresh object of the same class read from the object's record.
 std::unique_ptr<CLoomObject> ReadBack(CLoomObject& object) {

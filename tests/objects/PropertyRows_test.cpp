@@ -24,6 +24,7 @@
 #include "core/LoomPage.h"
 #include "core/ObjectKind.h"
 #include "support/EventLoop.h"
+#include "support/ObjectBytes.h"
 #include "util/FormatVersions.h"
 #include "util/Serialize.h"
 
@@ -49,24 +50,8 @@ std::unique_ptr<CLoomObject> Create(const wxString& name) {
   return std::unique_ptr<CLoomObject>(object);
 }
 
-Bytes Store(CLoomObject& object) {
-  wxMemoryOutputStream out;
-  {
-    wxSerialize ar(out);
-    ar.SetFormatVersion(kFormatVersionCurrent);
-    EXPECT_TRUE(object.Serialize(ar));
-  }
-  Bytes bytes(out.GetLength());
-  if (!bytes.empty()) out.CopyTo(bytes.data(), bytes.size());
-  return bytes;
-}
-
-bool Load(CLoomObject& object, const Bytes& bytes) {
-  wxMemoryInputStream in(bytes.data(), bytes.size());
-  wxSerialize ar(in);
-  ar.SetFormatVersion(kFormatVersionCurrent);
-  return object.Serialize(ar);
-}
+Bytes Store(CLoomObject& object) { return loomtest::StoreObject(object); }
+bool Load(CLoomObject& object, const Bytes& bytes) { return loomtest::LoadObject(object, bytes); }
 
 // A page of its own document holding the object, as the editor has it (the
 // "Class" row exists only for an object in a document).

@@ -12,20 +12,22 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CEditBreakPointsDlg, CLoomDialog);
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(CEditBreakPointsDlg, CLoomDialog)
-    EVT_BUTTON(CEditBreakPointsDlg::kAddId, CEditBreakPointsDlg::OnAdd)
-        EVT_BUTTON(CEditBreakPointsDlg::kEditId, CEditBreakPointsDlg::OnEdit)
-            EVT_BUTTON(CEditBreakPointsDlg::kCopyId, CEditBreakPointsDlg::OnCopy)
-                EVT_BUTTON(CEditBreakPointsDlg::kRemoveId, CEditBreakPointsDlg::OnRemove)
-                    EVT_BUTTON(CEditBreakPointsDlg::kRemoveAllId, CEditBreakPointsDlg::OnRemoveAll)
-                        EVT_BUTTON(CEditBreakPointsDlg::kMoveUpId, CEditBreakPointsDlg::OnMoveUp)
-                            EVT_BUTTON(CEditBreakPointsDlg::kMoveDownId, CEditBreakPointsDlg::OnMoveDown)
-                                EVT_UPDATE_UI(CEditBreakPointsDlg::kEditId, CEditBreakPointsDlg::OnUpdateNeedsRow)
-                                    EVT_UPDATE_UI(CEditBreakPointsDlg::kCopyId,
-                                                  CEditBreakPointsDlg::OnUpdateNeedsRow)
-                                        EVT_UPDATE_UI(CEditBreakPointsDlg::kRemoveId,
-                                                      CEditBreakPointsDlg::OnUpdateNeedsRow)
-                                            wxEND_EVENT_TABLE()
+  EVT_BUTTON(CEditBreakPointsDlg::kAddId, CEditBreakPointsDlg::OnAdd)
+  EVT_BUTTON(CEditBreakPointsDlg::kEditId, CEditBreakPointsDlg::OnEdit)
+  EVT_BUTTON(CEditBreakPointsDlg::kCopyId, CEditBreakPointsDlg::OnCopy)
+  EVT_BUTTON(CEditBreakPointsDlg::kRemoveId, CEditBreakPointsDlg::OnRemove)
+  EVT_BUTTON(CEditBreakPointsDlg::kRemoveAllId, CEditBreakPointsDlg::OnRemoveAll)
+  EVT_BUTTON(CEditBreakPointsDlg::kMoveUpId, CEditBreakPointsDlg::OnMoveUp)
+  EVT_BUTTON(CEditBreakPointsDlg::kMoveDownId, CEditBreakPointsDlg::OnMoveDown)
+  EVT_UPDATE_UI(CEditBreakPointsDlg::kEditId, CEditBreakPointsDlg::OnUpdateNeedsRow)
+  EVT_UPDATE_UI(CEditBreakPointsDlg::kCopyId, CEditBreakPointsDlg::OnUpdateNeedsRow)
+  EVT_UPDATE_UI(CEditBreakPointsDlg::kRemoveId, CEditBreakPointsDlg::OnUpdateNeedsRow)
+  EVT_UPDATE_UI(CEditBreakPointsDlg::kMoveUpId, CEditBreakPointsDlg::OnUpdateMoveUp)
+  EVT_UPDATE_UI(CEditBreakPointsDlg::kMoveDownId, CEditBreakPointsDlg::OnUpdateMoveDown)
+wxEND_EVENT_TABLE()
+// clang-format on
 
                                     wxString GetOrientationName(int orientation) {
   switch (orientation) {
@@ -257,6 +259,15 @@ void CEditBreakPointsDlg::OnMoveDown(wxCommandEvent&) {
 
 void CEditBreakPointsDlg::OnUpdateNeedsRow(wxUpdateUIEvent& event) {
   event.Enable(m_list && GetSelectedRow() >= 0);
+}
+
+void CEditBreakPointsDlg::OnUpdateMoveUp(wxUpdateUIEvent& event) {
+  event.Enable(m_list && GetSelectedRow() > 0);
+}
+
+void CEditBreakPointsDlg::OnUpdateMoveDown(wxUpdateUIEvent& event) {
+  const long row = m_list ? GetSelectedRow() : -1;
+  event.Enable(row >= 0 && row < m_list->GetItemCount() - 1);
 }
 
 void CEditBreakPointsDlg::OnListActivated(wxListEvent& event) {

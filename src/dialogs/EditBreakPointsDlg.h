@@ -101,6 +101,8 @@ class CEditBreakPointsDlg : public CLoomDialog {
   void OnRemoveAll(wxCommandEvent& event);
   void OnMoveUp(wxCommandEvent& event);
   void OnMoveDown(wxCommandEvent& event);
+  void OnUpdateMoveUp(wxUpdateUIEvent& event);
+  void OnUpdateMoveDown(wxUpdateUIEvent& event);
   void OnListActivated(wxListEvent& event);
   // Edit, Copy and Remove act on the selected row: enabled only with one.
   void OnUpdateNeedsRow(wxUpdateUIEvent& event);

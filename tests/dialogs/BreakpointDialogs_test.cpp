@@ -247,21 +247,26 @@ TEST(BreakPointsEditor, ControlsAndFill) {
 }
 
 // Edit, Copy and Remove act on the selected row: enabled only while a row is
-// selected.
+// selected; Move Up and Move Down only where the selected row can move.
 TEST(BreakPointsEditor, RowCommandsNeedASelectedRow) {
   Editor e({MakeBreakPoint(480, 0), MakeBreakPoint(1024, 2)});
   const int rowCommands[] = {CEditBreakPointsDlg::kEditId, CEditBreakPointsDlg::kCopyId,
                              CEditBreakPointsDlg::kRemoveId};
-  const auto expectEnabled = [&](bool enabled) {
+  const auto expectEnabled = [&](bool enabled, bool up, bool down) {
     e.dlg.UpdateWindowUI(wxUPDATE_UI_RECURSE);
     for (int id : rowCommands) EXPECT_EQ(e.dlg.FindWindow(id)->IsEnabled(), enabled) << id;
+    EXPECT_EQ(e.dlg.FindWindow(CEditBreakPointsDlg::kMoveUpId)->IsEnabled(), up);
+    EXPECT_EQ(e.dlg.FindWindow(CEditBreakPointsDlg::kMoveDownId)->IsEnabled(), down);
     EXPECT_TRUE(e.dlg.FindWindow(CEditBreakPointsDlg::kAddId)->IsEnabled());
   };
-  expectEnabled(false);
+  expectEnabled(false, false, false);
   e.dlg.GetList()->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-  expectEnabled(true);
+  expectEnabled(true, true, false);
+  e.dlg.GetList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
   e.dlg.GetList()->SetItemState(1, 0, wxLIST_STATE_SELECTED);
-  expectEnabled(false);
+  expectEnabled(true, false, true);
+  e.dlg.GetList()->SetItemState(0, 0, wxLIST_STATE_SELECTED);
+  expectEnabled(false, false, false);
 }
 
 TEST(BreakPointsEditor, EmptyListButtonsDoNothing) {

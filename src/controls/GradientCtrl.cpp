@@ -28,17 +28,20 @@ bool Inside(const wxRect& rect, const wxPoint& p) {
 
 }  // namespace
 
-wxBEGIN_EVENT_TABLE(CGradientCtrl, wxWindow) EVT_PAINT(CGradientCtrl::OnPaint)
-    EVT_ERASE_BACKGROUND(CGradientCtrl::OnEraseBackground) EVT_MOTION(CGradientCtrl::OnMotion)
-        EVT_LEFT_DOWN(CGradientCtrl::OnLeftDown) EVT_LEFT_UP(CGradientCtrl::OnLeftUp)
-            EVT_LEFT_DCLICK(CGradientCtrl::OnLeftDClick) EVT_MOUSE_CAPTURE_LOST(CGradientCtrl::OnCaptureLost)
-                EVT_KEY_DOWN(CGradientCtrl::OnKeyDown) EVT_SET_FOCUS(CGradientCtrl::OnFocusChange)
-                    EVT_KILL_FOCUS(CGradientCtrl::OnFocusChange)
-                wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(CGradientCtrl, wxWindow)
+  EVT_PAINT(CGradientCtrl::OnPaint)
+  EVT_ERASE_BACKGROUND(CGradientCtrl::OnEraseBackground)
+  EVT_MOTION(CGradientCtrl::OnMotion)
+  EVT_LEFT_DOWN(CGradientCtrl::OnLeftDown)
+  EVT_LEFT_UP(CGradientCtrl::OnLeftUp)
+  EVT_LEFT_DCLICK(CGradientCtrl::OnLeftDClick)
+  EVT_MOUSE_CAPTURE_LOST(CGradientCtrl::OnCaptureLost)
+  EVT_KEY_DOWN(CGradientCtrl::OnKeyDown)
+  EVT_SET_FOCUS(CGradientCtrl::OnFocusChange)
+  EVT_KILL_FOCUS(CGradientCtrl::OnFocusChange)
+wxEND_EVENT_TABLE()
 
-                    CGradientCtrl::CGradientCtrl() {
-  Init();
-}
+CGradientCtrl::CGradientCtrl() { Init(); }
 
 CGradientCtrl::CGradientCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                              long style, const wxString& name)
@@ -394,8 +397,8 @@ bool CGradientCtrl::HandleKey(int keyCode, bool shift) {
 void CGradientCtrl::OnKeyDown(wxKeyEvent& event) {
   const int modifiers = event.GetModifiers();
   if ((modifiers & ~wxMOD_SHIFT) != 0 || !HandleKey(event.GetKeyCode(), modifiers == wxMOD_SHIFT)) {
-    if (event.GetKeyCode() == WXK_TAB) Navigate(event.ShiftDown() ? wxNavigationKeyEvent::IsBackward
-                                                                  : wxNavigationKeyEvent::IsForward);
+    if (event.GetKeyCode() == WXK_TAB)
+      Navigate(event.ShiftDown() ? wxNavigationKeyEvent::IsBackward : wxNavigationKeyEvent::IsForward);
     else
       event.Skip();
   }

@@ -23,12 +23,12 @@ wxBEGIN_EVENT_TABLE(CMeshGradientCtrl, wxPanel)
   EVT_SET_FOCUS(CMeshGradientCtrl::OnFocusChange)
   EVT_KILL_FOCUS(CMeshGradientCtrl::OnFocusChange)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    namespace {
-  // A colour the owner left unset paints as black, as the record's own
-  // AddColor stores it, rather than tripping the graphics layer.
-  wxColour LayerColour(const wxColour& colour) { return colour.IsOk() ? colour : wxColour(0, 0, 0); }
+namespace {
+// A colour the owner left unset paints as black, as the record's own
+// AddColor stores it, rather than tripping the graphics layer.
+wxColour LayerColour(const wxColour& colour) { return colour.IsOk() ? colour : wxColour(0, 0, 0); }
 
 }  // namespace
 

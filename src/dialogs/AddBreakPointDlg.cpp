@@ -10,38 +10,39 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CAddBreakPointDlg, CLoomDialog);
 
-wxBEGIN_EVENT_TABLE(CAddBreakPointDlg, CLoomDialog) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(CAddBreakPointDlg, CLoomDialog)
+wxEND_EVENT_TABLE()
 
-    namespace {
-  // Parses the leading number; `digits` tells whether any digit was read and
-  // `overflow` whether the value left the int range (the value is then clamped).
-  int LeadingNumber(const wxString& text, bool& digits, bool& overflow) {
-    digits = false;
-    overflow = false;
-    auto it = text.begin();
-    while (it != text.end() &&
-           (*it == ' ' || *it == '\t' || *it == '\n' || *it == '\r' || *it == '\f' || *it == '\v'))
-      ++it;
-    bool negative = false;
-    if (it != text.end() && (*it == '+' || *it == '-')) {
-      negative = *it == '-';
-      ++it;
-    }
-    long long value = 0;
-    for (; it != text.end() && *it >= '0' && *it <= '9'; ++it) {
-      digits = true;
-      if (!overflow) {
-        value = value * 10 + (static_cast<int>((*it).GetValue()) - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1) overflow = true;
-      }
-    }
-    if (negative) value = -value;
-    if (overflow || value > INT_MAX || value < INT_MIN) {
-      overflow = true;
-      return negative ? INT_MIN : INT_MAX;
-    }
-    return static_cast<int>(value);
+namespace {
+// Parses the leading number; `digits` tells whether any digit was read and
+// `overflow` whether the value left the int range (the value is then clamped).
+int LeadingNumber(const wxString& text, bool& digits, bool& overflow) {
+  digits = false;
+  overflow = false;
+  auto it = text.begin();
+  while (it != text.end() &&
+         (*it == ' ' || *it == '\t' || *it == '\n' || *it == '\r' || *it == '\f' || *it == '\v'))
+    ++it;
+  bool negative = false;
+  if (it != text.end() && (*it == '+' || *it == '-')) {
+    negative = *it == '-';
+    ++it;
   }
+  long long value = 0;
+  for (; it != text.end() && *it >= '0' && *it <= '9'; ++it) {
+    digits = true;
+    if (!overflow) {
+      value = value * 10 + (static_cast<int>((*it).GetValue()) - '0');
+      if (value > static_cast<long long>(INT_MAX) + 1) overflow = true;
+    }
+  }
+  if (negative) value = -value;
+  if (overflow || value > INT_MAX || value < INT_MIN) {
+    overflow = true;
+    return negative ? INT_MIN : INT_MAX;
+  }
+  return static_cast<int>(value);
+}
 
 }  // namespace
 

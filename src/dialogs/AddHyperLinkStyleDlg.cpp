@@ -41,21 +41,21 @@ wxBEGIN_EVENT_TABLE(CAddHyperLinkStyleDlg, CLoomDialog)
   EVT_TEXT(CAddHyperLinkStyleDlg::kLineWidthId, CAddHyperLinkStyleDlg::OnLineWidth)
   EVT_BUTTON(CAddHyperLinkStyleDlg::kCustomCssId, CAddHyperLinkStyleDlg::OnCustomCss)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    namespace {
-  constexpr wchar_t kBrokenBar = 0x00A6;
+namespace {
+constexpr wchar_t kBrokenBar = 0x00A6;
 
-  // The first-column labels are this wide, so that the controls after them line up.
-  constexpr int kLabelWidthDlu = 50;
+// The first-column labels are this wide, so that the controls after them line up.
+constexpr int kLabelWidthDlu = 50;
 
-  void SetFontFlags(wxWindow * sample, bool bold, bool italic, bool underline) {
-    wxFont font = sample->GetFont();
-    font.SetNumericWeight(bold ? 700 : 400);
-    font.SetUnderlined(underline);
-    font.SetStyle(italic ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL);
-    sample->SetFont(font);
-  }
+void SetFontFlags(wxWindow* sample, bool bold, bool italic, bool underline) {
+  wxFont font = sample->GetFont();
+  font.SetNumericWeight(bold ? 700 : 400);
+  font.SetUnderlined(underline);
+  font.SetStyle(italic ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL);
+  sample->SetFont(font);
+}
 
 }  // namespace
 

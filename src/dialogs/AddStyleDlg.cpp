@@ -3,8 +3,8 @@
 #include "controls/ColourContext.h"
 #include "core/BreakPoint.h"
 #include "dialogs/AddBreakPointDlg.h"
-#include "dialogs/EditBreakPointsDlg.h"
 #include "dialogs/DialogHooks.h"
+#include "dialogs/EditBreakPointsDlg.h"
 #include "dialogs/StyleGrid.h"
 #include "util/TextHelpers.h"
 
@@ -73,12 +73,12 @@ bool IsColourRow(const wxString& key) {
 wxIMPLEMENT_DYNAMIC_CLASS(CAddStyleDlg, CLoomDialog);
 
 wxBEGIN_EVENT_TABLE(CAddStyleDlg, CLoomDialog)
-    EVT_PG_CHANGED(CAddStyleDlg::kPropertyGridId, CAddStyleDlg::OnPropertyChanged)
-        EVT_PG_RIGHT_CLICK(CAddStyleDlg::kPropertyGridId, CAddStyleDlg::OnPropertyRightClick)
-            EVT_CHOICE(CAddStyleDlg::kBreakpointChoiceId, CAddStyleDlg::OnSelectBreakpoint)
-                wxEND_EVENT_TABLE()
+  EVT_PG_CHANGED(CAddStyleDlg::kPropertyGridId, CAddStyleDlg::OnPropertyChanged)
+  EVT_PG_RIGHT_CLICK(CAddStyleDlg::kPropertyGridId, CAddStyleDlg::OnPropertyRightClick)
+  EVT_CHOICE(CAddStyleDlg::kBreakpointChoiceId, CAddStyleDlg::OnSelectBreakpoint)
+wxEND_EVENT_TABLE()
 
-                    CAddStyleDlg::CAddStyleDlg() = default;
+CAddStyleDlg::CAddStyleDlg() = default;
 
 CAddStyleDlg::CAddStyleDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                            const wxSize& size, long style) {

@@ -13,28 +13,29 @@
 wxIMPLEMENT_DYNAMIC_CLASS(CBreakPointEasyDlg, CLoomDialog);
 
 wxBEGIN_EVENT_TABLE(CBreakPointEasyDlg, CLoomDialog)
-    EVT_CHOICE(CBreakPointEasyDlg::kFontSizeId, CBreakPointEasyDlg::OnFontSizeChoice) wxEND_EVENT_TABLE()
+  EVT_CHOICE(CBreakPointEasyDlg::kFontSizeId, CBreakPointEasyDlg::OnFontSizeChoice)
+wxEND_EVENT_TABLE()
 
-        namespace {
-  const int kFontSizes[] = {6,  7,  8,  9,  10, 11, 12, 13, 14, 15,  16,  18,  20,  22,  24,  26,  28, 32,
-                            36, 40, 48, 56, 64, 72, 80, 88, 96, 104, 112, 120, 128, 136, 144, 152, 160};
+namespace {
+const int kFontSizes[] = {6,  7,  8,  9,  10, 11, 12, 13, 14, 15,  16,  18,  20,  22,  24,  26,  28, 32,
+                          36, 40, 48, 56, 64, 72, 80, 88, 96, 104, 112, 120, 128, 136, 144, 152, 160};
 
-  // Selects the index in the choice when it has such an item, else nothing.
-  void SelectIndex(wxChoice * choice, int index) {
-    if (!choice) return;
-    if (index >= 0 && index < static_cast<int>(choice->GetCount()))
-      choice->SetSelection(index);
-    else
-      choice->SetSelection(wxNOT_FOUND);
-  }
+// Selects the index in the choice when it has such an item, else nothing.
+void SelectIndex(wxChoice* choice, int index) {
+  if (!choice) return;
+  if (index >= 0 && index < static_cast<int>(choice->GetCount()))
+    choice->SetSelection(index);
+  else
+    choice->SetSelection(wxNOT_FOUND);
+}
 
-  // The selected index, or the stored value when nothing is selected: OK
-  // without a choice keeps what was stored.
-  int SelectedOr(const wxChoice* choice, int stored) {
-    if (!choice) return stored;
-    const int selection = choice->GetSelection();
-    return selection == wxNOT_FOUND ? stored : selection;
-  }
+// The selected index, or the stored value when nothing is selected: OK
+// without a choice keeps what was stored.
+int SelectedOr(const wxChoice* choice, int stored) {
+  if (!choice) return stored;
+  const int selection = choice->GetSelection();
+  return selection == wxNOT_FOUND ? stored : selection;
+}
 
 }  // namespace
 

@@ -12,7 +12,6 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CEditBreakPointsDlg, CLoomDialog);
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(CEditBreakPointsDlg, CLoomDialog)
   EVT_BUTTON(CEditBreakPointsDlg::kAddId, CEditBreakPointsDlg::OnAdd)
   EVT_BUTTON(CEditBreakPointsDlg::kEditId, CEditBreakPointsDlg::OnEdit)
@@ -27,9 +26,8 @@ wxBEGIN_EVENT_TABLE(CEditBreakPointsDlg, CLoomDialog)
   EVT_UPDATE_UI(CEditBreakPointsDlg::kMoveUpId, CEditBreakPointsDlg::OnUpdateMoveUp)
   EVT_UPDATE_UI(CEditBreakPointsDlg::kMoveDownId, CEditBreakPointsDlg::OnUpdateMoveDown)
 wxEND_EVENT_TABLE()
-// clang-format on
 
-                                    wxString GetOrientationName(int orientation) {
+wxString GetOrientationName(int orientation) {
   switch (orientation) {
     case CBreakPoint::kOrientationNone:
       return "none";

@@ -2,8 +2,8 @@
 
 #include "dialogs/AddGradientDlg.h"
 #include "dialogs/GradientManagerMeshDlg.h"
-#include "util/LoomAppServices.h"
 #include "util/GradientCatalogue.h"
+#include "util/LoomAppServices.h"
 #include "util/gui/DialogHelpers.h"
 #include "util/gui/GradientDraw.h"
 
@@ -18,12 +18,14 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(wxPreviewGradientBox, wxStaticText);
 
-wxBEGIN_EVENT_TABLE(wxPreviewGradientBox, wxStaticText) EVT_PAINT(wxPreviewGradientBox::OnPaint)
-    EVT_ERASE_BACKGROUND(wxPreviewGradientBox::OnEraseBackground) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(wxPreviewGradientBox, wxStaticText)
+  EVT_PAINT(wxPreviewGradientBox::OnPaint)
+  EVT_ERASE_BACKGROUND(wxPreviewGradientBox::OnEraseBackground)
+wxEND_EVENT_TABLE()
 
-        wxPreviewGradientBox::wxPreviewGradientBox(wxWindow* parent, wxWindowID id, const wxString& label,
-                                                   const wxPoint& pos, const wxSize& size, long style,
-                                                   const wxString& name) {
+wxPreviewGradientBox::wxPreviewGradientBox(wxWindow* parent, wxWindowID id, const wxString& label,
+                                           const wxPoint& pos, const wxSize& size, long style,
+                                           const wxString& name) {
   Create(parent, id, label, pos, size, style, name);
 }
 
@@ -73,18 +75,16 @@ void wxPreviewGradientBox::OnPaint(wxPaintEvent&) {
 
 wxIMPLEMENT_DYNAMIC_CLASS(CGradientManagerDlg, CLoomPanel);
 
-wxBEGIN_EVENT_TABLE(CGradientManagerDlg, CLoomPanel) EVT_BUTTON(CGradientManagerDlg::kAddId,
-                                                             CGradientManagerDlg::OnAdd)
-    EVT_BUTTON(CGradientManagerDlg::kEditId, CGradientManagerDlg::OnEdit)
-        EVT_BUTTON(CGradientManagerDlg::kRemoveId, CGradientManagerDlg::OnRemove)
-            EVT_BUTTON(CGradientManagerDlg::kCopyId, CGradientManagerDlg::OnCopy)
-                EVT_LIST_ITEM_SELECTED(CGradientManagerDlg::kListId, CGradientManagerDlg::OnListSelected)
-                    EVT_LIST_DELETE_ITEM(CGradientManagerDlg::kListId, CGradientManagerDlg::OnListDeleteItem)
-                        wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(CGradientManagerDlg, CLoomPanel)
+  EVT_BUTTON(CGradientManagerDlg::kAddId, CGradientManagerDlg::OnAdd)
+  EVT_BUTTON(CGradientManagerDlg::kEditId, CGradientManagerDlg::OnEdit)
+  EVT_BUTTON(CGradientManagerDlg::kRemoveId, CGradientManagerDlg::OnRemove)
+  EVT_BUTTON(CGradientManagerDlg::kCopyId, CGradientManagerDlg::OnCopy)
+  EVT_LIST_ITEM_SELECTED(CGradientManagerDlg::kListId, CGradientManagerDlg::OnListSelected)
+  EVT_LIST_DELETE_ITEM(CGradientManagerDlg::kListId, CGradientManagerDlg::OnListDeleteItem)
+wxEND_EVENT_TABLE()
 
-                            CGradientManagerDlg::CGradientManagerDlg() {
-  Init();
-}
+CGradientManagerDlg::CGradientManagerDlg() { Init(); }
 
 CGradientManagerDlg::CGradientManagerDlg(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                          const wxSize& size, long style) {

@@ -28,10 +28,10 @@ wxBEGIN_EVENT_TABLE(CHyperLinkStyleSheetDlg, CLoomPanel)
   EVT_BUTTON(CHyperLinkStyleSheetDlg::kRemoveId, CHyperLinkStyleSheetDlg::OnRemove)
   EVT_LIST_ITEM_SELECTED(CHyperLinkStyleSheetDlg::kListId, CHyperLinkStyleSheetDlg::OnSelected)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    CHyperLinkStyleSheetDlg::CHyperLinkStyleSheetDlg(wxWindow* parent, wxWindowID id, const wxPoint& pos,
-                                                     const wxSize& size, long style) {
+CHyperLinkStyleSheetDlg::CHyperLinkStyleSheetDlg(wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                                                 const wxSize& size, long style) {
   Create(parent, id, pos, size, style);
 }
 
@@ -87,9 +87,9 @@ void CHyperLinkStyleSheetDlg::CreateControls() {
   auto* previewRow = new wxBoxSizer(wxHORIZONTAL);
   box->Add(m_previewStrip, wxSizerFlags().Expand().Border(wxBOTTOM | wxLEFT | wxRIGHT, 5));
   // No text of its own: the control shows its address.
-  m_preview = new wxGenericHyperlinkCtrl(m_previewStrip, kPreviewId, wxString(), kSampleAddress,
-                                         wxDefaultPosition, wxDefaultSize,
-                                         wxHL_CONTEXTMENU | wxNO_BORDER | wxHL_ALIGN_LEFT);
+  m_preview =
+      new wxGenericHyperlinkCtrl(m_previewStrip, kPreviewId, wxString(), kSampleAddress, wxDefaultPosition,
+                                 wxDefaultSize, wxHL_CONTEXTMENU | wxNO_BORDER | wxHL_ALIGN_LEFT);
   previewRow->Add(m_preview, wxSizerFlags().CenterVertical().Border(wxALL, 5));
   m_previewStrip->SetSizer(previewRow);
   ResetPreview();

@@ -71,35 +71,35 @@ void CPageHtmlDlg::FormatHtml(wxString& out, const wxString& html) {
 
 wxIMPLEMENT_DYNAMIC_CLASS(CPageHtmlDlg, CLoomDialog);
 
-wxBEGIN_EVENT_TABLE(CPageHtmlDlg, CLoomDialog) EVT_BUTTON(CPageHtmlDlg::kSnippetsId, CPageHtmlDlg::OnSnippets)
-    wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(CPageHtmlDlg, CLoomDialog)
+  EVT_BUTTON(CPageHtmlDlg::kSnippetsId, CPageHtmlDlg::OnSnippets)
+wxEND_EVENT_TABLE()
 
-        namespace {
-  const char* TabLabel(int tab) {
-    static const char* const kLabels[] = {"Start of Page",      "Between <head></head> tags",
-                                          "Inside <body> tag",  "After <body> tag",
-                                          "Before </body> tag", "End of Page",
-                                          "Inside <html> tag"};
-    return kLabels[tab];
-  }
+namespace {
+const char* TabLabel(int tab) {
+  static const char* const kLabels[] = {"Start of Page",    "Between <head></head> tags", "Inside <body> tag",
+                                        "After <body> tag", "Before </body> tag",         "End of Page",
+                                        "Inside <html> tag"};
+  return kLabels[tab];
+}
 
-  // Position of the closing ">" of the first opening tag `name` ("<html",
-  // "<body") in the lower-cased text, or npos.
-  size_t FindTagEnd(const wxString& lower, const wxString& name) {
-    size_t from = 0;
-    while (true) {
-      const size_t at = lower.find(name, from);
-      if (at == wxString::npos) return wxString::npos;
-      const size_t after = at + name.length();
-      // "<html" must not match "<htmlfoo"; "<body" must not match "<bodyx".
-      if (after < lower.length()) {
-        const wxUniChar c = lower[after];
-        if (c == '>' || c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '/')
-          return lower.find('>', after);
-      }
-      from = after;
+// Position of the closing ">" of the first opening tag `name` ("<html",
+// "<body") in the lower-cased text, or npos.
+size_t FindTagEnd(const wxString& lower, const wxString& name) {
+  size_t from = 0;
+  while (true) {
+    const size_t at = lower.find(name, from);
+    if (at == wxString::npos) return wxString::npos;
+    const size_t after = at + name.length();
+    // "<html" must not match "<htmlfoo"; "<body" must not match "<bodyx".
+    if (after < lower.length()) {
+      const wxUniChar c = lower[after];
+      if (c == '>' || c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '/')
+        return lower.find('>', after);
     }
+    from = after;
   }
+}
 
 }  // namespace
 
@@ -193,7 +193,8 @@ void CPageHtmlDlg::CreateControls() {
   top->Add(commands);
 
   top->Add(new wxStaticText(this, wxID_STATIC, _("Generated HTML for this page:")), item);
-  m_preview = new wxStyledTextCtrl(this, kPreviewId, wxDefaultPosition, FromDIP(wxSize(800, 250)), wxBORDER_THEME);
+  m_preview =
+      new wxStyledTextCtrl(this, kPreviewId, wxDefaultPosition, FromDIP(wxSize(800, 250)), wxBORDER_THEME);
   m_preview->StyleSetFont(wxSTC_STYLE_DEFAULT, code);
   m_preview->StyleSetBackground(wxSTC_STYLE_DEFAULT, wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
   m_preview->StyleSetForeground(wxSTC_STYLE_DEFAULT, wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));

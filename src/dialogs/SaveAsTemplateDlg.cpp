@@ -21,8 +21,8 @@
 #include <wx/valgen.h>
 
 #include "core/SiteTemplate.h"
-#include "util/LoomAppServices.h"
 #include "util/Files.h"
+#include "util/LoomAppServices.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CSaveAsTemplateDlg, CLoomDialog);
 
@@ -33,9 +33,9 @@ wxBEGIN_EVENT_TABLE(CSaveAsTemplateDlg, CLoomDialog)
   EVT_LISTBOX(CSaveAsTemplateDlg::kTemplateListId, CSaveAsTemplateDlg::OnTemplateSelected)
   EVT_BUTTON(wxID_OK, CSaveAsTemplateDlg::OnOK)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    const char* const CSaveAsTemplateDlg::kCategoryKey = "/Category";
+const char* const CSaveAsTemplateDlg::kCategoryKey = "/Category";
 const char* const CSaveAsTemplateDlg::kCategoryDefault = "lmr13";
 
 namespace {

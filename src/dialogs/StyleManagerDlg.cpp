@@ -30,12 +30,13 @@
 
 // ---- wxPreviewStyle ------------------------------------------------------------------
 
-wxBEGIN_EVENT_TABLE(wxPreviewStyle, wxStaticText) EVT_PAINT(wxPreviewStyle::OnPaint)
-    EVT_ERASE_BACKGROUND(wxPreviewStyle::OnEraseBackground) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(wxPreviewStyle, wxStaticText)
+  EVT_PAINT(wxPreviewStyle::OnPaint)
+  EVT_ERASE_BACKGROUND(wxPreviewStyle::OnEraseBackground)
+wxEND_EVENT_TABLE()
 
-        wxPreviewStyle::wxPreviewStyle(wxWindow* parent, wxWindowID id, const wxString& label,
-                                       const wxPoint& pos, const wxSize& size, long style,
-                                       const wxString& name)
+wxPreviewStyle::wxPreviewStyle(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
+                               const wxSize& size, long style, const wxString& name)
     : wxStaticText(parent, id, label, pos, size, style, name) {}
 
 void wxPreviewStyle::OnEraseBackground(wxEraseEvent& event) {
@@ -117,18 +118,18 @@ CStyleManagerDlg::StyleEditor StyleEditorToRun() {
 
 wxIMPLEMENT_DYNAMIC_CLASS(CStyleManagerDlg, CLoomPanel);
 
-wxBEGIN_EVENT_TABLE(CStyleManagerDlg, CLoomPanel) EVT_BUTTON(CStyleManagerDlg::kAddId, CStyleManagerDlg::OnAdd)
-    EVT_BUTTON(CStyleManagerDlg::kEditId, CStyleManagerDlg::OnEdit)
-        EVT_BUTTON(CStyleManagerDlg::kCopyId, CStyleManagerDlg::OnCopy)
-            EVT_BUTTON(CStyleManagerDlg::kRemoveId, CStyleManagerDlg::OnRemove)
-                EVT_BUTTON(CStyleManagerDlg::kImportId, CStyleManagerDlg::OnImport)
-                    EVT_BUTTON(CStyleManagerDlg::kExportId, CStyleManagerDlg::OnExport)
-                        EVT_LIST_ITEM_SELECTED(CStyleManagerDlg::kListId, CStyleManagerDlg::OnSelected)
-                            wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(CStyleManagerDlg, CLoomPanel)
+  EVT_BUTTON(CStyleManagerDlg::kAddId, CStyleManagerDlg::OnAdd)
+  EVT_BUTTON(CStyleManagerDlg::kEditId, CStyleManagerDlg::OnEdit)
+  EVT_BUTTON(CStyleManagerDlg::kCopyId, CStyleManagerDlg::OnCopy)
+  EVT_BUTTON(CStyleManagerDlg::kRemoveId, CStyleManagerDlg::OnRemove)
+  EVT_BUTTON(CStyleManagerDlg::kImportId, CStyleManagerDlg::OnImport)
+  EVT_BUTTON(CStyleManagerDlg::kExportId, CStyleManagerDlg::OnExport)
+  EVT_LIST_ITEM_SELECTED(CStyleManagerDlg::kListId, CStyleManagerDlg::OnSelected)
+wxEND_EVENT_TABLE()
 
-                                CStyleManagerDlg::CStyleManagerDlg(wxWindow* parent, wxWindowID id,
-                                                                   const wxPoint& pos, const wxSize& size,
-                                                                   long style) {
+CStyleManagerDlg::CStyleManagerDlg(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                                   long style) {
   Create(parent, id, pos, size, style);
 }
 

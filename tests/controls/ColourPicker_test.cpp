@@ -1,7 +1,7 @@
 // The colour button on a real frame: its face, its events, the popup it opens
 // and what comes back from the popup and the colour dialog.
-#include "controls/ColourContext.h"
 #include "controls/ColourPicker.h"
+#include "controls/ColourContext.h"
 #include "controls/ColourPickerPopup.h"
 #include "controls/ControlsHooks.h"
 

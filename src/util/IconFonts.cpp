@@ -1,6 +1,7 @@
 #include "util/IconFonts.h"
 
 #include "util/LoomAppServices.h"
+#include "util/Files.h"
 #include "util/FontAwesomeIcons.h"
 #include "util/FontFace.h"
 #include "util/MaterialIcons.h"
@@ -9,6 +10,7 @@
 
 #include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 
 #include <map>
 #include <utility>
@@ -25,9 +27,17 @@ wxString JoinPath(const wxString& folder, const wxString& name) {
   return folder + wxFileName::GetPathSeparator() + name;
 }
 
-// The folder of a library that lives in the user folder's "iconlibraries".
+// The folder of a library that lives in the user folder's "iconlibraries";
+// empty when the name is not a single folder name ("", "..", "a/b"), so a
+// library named in a project file never leads out of that folder.
 wxString LibraryFolder(const wxString& library) {
-  return JoinPath(JoinPath(LoomApp().GetUserFolder(), "iconlibraries"), library);
+  wxString folder;
+  const wxString libraries = JoinPath(LoomApp().GetUserFolder(), "iconlibraries");
+  if (!SafeJoinPath(libraries, library, folder)) {
+    wxLogTrace("lw-icons", "icon library name \"%s\" refused", library);
+    return wxString();
+  }
+  return folder;
 }
 
 // The visible entries of a folder (names beginning with a dot are skipped)
@@ -47,22 +57,22 @@ std::vector<std::pair<wxString, wxString>> VisibleFiles(const wxString& folder) 
   return files;
 }
 
+// The entries of a loaded map file: every member of every icon object in a
+// top-level "icons" group, as "value|code".
+void AppendIconMapEntries(const CXmlDocument& doc, wxArrayString& list) {
+  for (CXmlElement* group : doc.m_root.m_children) {
+    if (group->m_name != "icons") continue;
+    for (CXmlElement* icon : group->m_children) {
+      for (CXmlElement* member : icon->m_children) list.Add(member->m_value + "|" + icon->m_name);
+    }
+  }
+}
+
 // The icon glyph cache: "library|icon name" -> glyph. Only grows; a miss is
 // kept as an empty glyph so a library's map files are read once per name.
 std::map<wxString, wxString>& GlyphCache() {
   static std::map<wxString, wxString> cache;
   return cache;
-}
-
-// The glyph of a code text of a map file: one character is the glyph itself,
-// anything else a hexadecimal code. Text that is not a usable code gives no
-// glyph rather than a NUL or an invalid character.
-wxString GlyphOfCodeText(const wxString& code) {
-  if (code.length() == 1) return code;
-  unsigned long value = 0;
-  if (code.empty() || !code.ToULong(&value, 16)) return wxString();
-  if (value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return wxString();
-  return wxString(wxUniChar(static_cast<unsigned>(value)));
 }
 
 struct JQueryUiIcon {
@@ -309,15 +319,25 @@ wxString GetIconFontFaceName(const wxString& library) {
   return path.empty() ? wxString() : ReadFontFaceName(path);
 }
 
+wxString GlyphOfCodeText(const wxString& code) {
+  if (code.length() == 1) return code;
+  unsigned long value = 0;
+  if (code.empty() || !code.ToULong(&value, 16)) return wxString();
+  if (value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return wxString();
+  return wxString(wxUniChar(static_cast<unsigned>(value)));
+}
+
 bool ReadIconMapFile(const wxString& path, wxArrayString& list) {
   CXmlDocument doc;
   if (doc.LoadJSONFile(path) != kJsonOk) return false;
-  for (CXmlElement* group : doc.m_root.m_children) {
-    if (group->m_name != "icons") continue;
-    for (CXmlElement* icon : group->m_children) {
-      for (CXmlElement* member : icon->m_children) list.Add(member->m_value + "|" + icon->m_name);
-    }
-  }
+  AppendIconMapEntries(doc, list);
+  return true;
+}
+
+bool ReadIconMapText(const wxString& text, wxArrayString& list) {
+  CXmlDocument doc;
+  if (doc.ParseJSON(text) != kJsonOk) return false;
+  AppendIconMapEntries(doc, list);
   return true;
 }
 

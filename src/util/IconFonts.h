@@ -8,7 +8,9 @@
 // version flag: 1 newer, anything else older), "Material Icons" and its
 // variants "Material Icons Outlined", "... Round", "... Sharp" (built in), and
 // any other name: a folder of the user folder's "iconlibraries" holding the
-// library's TrueType font and its JSON map files (".json" / ".ijmap").
+// library's TrueType font and its JSON map files (".json" / ".ijmap"). Such a
+// name must be a single folder name: "", "..", "../x" or "a/b" name no
+// library (no font, no face, no icons), so nothing outside that folder is read.
 //
 // Icon entries are texts "name|code": "%s|%04x" for the built-in tables, the
 // code exactly as written for map files.
@@ -43,6 +45,14 @@ void GetIconList(const wxString& library, wxArrayString& list, int version);
 // Reads one map file and appends its entries ("value|code") to list. False
 // when the file does not load as JSON.
 bool ReadIconMapFile(const wxString& path, wxArrayString& list);
+
+// The same for the text of a map file.
+bool ReadIconMapText(const wxString& text, wxArrayString& list);
+
+// The glyph of a code text of a map file: one character is the glyph itself,
+// anything else a hexadecimal code. Text that is not a usable code (zero, a
+// surrogate, beyond U+10FFFF, not hexadecimal) gives an empty glyph.
+wxString GlyphOfCodeText(const wxString& code);
 
 // The glyph cache: true and the cached glyph when library|iconName is cached;
 // false otherwise, leaving glyph as it was.

@@ -10,6 +10,7 @@
 #include "util/MaterialIcons.h"
 
 #include <gtest/gtest.h>
+#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
 
@@ -334,4 +335,74 @@ TEST(IconFonts, JQueryUiTables) {
     EXPECT_TRUE(GetJQueryUiIconName(i).StartsWith("ui-icon-")) << i;
     EXPECT_GE(FindFontAwesomeIcon(GetFontAwesomeIconName(i), 0), 0) << i << " " << GetFontAwesomeIconName(i);
   }
+}
+
+// A library name from a project file is one folder name under
+// "iconlibraries": names that climb out of it, name the folder itself or a
+// folder below a library read nothing, although each of those places holds a
+// font and a map file. The same files under a proper name are found.
+TEST(IconFonts, LibraryNamesStayInsideTheLibrariesFolder) {
+  loomtest::TempDir root;
+  const wxString user = root.File("home/user");
+  CFolders folders("", user);
+  wxString font;
+  SampleFont(&font);
+  ASSERT_TRUE(wxFileName::FileExists(font));
+  const std::string map = R"({"icons": {"e123": {"name": "secret"}}})";
+  const std::vector<wxString> places = {root.File("elsewhere"), user + "/elsewhere", user + "/iconlibraries",
+                                        user + "/iconlibraries/Lib/sub", user + "/iconlibraries/Good"};
+  for (const wxString& folder : places) {
+    SCOPED_TRACE(folder.ToStdString());
+    ASSERT_TRUE(wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(loomtest::WriteText(folder + "/map.json", map));
+    ASSERT_TRUE(wxCopyFile(font, folder + "/font.ttf"));
+  }
+  const std::vector<wxString> refused = {
+      "../elsewhere",         "../../../elsewhere",   "..",   ".", "", "Lib/sub",
+      "Good/../../elsewhere", root.File("elsewhere"), "Good/"};
+  for (const wxString& library : refused) {
+    SCOPED_TRACE(library.ToStdString());
+    wxArrayString list;
+    GetIconList(library, list, 0);
+    EXPECT_TRUE(list.empty());
+    EXPECT_TRUE(GetIconFontPath(library, ".ttf").empty());
+    EXPECT_TRUE(GetIconFontFaceName(library).empty());
+    EXPECT_TRUE(ResolveCachedIconGlyph(library, "secret").empty());
+    EXPECT_TRUE(GetIconGlyph(library, "secret", 0).empty());
+  }
+  wxArrayString good;
+  GetIconList("Good", good, 0);
+  EXPECT_EQ(Sorted(good), std::vector<std::string>{"secret|e123"});
+  EXPECT_EQ(GetIconFontPath("Good", ".ttf"), user + "/iconlibraries/Good/font.ttf");
+  EXPECT_EQ(GetIconGlyph("Good", "secret", 0), wxString(wxUniChar(0xE123)));
+}
+
+// The text reader gives the entries the file reader gives; code texts become
+// glyphs only when they name a usable character.
+TEST(IconFonts, MapTextsAndCodeTexts) {
+  wxArrayString fromFile, fromText;
+  const wxString path = loomtest::DataPath("icons/iconlibraries/Codes/codes.json");
+  ASSERT_TRUE(ReadIconMapFile(path, fromFile));
+  wxString text;
+  ASSERT_TRUE(wxFile(path).ReadAll(&text, wxConvUTF8));
+  ASSERT_TRUE(ReadIconMapText(text, fromText));
+  EXPECT_EQ(fromText, fromFile);
+  EXPECT_FALSE(ReadIconMapText("{\"icons\": {", fromText));
+  EXPECT_EQ(fromText, fromFile);
+
+  const struct {
+    const char* code;
+    wxString glyph;
+  } cases[] = {{"A", "A"},
+               {"41", "A"},
+               {"e900", wxString(wxUniChar(0xE900))},
+               {"1F600", wxString(wxUniChar(0x1F600))},
+               {"", ""},
+               {"0", "0"},
+               {"00", ""},
+               {"d800", ""},
+               {"110000", ""},
+               {"zz", ""},
+               {"-41", ""}};
+  for (const auto& c : cases) EXPECT_EQ(GlyphOfCodeText(c.code), c.glyph) << c.code;
 }

@@ -29,6 +29,11 @@ bool SiteTemplatePath(const wxString& templatesFolder, const wxString& category,
                       const wxString& defaultCategory, const wxString& name, wxString& result,
                       wxString* reason) {
   result.clear();
+  // An empty name would save a hidden ".lmrt" no list shows.
+  if (name.empty()) {
+    if (reason) *reason = _("The template has no name.");
+    return false;
+  }
   wxString folder = templatesFolder;
   if (category != defaultCategory && !SafeJoinPath(templatesFolder, category, folder, reason)) return false;
   if (!SafeJoinPath(folder, name + "." + kSiteTemplateExtension, result, reason)) return false;

@@ -36,8 +36,8 @@ SiteTemplateLimits& ActiveSiteTemplateLimits();
 // Where a template of that name and category is saved: the templates folder
 // itself for the default category (`defaultCategory`, the translated
 // "Default"), otherwise its sub-folder of the category's name; the file is
-// the name + ".lmrt". Category and name must be plain names (no folder parts);
-// false with the reason otherwise.
+// the name + ".lmrt". Category and name must be plain names (no folder parts)
+// and the name not empty; false with the reason otherwise.
 bool SiteTemplatePath(const wxString& templatesFolder, const wxString& category,
                       const wxString& defaultCategory, const wxString& name, wxString& result,
                       wxString* reason = nullptr);

@@ -232,6 +232,13 @@ TEST(SiteTemplate, SaveFailsWithoutTheFolderAndTargetsAreSafe) {
   EXPECT_FALSE(SiteTemplatePath("/u/templates", "..", "Default", "Shop", target, &reason));
   EXPECT_FALSE(SiteTemplatePath("/u/templates", "Default", "Default", "../Shop", target, &reason));
   EXPECT_TRUE(target.empty());
+  // No name would make a hidden ".lmrt".
+  reason.clear();
+  for (const char* category : {"Default", "Business"}) {
+    EXPECT_FALSE(SiteTemplatePath("/u/templates", category, "Default", "", target, &reason)) << category;
+    EXPECT_TRUE(target.empty());
+    EXPECT_TRUE(reason.Contains("no name")) << reason;
+  }
 }
 
 }  // namespace

@@ -60,16 +60,26 @@ bool Fail(wxString* reason, const wxString& text) {
   return false;
 }
 
-// Reads the embedded-file entries that follow the document record up to the
-// end of the stream, exactly as CLoomDoc::ReadEmbeddedFile takes them, and
-// checks each: the name a plain file name inside `folder`, the size within
-// the limits, the bytes present. Nothing is written.
+// The embedded-file entries the template of this tree holds: the page files
+// of every node (CLoomPage::SerializeFiles; the objects on a page add none).
+size_t ExpectedEntries(const CLoomPageItem& item) {
+  size_t count = item.GetPage() ? CLoomPage::kPageFileCount : 0;
+  for (const auto& child : item.GetChildren()) count += ExpectedEntries(*child);
+  return count;
+}
+
+// Reads the embedded-file entries that follow the document record, exactly
+// as CLoomDoc::ReadEmbeddedFile takes them, and checks each: the name a plain
+// file name inside `folder`, the size within the limits, the bytes present.
+// There must be exactly `expected` entries, the last one ending the stream.
+// Nothing is written.
 bool CheckEntries(wxSerialize& ar, wxInputStream& in, wxFileOffset length, const wxString& folder,
-                  size_t maxFileSize, const SiteTemplateLimits& limits, wxString* reason) {
-  size_t entries = 0;
-  while (in.TellI() < length) {
-    if (++entries > limits.maxEntries)
-      return Fail(reason, wxString::Format(_("The template holds more than %zu files."), limits.maxEntries));
+                  size_t expected, size_t maxFileSize, const SiteTemplateLimits& limits, wxString* reason) {
+  if (expected > limits.maxEntries)
+    return Fail(reason, wxString::Format(_("The template holds more than %zu files."), limits.maxEntries));
+  for (size_t entries = 0; entries < expected; ++entries) {
+    if (in.TellI() >= length)
+      return Fail(reason, _("The template is damaged: it ends before the files of its pages."));
     wxString name;
     int size = 0;
     if (!ar.ReadString(name) || !ar.ReadInt(size))
@@ -92,7 +102,7 @@ bool CheckEntries(wxSerialize& ar, wxInputStream& in, wxFileOffset length, const
       return Fail(reason, _("The template is damaged: an embedded file could not be read."));
   }
   if (in.TellI() != length || !ar.IsOk())
-    return Fail(reason, _("The template is damaged: it does not end after its last file."));
+    return Fail(reason, _("The template is damaged: it does not end after the files of its pages."));
   return true;
 }
 
@@ -190,7 +200,9 @@ bool CLoomDoc::LoadFromTemplate(const wxString& path, wxString* reason) {
                               ? wxString(_("The file is not a site template or is damaged."))
                               : scratch.m_fileError);
     }
-    if (!CheckEntries(ar, in, length, folder, m_maxEmbeddedFileSize, limits, reason)) {
+    size_t expected = 0;
+    for (const auto& item : scratch.GetItems()) expected += ExpectedEntries(*item);
+    if (!CheckEntries(ar, in, length, folder, expected, m_maxEmbeddedFileSize, limits, reason)) {
       LoomApp().SetFileTypes(appFileTypes);
       return false;
     }

@@ -7,9 +7,10 @@
 // LoadFromTemplate (declared in LoomDoc.h) write and read it.
 //
 // Templates come from other people: a template is checked completely before
-// anything of it is used (names of embedded files must be plain file names,
-// entry count and total bytes are bounded, the stream must end exactly after
-// the last entry).
+// anything of it is used or written (names of embedded files must be plain
+// file names, entry count and total bytes are bounded, there must be exactly
+// CLoomPage::kPageFileCount entries per node of the site tree and the stream
+// must end exactly after the last one).
 
 #include <wx/string.h>
 

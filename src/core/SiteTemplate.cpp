@@ -1,13 +1,11 @@
 #include "core/SiteTemplate.h"
 
-#include <wx/ffile.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
-#include <wx/wfstream.h>
 
 #include <vector>
 
@@ -125,31 +123,27 @@ bool CLoomDoc::OnFileSaveAsTemplate(wxWindow* parent) {
 }
 
 bool CLoomDoc::SaveAsTemplate(const wxString& path, wxString* reason) {
-  const wxString temporary = path + ".part";
-  bool ok = false;
-  {
-    wxFFileOutputStream out(temporary);
-    if (!out.IsOk()) {
-      const wxString text = wxString::Format(_("File \"%s\" could not be opened for writing."), path);
-      wxLogError("%s", text);
-      return Fail(reason, text);
-    }
+  // The templates folder is shared with whoever put files there: a link at
+  // the target or at a temporary name is never written through.
+  bool opened = false;
+  const bool ok = WriteIntoSharedFolder(path, [&](wxOutputStream& out) {
+    opened = true;
     wxSerialize ar(out);
-    ok = ar.IsOk() && Serialize(ar);
+    bool written = ar.IsOk() && Serialize(ar);
     for (auto& item : m_items) {
-      if (!ok) break;
-      ok = SerializeTemplatePageFiles(*this, *item, ar);
+      if (!written) break;
+      written = SerializeTemplatePageFiles(*this, *item, ar);
     }
-    ok = ok && ar.IsOk() && out.Close();
+    return written && ar.IsOk();
+  });
+  if (!ok) {
+    const wxString text = opened ? wxString::Format(_("The template \"%s\" could not be written."), path)
+                                 : wxString::Format(_("File \"%s\" could not be opened for writing."), path);
+    wxLogError("%s", text);
+    return Fail(reason, text);
   }
   {
     wxLogNull quiet;
-    if (!ok || !wxRenameFile(temporary, path, true)) {
-      wxRemoveFile(temporary);
-      const wxString text = wxString::Format(_("The template \"%s\" could not be written."), path);
-      wxLogError("%s", text);
-      return Fail(reason, text);
-    }
     // The preview of the template this one replaces no longer shows it.
     const wxString preview = ChangeFileExtension(path, "jpg");
     if (wxFileExists(preview)) wxRemoveFile(preview);

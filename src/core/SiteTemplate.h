@@ -10,7 +10,9 @@
 // anything of it is used or written (names of embedded files must be plain
 // file names, entry count and total bytes are bounded, there must be exactly
 // CLoomPage::kPageFileCount entries per node of the site tree and the stream
-// must end exactly after the last one).
+// must end exactly after the last one). Its files are unpacked, and a template
+// is saved, with WriteIntoSharedFolder, so a symbolic link already in the
+// folder is replaced and never written through.
 
 #include <wx/string.h>
 

@@ -15,6 +15,9 @@
 #include "support/TestHelpers.h"
 #include "util/Serialize.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <set>
 
 namespace {
@@ -267,7 +270,12 @@ TEST(SiteTemplate, EmptyFileIsCarried) {
 
 namespace {
 
-// Every entry of the folder, hidden ones too.
+bool IsLink(const wxString& path) {
+  struct stat st;
+  return lstat(path.fn_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// Every entry of the folder, hidden ones and links too.
 std::set<wxString> Entries(const wxString& folder) {
   std::set<wxString> names;
   wxDir dir(folder);
@@ -333,6 +341,62 @@ TEST(SiteTemplate, EntriesNotMatchingThePagesWriteNothing) {
     doc.SetTemplateDataFolder(data);
     wxString reason;
     EXPECT_TRUE(doc.LoadFromTemplate(path, &reason)) << reason;
+  }
+}
+
+// Symbolic links already in the data folder, or planted where the template
+// is saved, are replaced as links; what they point to is never written.
+TEST(SiteTemplate, LinksInTheFoldersAreReplacedNeverWrittenThrough) {
+  loomtest::TempDir place;
+  const wxString outside = place.Path() + "/outside";
+  ASSERT_TRUE(wxFileName::Mkdir(outside));
+  const wxString victim = outside + "/victim.png";
+  const Bytes victimBytes = Data("not the template's to change");
+  const wxString path = place.Path() + "/evil.lmrt";
+  ASSERT_TRUE(loomtest::WriteBytes(path, CraftedTemplate("a.png")));
+
+  // Unpacking: a link to an existing file outside, and a dangling one.
+  for (const wxString& pointsTo : {victim, outside + "/created.png"}) {
+    SCOPED_TRACE(pointsTo.ToStdString());
+    ASSERT_TRUE(loomtest::WriteBytes(victim, victimBytes));
+    loomtest::TempDir unpack;
+    const wxString data = unpack.Path() + "/data";
+    ASSERT_TRUE(wxFileName::Mkdir(data));
+    ASSERT_EQ(symlink(pointsTo.fn_str(), (data + "/a.png").fn_str()), 0);
+    CLoomDoc doc;
+    doc.SetTemplateDataFolder(data);
+    wxString reason;
+    ASSERT_TRUE(doc.LoadFromTemplate(path, &reason)) << reason;
+    EXPECT_EQ(doc.GetItems()[0]->GetPage()->GetFile(0), data + "/a.png");
+    EXPECT_FALSE(IsLink(data + "/a.png"));
+    EXPECT_EQ(loomtest::ReadBytes(data + "/a.png"), Data("evil"));
+    EXPECT_EQ(loomtest::ReadBytes(victim), victimBytes);
+    EXPECT_FALSE(wxFileExists(outside + "/created.png"));
+    EXPECT_EQ(Entries(data), std::set<wxString>{"a.png"});  // no temporary file left
+  }
+
+  // Saving: links planted at the template's name and at its old temporary
+  // name, pointing at an existing file and at a missing one.
+  Site site;
+  loomtest::TempDir templates;
+  const wxString target = templates.Path() + "/Mine.lmrt";
+  ASSERT_TRUE(loomtest::WriteBytes(victim, victimBytes));
+  ASSERT_EQ(symlink(victim.fn_str(), (target + ".part").fn_str()), 0);
+  for (const wxString& pointsTo : {victim, outside + "/created.lmrt"}) {
+    SCOPED_TRACE(pointsTo.ToStdString());
+    wxRemoveFile(target);
+    ASSERT_EQ(symlink(pointsTo.fn_str(), target.fn_str()), 0);
+    wxString reason;
+    ASSERT_TRUE(site.doc.SaveAsTemplate(target, &reason)) << reason;
+    EXPECT_FALSE(IsLink(target));
+    EXPECT_TRUE(IsLink(target + ".part"));
+    EXPECT_EQ(loomtest::ReadBytes(victim), victimBytes);
+    EXPECT_FALSE(wxFileExists(outside + "/created.lmrt"));
+    EXPECT_EQ(Entries(templates.Path()), (std::set<wxString>{"Mine.lmrt", "Mine.lmrt.part"}));
+    CLoomDoc loaded;
+    loaded.SetTemplateDataFolder(templates.Path() + "/data");
+    EXPECT_TRUE(loaded.LoadFromTemplate(target, &reason)) << reason;
+    ASSERT_TRUE(wxFileName::Rmdir(templates.Path() + "/data", wxPATH_RMDIR_RECURSIVE));
   }
 }
 

@@ -1,13 +1,11 @@
 #include "core/SiteTemplate.h"
 
-#include <wx/ffile.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
-#include <wx/wfstream.h>
 
 #include <vector>
 
@@ -29,6 +27,11 @@ bool SiteTemplatePath(const wxString& templatesFolder, const wxString& category,
                       const wxString& defaultCategory, const wxString& name, wxString& result,
                       wxString* reason) {
   result.clear();
+  // An empty name would save a hidden ".lmrt" no list shows.
+  if (name.empty()) {
+    if (reason) *reason = _("The template has no name.");
+    return false;
+  }
   wxString folder = templatesFolder;
   if (category != defaultCategory && !SafeJoinPath(templatesFolder, category, folder, reason)) return false;
   if (!SafeJoinPath(folder, name + "." + kSiteTemplateExtension, result, reason)) return false;
@@ -55,16 +58,26 @@ bool Fail(wxString* reason, const wxString& text) {
   return false;
 }
 
-// Reads the embedded-file entries that follow the document record up to the
-// end of the stream, exactly as CLoomDoc::ReadEmbeddedFile takes them, and
-// checks each: the name a plain file name inside `folder`, the size within
-// the limits, the bytes present. Nothing is written.
+// The embedded-file entries the template of this tree holds: the page files
+// of every node (CLoomPage::SerializeFiles; the objects on a page add none).
+size_t ExpectedEntries(const CLoomPageItem& item) {
+  size_t count = item.GetPage() ? CLoomPage::kPageFileCount : 0;
+  for (const auto& child : item.GetChildren()) count += ExpectedEntries(*child);
+  return count;
+}
+
+// Reads the embedded-file entries that follow the document record, exactly
+// as CLoomDoc::ReadEmbeddedFile takes them, and checks each: the name a plain
+// file name inside `folder`, the size within the limits, the bytes present.
+// There must be exactly `expected` entries, the last one ending the stream.
+// Nothing is written.
 bool CheckEntries(wxSerialize& ar, wxInputStream& in, wxFileOffset length, const wxString& folder,
-                  size_t maxFileSize, const SiteTemplateLimits& limits, wxString* reason) {
-  size_t entries = 0;
-  while (in.TellI() < length) {
-    if (++entries > limits.maxEntries)
-      return Fail(reason, wxString::Format(_("The template holds more than %zu files."), limits.maxEntries));
+                  size_t expected, size_t maxFileSize, const SiteTemplateLimits& limits, wxString* reason) {
+  if (expected > limits.maxEntries)
+    return Fail(reason, wxString::Format(_("The template holds more than %zu files."), limits.maxEntries));
+  for (size_t entries = 0; entries < expected; ++entries) {
+    if (in.TellI() >= length)
+      return Fail(reason, _("The template is damaged: it ends before the files of its pages."));
     wxString name;
     int size = 0;
     if (!ar.ReadString(name) || !ar.ReadInt(size))
@@ -87,7 +100,7 @@ bool CheckEntries(wxSerialize& ar, wxInputStream& in, wxFileOffset length, const
       return Fail(reason, _("The template is damaged: an embedded file could not be read."));
   }
   if (in.TellI() != length || !ar.IsOk())
-    return Fail(reason, _("The template is damaged: it does not end after its last file."));
+    return Fail(reason, _("The template is damaged: it does not end after the files of its pages."));
   return true;
 }
 
@@ -110,31 +123,27 @@ bool CLoomDoc::OnFileSaveAsTemplate(wxWindow* parent) {
 }
 
 bool CLoomDoc::SaveAsTemplate(const wxString& path, wxString* reason) {
-  const wxString temporary = path + ".part";
-  bool ok = false;
-  {
-    wxFFileOutputStream out(temporary);
-    if (!out.IsOk()) {
-      const wxString text = wxString::Format(_("File \"%s\" could not be opened for writing."), path);
-      wxLogError("%s", text);
-      return Fail(reason, text);
-    }
+  // The templates folder is shared with whoever put files there: a link at
+  // the target or at a temporary name is never written through.
+  bool opened = false;
+  const bool ok = WriteIntoSharedFolder(path, [&](wxOutputStream& out) {
+    opened = true;
     wxSerialize ar(out);
-    ok = ar.IsOk() && Serialize(ar);
+    bool written = ar.IsOk() && Serialize(ar);
     for (auto& item : m_items) {
-      if (!ok) break;
-      ok = SerializeTemplatePageFiles(*this, *item, ar);
+      if (!written) break;
+      written = SerializeTemplatePageFiles(*this, *item, ar);
     }
-    ok = ok && ar.IsOk() && out.Close();
+    return written && ar.IsOk();
+  });
+  if (!ok) {
+    const wxString text = opened ? wxString::Format(_("The template \"%s\" could not be written."), path)
+                                 : wxString::Format(_("File \"%s\" could not be opened for writing."), path);
+    wxLogError("%s", text);
+    return Fail(reason, text);
   }
   {
     wxLogNull quiet;
-    if (!ok || !wxRenameFile(temporary, path, true)) {
-      wxRemoveFile(temporary);
-      const wxString text = wxString::Format(_("The template \"%s\" could not be written."), path);
-      wxLogError("%s", text);
-      return Fail(reason, text);
-    }
     // The preview of the template this one replaces no longer shows it.
     const wxString preview = ChangeFileExtension(path, "jpg");
     if (wxFileExists(preview)) wxRemoveFile(preview);
@@ -185,7 +194,9 @@ bool CLoomDoc::LoadFromTemplate(const wxString& path, wxString* reason) {
                               ? wxString(_("The file is not a site template or is damaged."))
                               : scratch.m_fileError);
     }
-    if (!CheckEntries(ar, in, length, folder, m_maxEmbeddedFileSize, limits, reason)) {
+    size_t expected = 0;
+    for (const auto& item : scratch.GetItems()) expected += ExpectedEntries(*item);
+    if (!CheckEntries(ar, in, length, folder, expected, m_maxEmbeddedFileSize, limits, reason)) {
       LoomApp().SetFileTypes(appFileTypes);
       return false;
     }

@@ -7,9 +7,12 @@
 // LoadFromTemplate (declared in LoomDoc.h) write and read it.
 //
 // Templates come from other people: a template is checked completely before
-// anything of it is used (names of embedded files must be plain file names,
-// entry count and total bytes are bounded, the stream must end exactly after
-// the last entry).
+// anything of it is used or written (names of embedded files must be plain
+// file names, entry count and total bytes are bounded, there must be exactly
+// CLoomPage::kPageFileCount entries per node of the site tree and the stream
+// must end exactly after the last one). Its files are unpacked, and a template
+// is saved, with WriteIntoSharedFolder, so a symbolic link already in the
+// folder is replaced and never written through.
 
 #include <wx/string.h>
 
@@ -36,8 +39,8 @@ SiteTemplateLimits& ActiveSiteTemplateLimits();
 // Where a template of that name and category is saved: the templates folder
 // itself for the default category (`defaultCategory`, the translated
 // "Default"), otherwise its sub-folder of the category's name; the file is
-// the name + ".lmrt". Category and name must be plain names (no folder parts);
-// false with the reason otherwise.
+// the name + ".lmrt". Category and name must be plain names (no folder parts)
+// and the name not empty; false with the reason otherwise.
 bool SiteTemplatePath(const wxString& templatesFolder, const wxString& category,
                       const wxString& defaultCategory, const wxString& name, wxString& result,
                       wxString* reason = nullptr);

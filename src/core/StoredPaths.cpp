@@ -236,9 +236,8 @@ wxString CLoomDoc::ReadEmbeddedFile(wxSerialize& archive) {
   // Another file unpacked under that name earlier keeps its bytes.
   while (m_unpackedPaths.Index(target, true) != wxNOT_FOUND && !SameBytes(target, data))
     target = MakeDistinctFileName(target, m_unpackedPaths);
-  wxFile file;
-  if (file.Create(target, true, wxS_DEFAULT)) file.Write(data.GetData(), data.GetDataLen());
-  file.Close();
+  // The folder is shared: a link already standing at the name is replaced, never written through.
+  WriteIntoSharedFolder(target, data.GetData(), data.GetDataLen());
   if (m_unpackedPaths.Index(target, true) == wxNOT_FOUND) m_unpackedPaths.Add(target);
   const int earlier = m_unpackedNames.Index(name, true);
   if (earlier == wxNOT_FOUND) {

@@ -207,6 +207,10 @@ void CSaveAsTemplateDlg::OnOK(wxCommandEvent& event) {
   int index = m_categoryChoice->GetSelection();
   if (index < 0) index = 0;
   m_category = m_categoryChoice->GetString(index);
+  if (m_templateName.empty()) {
+    ShowRefusal(_("Please enter a template name."));
+    return;
+  }
 
   // The file tested is the one the "Save as Template" command writes for this
   // category and name, so the question guards exactly what is replaced.

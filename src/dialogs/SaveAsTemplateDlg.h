@@ -12,6 +12,7 @@
 // single plain names: "Add category" and OK refuse anything else (a path
 // separator, "..", control characters) with a message and keep the dialog
 // open, so nothing is ever created or tested outside the templates folder.
+// OK also refuses an empty template name, which would save a hidden ".lmrt".
 
 #include "dialogs/LoomDialog.h"
 

@@ -13,6 +13,7 @@
 #include <wx/log.h>
 #include <wx/mimetype.h>
 #include <wx/mstream.h>
+#include <wx/stream.h>
 #include <wx/utils.h>
 #include <wx/wfstream.h>
 
@@ -22,7 +23,9 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace {
@@ -424,6 +427,75 @@ void WriteEmbeddedFile(const wxString& name, const wxString& folder, const void*
     if (out.Open(path) && (bytes.empty() || out.Write(bytes.data(), bytes.size()))) out.Commit();
   }
   if (added) wxMemoryFSHandlerBase::RemoveFile(name);
+}
+
+// ---- Files written into shared folders ------------------------------------------
+
+namespace {
+
+// Eight random letters and digits, for temporary names nobody can guess ahead.
+wxString RandomTag() {
+  static const char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device device;
+  std::uniform_int_distribution<int> pick(0, static_cast<int>(sizeof kChars) - 2);
+  wxString tag;
+  for (int i = 0; i < 8; ++i) tag += kChars[pick(device)];
+  return tag;
+}
+
+}  // namespace
+
+bool WriteIntoSharedFolder(const wxString& target, const std::function<bool(wxOutputStream&)>& write,
+                           wxString* reason) {
+  auto fail = [&](const wxString& text) {
+    if (reason) *reason = text;
+    return false;
+  };
+  const int slash = target.Find('/', true);
+  const wxString folder = slash == wxNOT_FOUND ? wxString() : target.Left(slash + 1);
+  // Hidden while it is written, and short enough for any file name the target may have.
+  const wxString stem = folder + "." + target.Mid(slash + 1).Left(200) + ".";
+
+  wxString temporary;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temporary = stem + RandomTag() + ".part";
+    fd = open(temporary.fn_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0)
+    return fail(wxString::Format("File \"%s\" could not be opened for writing: %s", target, strerror(errno)));
+
+  // A plain file replaced keeps its permissions (a link's target is not looked at).
+  struct stat st;
+  if (lstat(target.fn_str(), &st) == 0 && S_ISREG(st.st_mode)) fchmod(fd, st.st_mode & 07777);
+
+  bool ok = false;
+  {
+    wxLogNull quiet;
+    wxFile file(fd);  // owns the descriptor from here on
+    {
+      wxFileOutputStream raw(file);
+      wxBufferedOutputStream out(raw);
+      ok = write && write(out) && out.IsOk();
+      ok = out.Close() && ok && raw.IsOk();
+    }
+    ok = file.Close() && ok;
+  }
+  if (ok && rename(temporary.fn_str(), target.fn_str()) == 0) return true;
+  const int error = errno;
+  unlink(temporary.fn_str());
+  return fail(ok ? wxString::Format("File \"%s\" could not be replaced: %s", target, strerror(error))
+                 : wxString::Format("File \"%s\" could not be written.", target));
+}
+
+bool WriteIntoSharedFolder(const wxString& target, const void* data, size_t size, wxString* reason) {
+  if (!data && size > 0) {
+    if (reason) *reason = wxString::Format("File \"%s\": no bytes to write.", target);
+    return false;
+  }
+  return WriteIntoSharedFolder(
+      target, [&](wxOutputStream& out) { return size == 0 || out.WriteAll(data, size); }, reason);
 }
 
 // ---- The application folder --------------------------------------------------

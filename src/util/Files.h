@@ -7,8 +7,10 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <functional>
 
 class CLoomObject;
+class wxOutputStream;
 
 // ---- Path texts (no file-system access) -----------------------------------
 
@@ -73,6 +75,23 @@ void GetMimeType(const wxString& file, wxString& mime);
 // existing file. Reports nothing; a name that is not a plain file name, or a
 // file that cannot be written, leaves nothing behind.
 void WriteEmbeddedFile(const wxString& name, const wxString& folder, const void* data, size_t size);
+
+// ---- Files written into shared folders ----------------------------------------
+
+// Writes the file `target` in a folder that is not the program's alone (the
+// unpacked data of a template, a saved template) without ever following a
+// symbolic link: `write` fills a fresh temporary file of a random name beside
+// the target, created exclusively and never through a link (O_CREAT | O_EXCL |
+// O_NOFOLLOW), which is then renamed over the target. The rename replaces a
+// link standing at the target itself, never what it points to. A plain file
+// replaced keeps its permissions; a new one gets 0666 before the file-creation
+// mask. `write` answers whether it wrote everything; it is not called when the
+// temporary file cannot be created. On failure the temporary file is removed,
+// the target is left as it was and `reason` (when given) says why.
+bool WriteIntoSharedFolder(const wxString& target, const std::function<bool(wxOutputStream&)>& write,
+                           wxString* reason = nullptr);
+// The same with a block of bytes.
+bool WriteIntoSharedFolder(const wxString& target, const void* data, size_t size, wxString* reason = nullptr);
 
 // ---- The application folder ------------------------------------------------
 

@@ -15,6 +15,11 @@
 #include "support/TestHelpers.h"
 #include "util/Serialize.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <set>
+
 namespace {
 
 using Kind = CLoomPageItem::Kind;
@@ -61,22 +66,28 @@ struct Site {
   }
 };
 
-// A template with one page whose background entry carries the given name.
-Bytes CraftedTemplate(const wxString& entryName) {
+// A template of `pages` pages followed by `entries` embedded-file entries:
+// the first carries the given name and the bytes "evil", the others are
+// empty. A well-formed one has kPageFileCount entries per page.
+Bytes CraftedTemplate(const wxString& entryName, int pages = 1, int entries = CLoomPage::kPageFileCount) {
   CLoomDoc doc;
-  doc.AddItem(std::make_unique<CLoomPageItem>(Kind::kPage, "index", 0));
+  for (int i = 0; i < pages; ++i)
+    doc.AddItem(std::make_unique<CLoomPageItem>(Kind::kPage, wxString::Format("page%d", i), i));
   wxMemoryOutputStream out;
   {
     wxSerialize ar(out);
     EXPECT_TRUE(doc.Serialize(ar));
-    ar.WriteString(entryName);
-    ar.WriteInt(4);
-    wxMemoryBuffer data;
-    data.AppendData("evil", 4);
-    ar.WriteRecord(data);
-    for (int i = 1; i < CLoomPage::kPageFileCount; ++i) {
-      ar.WriteString(wxString());
-      ar.WriteInt(0);
+    for (int i = 0; i < entries; ++i) {
+      if (i > 0) {
+        ar.WriteString(wxString());
+        ar.WriteInt(0);
+        continue;
+      }
+      ar.WriteString(entryName);
+      ar.WriteInt(4);
+      wxMemoryBuffer data;
+      data.AppendData("evil", 4);
+      ar.WriteRecord(data);
     }
   }
   Bytes bytes(out.GetLength());
@@ -232,6 +243,13 @@ TEST(SiteTemplate, SaveFailsWithoutTheFolderAndTargetsAreSafe) {
   EXPECT_FALSE(SiteTemplatePath("/u/templates", "..", "Default", "Shop", target, &reason));
   EXPECT_FALSE(SiteTemplatePath("/u/templates", "Default", "Default", "../Shop", target, &reason));
   EXPECT_TRUE(target.empty());
+  // No name would make a hidden ".lmrt".
+  reason.clear();
+  for (const char* category : {"Default", "Business"}) {
+    EXPECT_FALSE(SiteTemplatePath("/u/templates", category, "Default", "", target, &reason)) << category;
+    EXPECT_TRUE(target.empty());
+    EXPECT_TRUE(reason.Contains("no name")) << reason;
+  }
 }
 
 }  // namespace
@@ -248,4 +266,138 @@ TEST(SiteTemplate, EmptyFileIsCarried) {
   wxString reason;
   EXPECT_TRUE(doc.LoadFromTemplate(place.Path() + "/e.lmrt", &reason)) << reason;
 }
+}  // namespace
+
+namespace {
+
+bool IsLink(const wxString& path) {
+  struct stat st;
+  return lstat(path.fn_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// Every entry of the folder, hidden ones and links too.
+std::set<wxString> Entries(const wxString& folder) {
+  std::set<wxString> names;
+  wxDir dir(folder);
+  wxString name;
+  for (bool more =
+           dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN | wxDIR_NO_FOLLOW);
+       more; more = dir.GetNext(&name))
+    names.insert(name);
+  return names;
+}
+
+// Templates whose entries do not match their pages are refused before their
+// first file is written: the data folder keeps the file the open site uses.
+TEST(SiteTemplate, EntriesNotMatchingThePagesWriteNothing) {
+  Site site;
+  loomtest::TempDir place;
+  const wxString path = place.Path() + "/t.lmrt";
+  ASSERT_TRUE(site.doc.SaveAsTemplate(path));
+  const Bytes good = loomtest::ReadBytes(path);
+  // One empty entry as the writer puts it; the last node (price.pdf) ends
+  // with kPageFileCount of them.
+  size_t emptyEntry = 0;
+  {
+    wxMemoryOutputStream out;
+    wxSerialize ar(out);
+    ar.WriteString(wxString());
+    ar.WriteInt(0);
+    emptyEntry = out.GetLength();
+  }
+  ASSERT_GT(emptyEntry, 0u);
+  const size_t pageEntries = emptyEntry * CLoomPage::kPageFileCount;
+
+  const std::vector<std::pair<std::string, Bytes>> cases = {
+      {"one page, five entries", CraftedTemplate("a.png", 1, 5)},
+      {"one page, three entries", CraftedTemplate("a.png", 1, 3)},
+      {"two pages, one page's entries", CraftedTemplate("a.png", 2, CLoomPage::kPageFileCount)},
+      {"one page, no entries", CraftedTemplate("a.png", 1, 0)},
+      {"saved template without its last entry", Bytes(good.begin(), good.end() - emptyEntry)},
+      {"saved template without its last page's entries", Bytes(good.begin(), good.end() - pageEntries)},
+  };
+  const wxString data = place.Path() + "/data";
+  ASSERT_TRUE(wxFileName::Mkdir(data));
+  const Bytes own = Data("the open site's image");
+  for (const auto& [what, bytes] : cases) {
+    SCOPED_TRACE(what);
+    ASSERT_TRUE(loomtest::WriteBytes(data + "/a.png", own));
+    ASSERT_TRUE(loomtest::WriteBytes(path, bytes));
+    CLoomDoc doc;
+    doc.SetTemplateDataFolder(data);
+    doc.AddItem(std::make_unique<CLoomPageItem>(Kind::kPage, "kept", 7));
+    wxString reason;
+    EXPECT_FALSE(doc.LoadFromTemplate(path, &reason));
+    EXPECT_TRUE(reason.Contains("damaged")) << reason;
+    EXPECT_EQ(loomtest::ReadBytes(data + "/a.png"), own);
+    EXPECT_EQ(Entries(data), std::set<wxString>{"a.png"});
+    ASSERT_EQ(doc.GetItems().size(), 1u);
+    EXPECT_EQ(doc.GetItems()[0]->GetName(), "kept");
+  }
+  // The counts are what is refused: the matching templates load.
+  for (const Bytes& bytes : {CraftedTemplate("a.png", 1), good}) {
+    ASSERT_TRUE(loomtest::WriteBytes(path, bytes));
+    CLoomDoc doc;
+    doc.SetTemplateDataFolder(data);
+    wxString reason;
+    EXPECT_TRUE(doc.LoadFromTemplate(path, &reason)) << reason;
+  }
+}
+
+// Symbolic links already in the data folder, or planted where the template
+// is saved, are replaced as links; what they point to is never written.
+TEST(SiteTemplate, LinksInTheFoldersAreReplacedNeverWrittenThrough) {
+  loomtest::TempDir place;
+  const wxString outside = place.Path() + "/outside";
+  ASSERT_TRUE(wxFileName::Mkdir(outside));
+  const wxString victim = outside + "/victim.png";
+  const Bytes victimBytes = Data("not the template's to change");
+  const wxString path = place.Path() + "/evil.lmrt";
+  ASSERT_TRUE(loomtest::WriteBytes(path, CraftedTemplate("a.png")));
+
+  // Unpacking: a link to an existing file outside, and a dangling one.
+  for (const wxString& pointsTo : {victim, outside + "/created.png"}) {
+    SCOPED_TRACE(pointsTo.ToStdString());
+    ASSERT_TRUE(loomtest::WriteBytes(victim, victimBytes));
+    loomtest::TempDir unpack;
+    const wxString data = unpack.Path() + "/data";
+    ASSERT_TRUE(wxFileName::Mkdir(data));
+    ASSERT_EQ(symlink(pointsTo.fn_str(), (data + "/a.png").fn_str()), 0);
+    CLoomDoc doc;
+    doc.SetTemplateDataFolder(data);
+    wxString reason;
+    ASSERT_TRUE(doc.LoadFromTemplate(path, &reason)) << reason;
+    EXPECT_EQ(doc.GetItems()[0]->GetPage()->GetFile(0), data + "/a.png");
+    EXPECT_FALSE(IsLink(data + "/a.png"));
+    EXPECT_EQ(loomtest::ReadBytes(data + "/a.png"), Data("evil"));
+    EXPECT_EQ(loomtest::ReadBytes(victim), victimBytes);
+    EXPECT_FALSE(wxFileExists(outside + "/created.png"));
+    EXPECT_EQ(Entries(data), std::set<wxString>{"a.png"});  // no temporary file left
+  }
+
+  // Saving: links planted at the template's name and at its old temporary
+  // name, pointing at an existing file and at a missing one.
+  Site site;
+  loomtest::TempDir templates;
+  const wxString target = templates.Path() + "/Mine.lmrt";
+  ASSERT_TRUE(loomtest::WriteBytes(victim, victimBytes));
+  ASSERT_EQ(symlink(victim.fn_str(), (target + ".part").fn_str()), 0);
+  for (const wxString& pointsTo : {victim, outside + "/created.lmrt"}) {
+    SCOPED_TRACE(pointsTo.ToStdString());
+    wxRemoveFile(target);
+    ASSERT_EQ(symlink(pointsTo.fn_str(), target.fn_str()), 0);
+    wxString reason;
+    ASSERT_TRUE(site.doc.SaveAsTemplate(target, &reason)) << reason;
+    EXPECT_FALSE(IsLink(target));
+    EXPECT_TRUE(IsLink(target + ".part"));
+    EXPECT_EQ(loomtest::ReadBytes(victim), victimBytes);
+    EXPECT_FALSE(wxFileExists(outside + "/created.lmrt"));
+    EXPECT_EQ(Entries(templates.Path()), (std::set<wxString>{"Mine.lmrt", "Mine.lmrt.part"}));
+    CLoomDoc loaded;
+    loaded.SetTemplateDataFolder(templates.Path() + "/data");
+    EXPECT_TRUE(loaded.LoadFromTemplate(target, &reason)) << reason;
+    ASSERT_TRUE(wxFileName::Rmdir(templates.Path() + "/data", wxPATH_RMDIR_RECURSIVE));
+  }
+}
+
 }  // namespace

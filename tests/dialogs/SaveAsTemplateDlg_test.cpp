@@ -1,7 +1,8 @@
 // The "Save as Template" dialog in a real wxApp: categories and templates
 // listed from the user's folders, categories added, the remembered category,
 // the overwrite question, and the whole command saving a site that loads back.
-// Names that are no plain folder or file name are refused and write nothing.
+// Names that are no plain folder or file name, and an empty template name,
+// are refused and write nothing.
 #include "dialogs/SaveAsTemplateDlg.h"
 #include "core/CoreHooks.h"
 
@@ -398,7 +399,8 @@ TEST(SaveAsTemplateDlg, SaveAsTemplateCommandWritesIntoTheChosenCategory) {
     }});
     EXPECT_FALSE(site.doc.OnFileSaveAsTemplate(place.frame));
   }
-  for (const char* hostile : {"../evil", "a/b", "../../../../tmp/loom-evil", "x\ty"}) {
+  // An empty name would save a hidden ".lmrt".
+  for (const char* hostile : {"../evil", "a/b", "../../../../tmp/loom-evil", "x\ty", ""}) {
     wxString message;
     CDialogScripts scripts({[&](wxDialog& dialog) {
                               Choose(*Dlg(dialog).GetCategoryChoice(), "shop", wxEVT_CHOICE);

@@ -12,6 +12,7 @@
 #include <wx/filefn.h>
 #include <wx/filesys.h>
 #include <wx/log.h>
+#include <wx/stream.h>
 #include <wx/utils.h>
 
 #include <fcntl.h>
@@ -426,6 +427,54 @@ TEST(FilesEmbedded, WritesReplacesAndRefusesHostileNames) {
   // A name that leaves the folder is not written anywhere.
   WriteEmbeddedFile("../escaped.gif", tmp.File("site"), kGif, sizeof kGif);
   EXPECT_FALSE(Exists(tmp.File("escaped.gif")));
+}
+
+// ---- Files written into shared folders ------------------------------------------------
+
+TEST(FilesShared, ReplacesLinksKeepsPermissionsAndLeavesNothingOnFailure) {
+  TempDir tmp;
+  MakeDir(tmp.File("shared"));
+  const wxString file = tmp.File("shared/f.bin");
+  auto entries = [&] {
+    wxArrayString found;
+    wxDir::GetAllFiles(tmp.File("shared"), &found, wxEmptyString,
+                       wxDIR_FILES | wxDIR_HIDDEN | wxDIR_NO_FOLLOW);
+    return found.size();
+  };
+
+  // New, then replacing a plain file (its permissions stay).
+  ASSERT_TRUE(WriteIntoSharedFolder(file, "new", 3));
+  EXPECT_EQ(ReadText(file), "new");
+  ASSERT_EQ(chmod(file.fn_str(), 0640), 0);
+  ASSERT_TRUE(WriteIntoSharedFolder(file, "again", 5));
+  EXPECT_EQ(ReadText(file), "again");
+  EXPECT_EQ(ModeOf(file), 0640u);
+
+  // A link at the target is replaced by the file; what it points to stays.
+  ASSERT_TRUE(WriteText(tmp.File("victim"), "victim"));
+  ASSERT_TRUE(wxRemoveFile(file));
+  MakeLink(tmp.File("victim"), file);
+  ASSERT_TRUE(WriteIntoSharedFolder(file, "mine", 4));
+  EXPECT_FALSE(IsLink(file));
+  EXPECT_EQ(ReadText(file), "mine");
+  EXPECT_EQ(ReadText(tmp.File("victim")), "victim");
+  EXPECT_EQ(entries(), 1u);
+
+  // A writer that fails, and a missing folder: the target as it was, no
+  // temporary file left, a reason given.
+  wxString reason;
+  EXPECT_FALSE(WriteIntoSharedFolder(
+      file, [](wxOutputStream& out) { return out.WriteAll("half", 4) && false; }, &reason));
+  EXPECT_TRUE(reason.Contains("could not be written")) << reason;
+  EXPECT_EQ(ReadText(file), "mine");
+  EXPECT_EQ(entries(), 1u);
+  bool called = false;
+  reason.clear();
+  EXPECT_FALSE(WriteIntoSharedFolder(
+      tmp.File("missing/f.bin"), [&](wxOutputStream&) { return called = true; }, &reason));
+  EXPECT_FALSE(called);
+  EXPECT_TRUE(reason.Contains("could not be opened for writing")) << reason;
+  EXPECT_FALSE(Exists(tmp.File("missing")));
 }
 
 // ---- The application folder -----------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "util/LoomAppServices.h"
 #include "util/FillPatterns.h"
+#include "util/ImageHeader.h"
 
 #include <wx/dcmemory.h>
 #include <wx/filefn.h>
@@ -271,7 +272,7 @@ void PaintBitmapCovering(wxDC& dc, const wxBitmap& bitmap, const wxRect& rect) {
 }
 
 bool LoadBitmapFile(wxBitmap& bitmap, const wxString& path) {
-  if (path.empty() || !wxFileExists(path)) return false;
+  if (path.empty() || !wxFileExists(path) || !ImageFileWithinPixelBound(path)) return false;
   wxImage image;
   {
     wxLogNull quiet;  // an unreadable file is the caller's to report

@@ -14,7 +14,9 @@ namespace {
 using ByteSource = std::function<size_t(uint64_t offset, unsigned char* out, size_t n)>;
 
 uint32_t Be16(const unsigned char* p) { return (uint32_t(p[0]) << 8) | p[1]; }
-uint32_t Be32(const unsigned char* p) { return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]; }
+uint32_t Be32(const unsigned char* p) {
+  return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
 uint32_t Le16(const unsigned char* p) { return uint32_t(p[0]) | (uint32_t(p[1]) << 8); }
 uint32_t Le24(const unsigned char* p) { return Le16(p) | (uint32_t(p[2]) << 16); }
 uint32_t Le32(const unsigned char* p) { return Le24(p) | (uint32_t(p[3]) << 24); }
@@ -240,7 +242,9 @@ bool WithinBound(const CImageHeader& header, wxString* reason) {
 
 }  // namespace
 
-CImageHeader ReadImageHeader(const void* data, std::size_t size) { return ReadHeader(MemorySource(data, size)); }
+CImageHeader ReadImageHeader(const void* data, std::size_t size) {
+  return ReadHeader(MemorySource(data, size));
+}
 
 CImageHeader ReadImageFileHeader(const wxString& path) { return ReadFromFile(path); }
 

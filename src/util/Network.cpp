@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <mutex>
 #include <random>
 #include <string>
@@ -33,7 +33,7 @@ struct BodySink {
   int fd = -1;                  // a file, or
   std::string* text = nullptr;  // memory
   bool failed = false;
-  int failure = 0;  // errno of the failed write
+  int failure = 0;       // errno of the failed write
   int64_t maxBytes = 0;  // 0: no cap
   int64_t received = 0;
   bool tooLarge = false;

@@ -339,8 +339,11 @@ TEST(ImageBufferFiles, HeadersOfSavedPicturesGiveTheirSize) {
   const struct {
     const char* name;
     ImageFormat format;
-  } cases[] = {{"p.png", ImageFormat::Png}, {"p.jpg", ImageFormat::Jpeg},
-               {"p.bmp", ImageFormat::Bmp}, {"p.ico", ImageFormat::Ico},  {"p.webp", ImageFormat::WebP}};
+  } cases[] = {{"p.png", ImageFormat::Png},
+               {"p.jpg", ImageFormat::Jpeg},
+               {"p.bmp", ImageFormat::Bmp},
+               {"p.ico", ImageFormat::Ico},
+               {"p.webp", ImageFormat::WebP}};
   for (const auto& c : cases) {
     const wxString path = dir.File(c.name);
     ASSERT_TRUE(picture.SaveFile(path)) << c.name;

@@ -15,21 +15,19 @@ using loomtest::WriteText;
 
 namespace {
 
-std::string Be32(uint32_t v) {
-  return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-}
+std::string Be32(uint32_t v) { return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; }
 std::string Le16(uint32_t v) { return {char(v), char(v >> 8)}; }
 std::string Le32(uint32_t v) { return Le16(v) + Le16(v >> 16); }
 
 std::string Png(uint32_t w, uint32_t h) {
-  return std::string("\x89PNG\r\n\x1a\n", 8) + Be32(13) + "IHDR" + Be32(w) + Be32(h) + std::string("\x08\x02\0\0\0", 5) +
-         Be32(0);
+  return std::string("\x89PNG\r\n\x1a\n", 8) + Be32(13) + "IHDR" + Be32(w) + Be32(h) +
+         std::string("\x08\x02\0\0\0", 5) + Be32(0);
 }
 
 std::string Jpeg(unsigned char frame, uint32_t w, uint32_t h) {
   std::string app = std::string("\xFF\xE0", 2) + char(0) + char(16) + "JFIF" + std::string(10, '\0');
-  std::string sof = std::string("\xFF\xFF\xFF", 3) + char(frame) + char(0) + char(17) + char(8) + char(h >> 8) +
-                    char(h) + char(w >> 8) + char(w) + std::string(12, '\0');
+  std::string sof = std::string("\xFF\xFF\xFF", 3) + char(frame) + char(0) + char(17) + char(8) +
+                    char(h >> 8) + char(h) + char(w >> 8) + char(w) + std::string(12, '\0');
   return std::string("\xFF\xD8", 2) + app + sof;
 }
 
@@ -45,7 +43,8 @@ std::string WebP(const char* kind, const std::string& payload) {
 }
 
 std::string Bmp(int32_t w, int32_t h) {
-  return "BM" + std::string(12, '\0') + Le32(40) + Le32(uint32_t(w)) + Le32(uint32_t(h)) + std::string(28, '\0');
+  return "BM" + std::string(12, '\0') + Le32(40) + Le32(uint32_t(w)) + Le32(uint32_t(h)) +
+         std::string(28, '\0');
 }
 
 // An icon of one entry pointing at an embedded picture.
@@ -72,16 +71,17 @@ TEST(ImageHeader, FormatsAndSizes) {
       {"jpeg without frame", std::string("\xFF\xD8\xFF\xD9", 4), ImageFormat::Jpeg, 0, 0, true, false},
       {"gif", Gif(3, 2, 3, 2), ImageFormat::Gif, 3, 2, true, true},
       {"gif frame beyond screen", Gif(3, 2, 60000, 60000), ImageFormat::Gif, 60000, 60000, false, false},
-      {"webp lossy", WebP("VP8 ", std::string("\0\0\0\x9d\x01\x2a", 6) + Le16(5) + Le16(7)), ImageFormat::WebP, 5,
-       7, true, true},
-      {"webp lossless", WebP("VP8L", std::string("\x2f", 1) + Le32(4 | (6u << 14))), ImageFormat::WebP, 5, 7, true,
-       true},
-      {"webp extended huge", WebP("VP8X", std::string(4, '\0') + Le16(16383) + char(0) + Le16(16383) + char(0)),
-       ImageFormat::WebP, 16384, 16384, false, false},
+      {"webp lossy", WebP("VP8 ", std::string("\0\0\0\x9d\x01\x2a", 6) + Le16(5) + Le16(7)),
+       ImageFormat::WebP, 5, 7, true, true},
+      {"webp lossless", WebP("VP8L", std::string("\x2f", 1) + Le32(4 | (6u << 14))), ImageFormat::WebP, 5, 7,
+       true, true},
+      {"webp extended huge",
+       WebP("VP8X", std::string(4, '\0') + Le16(16383) + char(0) + Le16(16383) + char(0)), ImageFormat::WebP,
+       16384, 16384, false, false},
       {"bmp", Bmp(4, -3), ImageFormat::Bmp, 4, 3, true, true},
       {"bmp huge", Bmp(30000, 30000), ImageFormat::Bmp, 30000, 30000, false, false},
-      {"ico of bmp", Ico(Le32(40) + Le32(16) + Le32(32) + std::string(28, '\0')), ImageFormat::Ico, 16, 16, true,
-       true},
+      {"ico of bmp", Ico(Le32(40) + Le32(16) + Le32(32) + std::string(28, '\0')), ImageFormat::Ico, 16, 16,
+       true, true},
       {"ico of huge png", Ico(Png(20000, 20000)), ImageFormat::Ico, 20000, 20000, false, false},
       {"svg", "\xEF\xBB\xBF \n<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"/>",
        ImageFormat::Svg, 0, 0, true, true},
@@ -96,7 +96,9 @@ TEST(ImageHeader, FormatsAndSizes) {
     EXPECT_EQ(header.height, c.height) << c.name;
     wxString reason;
     EXPECT_EQ(ImageWithinPixelBound(c.bytes.data(), c.bytes.size(), &reason), c.withinBound) << c.name;
-    if (!c.withinBound) EXPECT_TRUE(reason.Contains("pixels")) << c.name << ": " << reason;
+    if (!c.withinBound) {
+      EXPECT_TRUE(reason.Contains("pixels")) << c.name << ": " << reason;
+    }
 
     // The same from a file.
     const wxString file = dir.File("picture");
@@ -108,7 +110,9 @@ TEST(ImageHeader, FormatsAndSizes) {
     EXPECT_EQ(ImageFileWithinPixelBound(file), c.withinBound) << c.name;
     reason.clear();
     EXPECT_EQ(IsAcceptableImageFile(file, &reason), c.acceptable) << c.name;
-    if (!c.acceptable) EXPECT_FALSE(reason.empty()) << c.name;
+    if (!c.acceptable) {
+      EXPECT_FALSE(reason.empty()) << c.name;
+    }
   }
   EXPECT_EQ(ReadImageFileHeader(dir.File("missing")).format, ImageFormat::Unknown);
   EXPECT_FALSE(IsAcceptableImageFile(dir.File("missing")));

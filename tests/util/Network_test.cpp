@@ -288,11 +288,11 @@ TEST_F(NetworkTest, BodiesOverTheCapAreRefused) {
     const char* path;
     bool ok;
   } cases[] = {
-      {"/big/300000", false},           // refused by the announced length
-      {"/big-unsized/300000", false},   // refused while it arrives
-      {"/big/67108864", false},         // 64 MiB announced: not read at all
-      {"/big/100000", true},            // exactly the cap
-      {"/big-unsized/100000", true},    //
+      {"/big/300000", false},          // refused by the announced length
+      {"/big-unsized/300000", false},  // refused while it arrives
+      {"/big/67108864", false},        // 64 MiB announced: not read at all
+      {"/big/100000", true},           // exactly the cap
+      {"/big-unsized/100000", true},   //
   };
   for (const auto& c : cases) {
     wxString error;

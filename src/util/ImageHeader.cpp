@@ -166,12 +166,55 @@ void ReadIco(const ByteSource& source, CImageHeader& header) {
   }
 }
 
+void ReadTiff(const ByteSource& source, bool bigEndian, CImageHeader& header) {
+  auto u16 = [bigEndian](const unsigned char* p) { return bigEndian ? Be16(p) : Le16(p); };
+  auto u32 = [bigEndian](const unsigned char* p) { return bigEndian ? Be32(p) : Le32(p); };
+  unsigned char b[8];
+  if (!ReadExact(source, 0, b, 8)) return;
+  const uint64_t ifd = u32(b + 4);
+  unsigned char c[2];
+  if (!ReadExact(source, ifd, c, 2)) return;
+  const uint32_t count = u16(c);
+  for (uint32_t i = 0; i < count; ++i) {
+    unsigned char e[12];
+    if (!ReadExact(source, ifd + 2 + 12ull * i, e, 12)) return;
+    const uint32_t tag = u16(e), type = u16(e + 2);
+    const uint64_t value = type == 3 ? u16(e + 8) : type == 4 ? u32(e + 8) : 0;
+    if (tag == 256) header.width = value;
+    if (tag == 257) header.height = value;
+  }
+}
+
+void ReadPnm(const ByteSource& source, CImageHeader& header) {
+  unsigned char b[512];
+  const size_t n = source(0, b, sizeof b);
+  size_t at = 2;
+  uint64_t numbers[2] = {0, 0};
+  for (uint64_t& number : numbers) {
+    for (;;) {  // blanks and comments
+      while (at < n && strchr(" \t\r\n", b[at]) && b[at] != 0) ++at;
+      if (at < n && b[at] == '#') {
+        while (at < n && b[at] != '\n') ++at;
+        continue;
+      }
+      break;
+    }
+    if (at >= n || b[at] < '0' || b[at] > '9') return;
+    while (at < n && b[at] >= '0' && b[at] <= '9') {
+      if (number > (uint64_t(1) << 40)) return;  // beyond any real picture
+      number = number * 10 + (b[at++] - '0');
+    }
+  }
+  header.width = numbers[0];
+  header.height = numbers[1];
+}
+
 bool LooksLikeSvg(const ByteSource& source) {
   unsigned char b[4096];
   const size_t n = source(0, b, sizeof b);
   std::string text(reinterpret_cast<const char*>(b), n);
   size_t at = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-  while (at < text.size() && strchr(" \t\r\n", text[at])) ++at;
+  while (at < text.size() && text[at] != 0 && strchr(" \t\r\n", text[at])) ++at;
   if (text.compare(at, 1, "<") != 0) return false;
   return text.find("<svg", at) != std::string::npos;
 }
@@ -200,6 +243,21 @@ CImageHeader ReadHeader(const ByteSource& source) {
     ReadIco(source, header);
   } else if (LooksLikeSvg(source)) {
     header.format = ImageFormat::Svg;
+  } else if (n >= 8 && (memcmp(b, "II*\0", 4) == 0 || memcmp(b, "MM\0*", 4) == 0)) {
+    header.format = ImageFormat::Tiff;
+    ReadTiff(source, b[0] == 'M', header);
+  } else if (n >= 3 && b[0] == 'P' && b[1] >= '1' && b[1] <= '6' && strchr(" \t\r\n#", b[2]) && b[2] != 0) {
+    header.format = ImageFormat::Pnm;
+    ReadPnm(source, header);
+  } else if (n >= 12 && b[0] == 0x0A && b[1] <= 5 && b[2] == 1) {
+    header.format = ImageFormat::Pcx;
+    const uint32_t xmin = Le16(b + 4), ymin = Le16(b + 6), xmax = Le16(b + 8), ymax = Le16(b + 10);
+    header.width = xmax >= xmin ? xmax - xmin + 1 : 0;
+    header.height = ymax >= ymin ? ymax - ymin + 1 : 0;
+  } else if (n >= 16 && b[1] <= 1 && strchr("\x01\x02\x03\x09\x0a\x0b", b[2]) && b[2] != 0) {
+    header.format = ImageFormat::Tga;
+    header.width = Le16(b + 12);
+    header.height = Le16(b + 14);
   }
   return header;
 }
@@ -258,7 +316,9 @@ bool ImageFileWithinPixelBound(const wxString& path, wxString* reason) {
 
 bool IsAcceptableImageFile(const wxString& path, wxString* reason) {
   const CImageHeader header = ReadImageFileHeader(path);
-  if (header.format == ImageFormat::Unknown) {
+  const ImageFormat f = header.format;
+  if (f != ImageFormat::Png && f != ImageFormat::Jpeg && f != ImageFormat::Gif && f != ImageFormat::WebP &&
+      f != ImageFormat::Bmp && f != ImageFormat::Ico && f != ImageFormat::Svg) {
     if (reason) *reason = "The data is not a picture in a known format";
     return false;
   }

@@ -2,15 +2,17 @@
 // Reads the format and pixel size of an image from its first bytes, without
 // decoding it, so that a picture from outside (a downloaded file, a file the
 // user picked, bytes from a project) is refused before a decoder allocates
-// its pixels. Knows PNG, JPEG, GIF, WebP, BMP, ICO/CUR and SVG (which has no
-// pixel size of its own).
+// its pixels. Knows the web's formats PNG, JPEG, GIF, WebP, BMP, ICO/CUR and
+// SVG (which has no pixel size of its own), and the other formats the
+// framework decodes from any file: TIFF, PNM, PCX and TGA (the last told only
+// by its header's fields, having no signature).
 
 #include <wx/string.h>
 
 #include <cstddef>
 #include <cstdint>
 
-enum class ImageFormat { Unknown, Png, Jpeg, Gif, WebP, Bmp, Ico, Svg };
+enum class ImageFormat { Unknown, Png, Jpeg, Gif, WebP, Bmp, Ico, Svg, Tiff, Pnm, Pcx, Tga };
 
 // The most pixels a picture from outside may have: 100 megapixels decode to
 // 400 MB with alpha.
@@ -37,5 +39,5 @@ bool ImageWithinPixelBound(const void* data, std::size_t size, wxString* reason 
 bool ImageFileWithinPixelBound(const wxString& path, wxString* reason = nullptr);
 
 // True when the file is a picture worth keeping from the web: one of the
-// formats above with a readable size (SVG: any) within kMaxImagePixels.
+// web's formats above with a readable size (SVG: any) within kMaxImagePixels.
 bool IsAcceptableImageFile(const wxString& path, wxString* reason = nullptr);

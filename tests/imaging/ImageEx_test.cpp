@@ -339,11 +339,12 @@ TEST(ImageBufferFiles, HeadersOfSavedPicturesGiveTheirSize) {
   const struct {
     const char* name;
     ImageFormat format;
-  } cases[] = {{"p.png", ImageFormat::Png},
-               {"p.jpg", ImageFormat::Jpeg},
-               {"p.bmp", ImageFormat::Bmp},
-               {"p.ico", ImageFormat::Ico},
-               {"p.webp", ImageFormat::WebP}};
+    bool web;  // kept by the image cache
+  } cases[] = {{"p.png", ImageFormat::Png, true},   {"p.jpg", ImageFormat::Jpeg, true},
+               {"p.bmp", ImageFormat::Bmp, true},   {"p.ico", ImageFormat::Ico, true},
+               {"p.webp", ImageFormat::WebP, true}, {"p.tif", ImageFormat::Tiff, false},
+               {"p.pnm", ImageFormat::Pnm, false},  {"p.pcx", ImageFormat::Pcx, false},
+               {"p.tga", ImageFormat::Tga, false}};
   for (const auto& c : cases) {
     const wxString path = dir.File(c.name);
     ASSERT_TRUE(picture.SaveFile(path)) << c.name;
@@ -351,7 +352,7 @@ TEST(ImageBufferFiles, HeadersOfSavedPicturesGiveTheirSize) {
     EXPECT_EQ(header.format, c.format) << c.name;
     EXPECT_EQ(header.width, 37u) << c.name;
     EXPECT_EQ(header.height, 23u) << c.name;
-    EXPECT_TRUE(IsAcceptableImageFile(path)) << c.name;
+    EXPECT_EQ(IsAcceptableImageFile(path), c.web) << c.name;
     CImageEx image;
     EXPECT_TRUE(image.LoadFile(path)) << c.name;
     EXPECT_TRUE(image.LoadError().empty()) << c.name;

@@ -85,6 +85,20 @@ TEST(ImageHeader, FormatsAndSizes) {
       {"ico of huge png", Ico(Png(20000, 20000)), ImageFormat::Ico, 20000, 20000, false, false},
       {"svg", "\xEF\xBB\xBF \n<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"/>",
        ImageFormat::Svg, 0, 0, true, true},
+      {"tiff little-endian",
+       std::string("II*\0", 4) + Le32(8) + Le16(2) + Le16(256) + Le16(4) + Le32(1) + Le32(40000) + Le16(257) +
+           Le16(3) + Le32(1) + Le32(30000),
+       ImageFormat::Tiff, 40000, 30000, false, false},
+      {"tiff big-endian",
+       std::string("MM\0*", 4) + Be32(8) + std::string("\0\2\1\0\0\3", 6) + Be32(1) +
+           std::string("\0\7\0\0\1\1\0\4", 8) + Be32(1) + Be32(5),
+       ImageFormat::Tiff, 7, 5, true, false},
+      {"pnm", "P6\n# made by hand\n 30000\t40000\n255\n", ImageFormat::Pnm, 30000, 40000, false, false},
+      {"pnm small", "P5 3 2 255\n", ImageFormat::Pnm, 3, 2, true, false},
+      {"pcx", std::string("\x0a\x05\x01\x08", 4) + Le16(0) + Le16(0) + Le16(59999) + Le16(59999),
+       ImageFormat::Pcx, 60000, 60000, false, false},
+      {"tga", std::string("\0\0\x02", 3) + std::string(9, '\0') + Le16(65535) + Le16(65535) + "\x18\x00",
+       ImageFormat::Tga, 65535, 65535, false, false},
       {"html", "<html><body>not found</body></html>", ImageFormat::Unknown, 0, 0, true, false},
       {"empty", "", ImageFormat::Unknown, 0, 0, true, false},
   };

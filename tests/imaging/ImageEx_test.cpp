@@ -377,6 +377,11 @@ TEST(ImageBufferFiles, TooManyPixelsAreRefusedUndecoded) {
   EXPECT_EQ(image.LoadError(), reason);
   EXPECT_FALSE(image.LoadFromMemory(bytes.data(), bytes.size(), wxBITMAP_TYPE_PNG));
   EXPECT_EQ(loomtest::ReadBytes(path), bytes);
+
+  // A complete, valid picture just over the bound (one-bit grey, 12 KB that
+  // would decode to 300 MB).
+  EXPECT_FALSE(image.LoadFile(DataPath("imaging/complete_10001x10000.png")));
+  EXPECT_EQ(image.LoadError(), "The picture is 10001 x 10000 pixels, more than the 100000000 pixels allowed");
 }
 
 TEST(ImageBufferFiles, SavedPngReadsBackByteForByte) {

@@ -285,7 +285,7 @@ bool LoadBitmapFile(wxBitmap& bitmap, const wxString& path) {
 }
 
 wxBitmap BitmapFromMemory(const void* bytes, std::size_t count) {
-  if (!bytes || count == 0) return wxBitmap();
+  if (!bytes || count == 0 || !ImageWithinPixelBound(bytes, count)) return wxBitmap();
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
   wxMemoryInputStream stream(bytes, count);
   wxImage image;

@@ -110,7 +110,8 @@ class CLoomImage {
 
 // A local path for the path or address: local paths unchanged; an address
 // gives its cached copy in "import" (downloaded when missing), or the
-// application folder's "placeholder.png" when it cannot be fetched.
+// application folder's "placeholder.png" when it cannot be fetched or failed
+// before in this run.
 wxString GetLocalImagePath(const wxString& path);
 
 // The rounded-rectangle outline that DrawRounded clips to: the rectangle with

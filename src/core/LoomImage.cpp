@@ -13,10 +13,12 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <set>
 
 #include "util/LoomAppServices.h"
 #include "util/Escaping.h"
 #include "util/Files.h"
+#include "util/ImageHeader.h"
 #include "util/Links.h"
 #include "util/MD5.h"
 #include "util/XmlDocument.h"
@@ -65,10 +67,27 @@ wxString AddressExtension(const wxString& address) {
   return SafeExtension(name.AfterLast('.'), wxString());
 }
 
-// "Opening" an address: fetching it whole into the local file. An address
-// that cannot be fetched leaves the file as it was.
-bool Fetch(const wxString& url, const wxString& localPath) {
-  return DownloadFile(url, localPath, nullptr, ImageCacheSettings().limits);
+// The addresses that could not be fetched in this run (GUI thread only).
+std::set<wxString>& FailedAddresses() {
+  static std::set<wxString> failed;
+  return failed;
+}
+
+bool HasFailed(const wxString& address) { return FailedAddresses().count(address) > 0; }
+
+// "Opening" an address: fetching it whole into the local file, which is kept
+// only when it is a picture within the bounds (or, for a service's reply,
+// any text within the size cap). An address that cannot be fetched leaves
+// the file as it was and is remembered as failed.
+bool Fetch(const wxString& url, const wxString& localPath, bool picture = true) {
+  if (HasFailed(url)) return false;
+  CNetworkLimits limits = ImageCacheSettings().limits;
+  if (picture) limits.acceptBody = IsAcceptableImageFile;
+  wxString error;
+  if (DownloadFile(url, localPath, &error, limits)) return true;
+  wxLogTrace("lw-image", "%s is not cached: %s", url, error);
+  FailedAddresses().insert(url);
+  return false;
 }
 
 wxString TrimSlash(wxString base) {
@@ -77,6 +96,8 @@ wxString TrimSlash(wxString base) {
 }
 
 }  // namespace
+
+void ForgetFailedImageAddresses() { FailedAddresses().clear(); }
 
 CLoomImage::~CLoomImage() { FreeBitmap(); }
 
@@ -173,28 +194,39 @@ bool CLoomImage::Load(const wxString& path, int opacity) {
 
 bool CLoomImage::LoadVideo(const wxString& address) {
   const CImageCacheSettings& settings = ImageCacheSettings();
-  const wxString id = GetYouTubeVideoId(address);
   const wxString jpg = ImportFile(ImageCacheFileName(address, "jpg"));
+  if (wxFileExists(jpg)) return Load(jpg, 255);
+  // A video whose thumbnail could not be had is not asked again in this run.
+  if (HasFailed(address)) {
+    m_failedPath = address;
+    return false;
+  }
+  const wxString id = GetYouTubeVideoId(address);
   wxString thumbnail;
   if (address.Contains("vimeo.")) {
     const wxString oembed = TrimSlash(settings.vimeoOEmbedBase) + "/api/oembed.xml?url=" + UrlEncode(address);
     const wxString xmlFile = ImportFile(ImageCacheFileName(address, "xml"));
-    if (!Fetch(oembed, xmlFile)) return false;
-    CXmlDocument xml;
-    thumbnail = xml.LoadFile(xmlFile) ? CXmlDocument::GetChildValue(&xml.m_root, "thumbnail_url") : oembed;
-    // A reply that names a plain-http thumbnail of an https page is still
-    // asked over https.
-    if (address.Lower().StartsWith("https:") && thumbnail.Lower().StartsWith("http:"))
-      thumbnail = "https:" + thumbnail.Mid(5);
+    if (Fetch(oembed, xmlFile, false)) {
+      CXmlDocument xml;
+      thumbnail = xml.LoadFile(xmlFile) ? CXmlDocument::GetChildValue(&xml.m_root, "thumbnail_url") : oembed;
+      // A reply that names a plain-http thumbnail of an https page is still
+      // asked over https.
+      if (address.Lower().StartsWith("https:") && thumbnail.Lower().StartsWith("http:"))
+        thumbnail = "https:" + thumbnail.Mid(5);
+    }
   } else {
     thumbnail = TrimSlash(settings.youTubeThumbnailBase) + "/vi/" + UrlEncode(id) + "/maxresdefault.jpg";
   }
-  if (wxFileExists(jpg)) return Load(jpg, 255);
-  if (!IsHttpUrl(thumbnail)) return false;
-  if (!Fetch(thumbnail, jpg)) {
+  bool fetched = IsHttpUrl(thumbnail) && Fetch(thumbnail, jpg);
+  if (!fetched && IsHttpUrl(thumbnail)) {
+    // The smaller picture, when the address names a larger one at all.
     wxString second = thumbnail;
-    second.Replace("maxresdefault.jpg", "0.jpg");
-    if (!Fetch(second, jpg)) return false;
+    if (second.Replace("maxresdefault.jpg", "0.jpg") > 0) fetched = Fetch(second, jpg);
+  }
+  if (!fetched) {
+    FailedAddresses().insert(address);
+    m_failedPath = address;
+    return false;
   }
   return Load(jpg, 255);
 }
@@ -204,22 +236,18 @@ bool CLoomImage::LoadAddress(const wxString& address) {
   if (address.Contains("youtube.") || address.Contains("youtu.be") || address.Contains("vimeo."))
     return LoadVideo(address);
 
+  wxString ext = AddressExtension(address);
   if (!settings.stockPhotoDomain.empty() && address.Contains(settings.stockPhotoDomain)) {
-    wxString ext = "jpg";
+    ext = "jpg";
     int fm = address.Find("fm=");
     if (fm != wxNOT_FOUND) {
       wxString rest = address.Mid(fm + 3);
       int amp = rest.Find('&');
       if (amp != wxNOT_FOUND) ext = SafeExtension(rest.Left(amp), "jpg");
     }
-    const wxString file = ImportFile(ImageCacheFileName(address, ext));
-    if (wxFileExists(file)) return Load(file, 255);
-    // Fetched as given: an https address is never downgraded to http.
-    Fetch(address, file);
-    return Load(file, 255);
   }
-
-  const wxString file = ImportFile(ImageCacheFileName(address, AddressExtension(address)));
+  // Fetched as given: an https address is never downgraded to http.
+  const wxString file = ImportFile(ImageCacheFileName(address, ext));
   if (wxFileExists(file)) return Load(file, 255);
   if (!Fetch(address, file)) {
     m_failedPath = address;
@@ -299,7 +327,7 @@ wxString GetLocalImagePath(const wxString& path) {
   if (!IsHttpUrl(path)) return path;
   const wxString file = ImportFile(ImageCacheFileName(path, AddressExtension(path)));
   if (wxFileExists(file)) return file;
-  if (Fetch(path, file)) return file;
+  if (Fetch(path, file)) return file;  // not asked again once it failed
   wxString app = LoomApp().GetAppFolder();
   if (!app.empty() && !wxFileName::IsPathSeparator(app.Last())) app += wxFILE_SEP_PATH;
   return app + "placeholder.png";

@@ -11,8 +11,12 @@
 // Downloads go through DownloadFile (util/Network.h) with its time-outs; an
 // https address is always fetched over https. Cached files are named by the
 // MD5 of the address they came from, never by parts of it, so that no
-// address can choose a file name. GUI thread only: a download blocks the
-// caller for at most the time-outs of ImageCacheSettings().limits.
+// address can choose a file name. A download is capped at
+// kMaxImageDownloadBytes and kept only when it is a picture of a known format
+// within kMaxImagePixels (util/ImageHeader.h); an address that could not be
+// fetched is remembered for the program run and not asked again. GUI thread
+// only: a download blocks the caller for at most the time-outs of
+// ImageCacheSettings().limits.
 
 #include <wx/gdicmn.h>
 #include <wx/string.h>
@@ -22,6 +26,9 @@
 
 class wxBitmap;
 class wxDC;
+
+// The largest picture the image cache downloads.
+inline constexpr int64_t kMaxImageDownloadBytes = 50 * 1024 * 1024;
 
 // Where the image cache fetches from and how long it waits. The program keeps
 // the defaults; tests point the services at a local server.
@@ -43,10 +50,15 @@ struct CImageCacheSettings {
     l.connectTimeoutSeconds = 10;
     l.stallTimeoutSeconds = 15;
     l.totalTimeoutSeconds = 120;
+    l.maxBytes = kMaxImageDownloadBytes;
     return l;
   }
 };
 CImageCacheSettings& ImageCacheSettings();
+
+// Forgets the addresses that could not be fetched, so that they are asked
+// again (the program keeps them for its run; tests start afresh).
+void ForgetFailedImageAddresses();
 
 // The cache folder (created with its parents when create is set), with no
 // trailing separator.
@@ -98,7 +110,8 @@ class CLoomImage {
 
 // A local path for the path or address: local paths unchanged; an address
 // gives its cached copy in "import" (downloaded when missing), or the
-// application folder's "placeholder.png" when it cannot be fetched.
+// application folder's "placeholder.png" when it cannot be fetched or failed
+// before in this run.
 wxString GetLocalImagePath(const wxString& path);
 
 // The rounded-rectangle outline that DrawRounded clips to: the rectangle with

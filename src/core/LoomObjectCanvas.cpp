@@ -8,8 +8,10 @@
 // with short time-outs, and a placeholder is drawn until it has arrived.
 
 #include "core/CoreHooks.h"
+#include "core/LoomImage.h"
 #include "core/LoomObject.h"
 #include "util/GradientColor.h"
+#include "util/ImageHeader.h"
 #include "util/MD5.h"
 #include "util/Network.h"
 #include "util/gui/Bitmaps.h"
@@ -92,6 +94,8 @@ void StartFetch(const std::wstring& url, const std::wstring& localPath) {
     limits.stallTimeoutSeconds = 5;
     limits.totalTimeoutSeconds = 20;
     limits.maxRedirects = 5;
+    limits.maxBytes = kMaxImageDownloadBytes;
+    limits.acceptBody = IsAcceptableImageFile;
     const bool ok = DownloadFile(wxString(url), wxString(localPath), nullptr, limits);
     ImageSession& session = Session();
     {
@@ -164,7 +168,7 @@ void CLoomObject::DrawImageFile(wxDC& dc, const wxRect& rect, wxImage& image, wx
       if (IsWebAddress(fileName)) DrawImagePlaceholder(dc, rect);
       return;
     }
-    if (!wxFileName::FileExists(path)) return;
+    if (!wxFileName::FileExists(path) || !ImageFileWithinPixelBound(path)) return;
     wxImage loaded;
     {
       wxLogNull quiet;  // a broken file is simply not drawn

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "util/Geometry.h"
+#include "util/ImageHeader.h"
 
 namespace {
 
@@ -89,6 +90,9 @@ void CImageEx::Assign(const CImageEx& source) {
 
 bool CImageEx::LoadFile(const wxString& name, int type, int opacity) {
   m_image = wxImage();
+  m_loadError.clear();
+  // A picture too large to hold is refused before it is decoded.
+  if (!ImageFileWithinPixelBound(name, &m_loadError)) return false;
   {
     wxLogNull noLog;
     wxImage loaded;
@@ -104,7 +108,9 @@ bool CImageEx::LoadFile(const wxString& name, int type, int opacity) {
 
 bool CImageEx::LoadFromMemory(const void* data, std::size_t size, int type) {
   m_image = wxImage();
+  m_loadError.clear();
   if (data == nullptr || size == 0) return false;
+  if (!ImageWithinPixelBound(data, size, &m_loadError)) return false;
   {
     wxLogNull noLog;
     wxMemoryInputStream stream(data, size);

@@ -108,10 +108,15 @@ class CImageEx {
   // for any format) with wx logging silenced. When the load succeeded and
   // `opacity` is below 255, every pixel gets that alpha (opacity is clamped
   // to 0..255). Returns IsOk(): a missing or damaged file leaves the buffer
-  // empty and returns false, without any message.
+  // empty and returns false, without any message. A file whose header gives
+  // more than kMaxImagePixels (util/ImageHeader.h) is refused undecoded,
+  // LoadError() saying why.
   bool LoadFile(const wxString& name, int type = wxBITMAP_TYPE_ANY, int opacity = 255);
   // Releases the picture and reads it from memory (logging silenced).
   bool LoadFromMemory(const void* data, std::size_t size, int type = wxBITMAP_TYPE_ANY);
+  // Why the last LoadFile or LoadFromMemory refused the picture undecoded;
+  // empty otherwise.
+  const wxString& LoadError() const { return m_loadError; }
   // Writes the picture in the given format (wxBITMAP_TYPE_ANY: the format of
   // the file name's extension). The picture goes to a temporary file beside
   // the target that replaces the target only once complete, so a failed save
@@ -259,4 +264,5 @@ class CImageEx {
 
  private:
   wxImage m_image;
+  wxString m_loadError;
 };

@@ -1,5 +1,7 @@
 #include "util/Gradients.h"
 
+#include "util/ImageHeader.h"
+
 #include "util/LoomAppServices.h"
 #include "util/CssWriters.h"
 #include "util/Files.h"
@@ -344,6 +346,9 @@ wxSize ImagePixelSize(const wxString& path) {
     return true;
   }();
   if (path.empty() || !wxFileName::FileExists(path)) return wxSize(0, 0);
+  // Read from the header without decoding; a picture too large to hold
+  // counts as unreadable.
+  if (!ImageFileWithinPixelBound(path)) return wxSize(0, 0);
   wxLogNull quiet;  // an unreadable image is not reported here
   wxImage image;
   if (!image.LoadFile(path, wxBITMAP_TYPE_ANY) || !image.IsOk()) return wxSize(0, 0);

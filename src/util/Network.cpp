@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <mutex>
 #include <random>
 #include <string>
@@ -32,12 +33,25 @@ struct BodySink {
   int fd = -1;                  // a file, or
   std::string* text = nullptr;  // memory
   bool failed = false;
-  int failure = 0;  // errno of the failed write
+  int failure = 0;       // errno of the failed write
+  int64_t maxBytes = 0;  // 0: no cap
+  int64_t received = 0;
+  bool tooLarge = false;
+  // The stall watch: when a byte last arrived (or the transfer began).
+  std::chrono::steady_clock::time_point lastByte;
+  curl_off_t lastCount = 0;
+  long stallSeconds = 0;
+  bool stalled = false;
 };
 
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
   auto* sink = static_cast<BodySink*>(user);
   size_t total = size * count;
+  sink->received += static_cast<int64_t>(total);
+  if (sink->maxBytes > 0 && sink->received > sink->maxBytes) {
+    sink->tooLarge = true;
+    return 0;  // makes libcurl abort the transfer
+  }
   if (sink->text) {
     sink->text->append(data, total);
     return total;
@@ -53,6 +67,25 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
     done += static_cast<size_t>(put);
   }
   return total;
+}
+
+// Called by libcurl at least once a second during a transfer: gives it up
+// when no byte arrived for the stall time. libcurl's own low-speed check
+// averages over several seconds, so a server that sends a few bytes and
+// then nothing would hold the transfer for that much longer.
+int WatchProgress(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t) {
+  auto* sink = static_cast<BodySink*>(user);
+  const auto now = std::chrono::steady_clock::now();
+  if (downloaded != sink->lastCount) {
+    sink->lastCount = downloaded;
+    sink->lastByte = now;
+    return 0;
+  }
+  if (sink->stallSeconds > 0 && now - sink->lastByte >= std::chrono::seconds(sink->stallSeconds)) {
+    sink->stalled = true;
+    return 1;  // aborts the transfer
+  }
+  return 0;
 }
 
 // One GET of the URL into the sink. True only when the whole body arrived
@@ -73,7 +106,9 @@ bool Fetch(const wxString& url, const CNetworkLimits& limits, BodySink& sink, wx
   std::string caFile = limits.caFile.utf8_string();
   curl_easy_setopt(curl, CURLOPT_URL, narrowUrl.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // An https address stays on https through every redirect.
+  const bool secure = url.Lower().StartsWith("https://");
+  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(curl, CURLOPT_MAXREDIRS, limits.maxRedirects);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -89,6 +124,13 @@ bool Fetch(const wxString& url, const CNetworkLimits& limits, BodySink& sink, wx
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+  sink.maxBytes = limits.maxBytes;
+  if (limits.maxBytes > 0) curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits.maxBytes));
+  sink.stallSeconds = limits.stallTimeoutSeconds;
+  sink.lastByte = std::chrono::steady_clock::now();
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, WatchProgress);
+  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &sink);
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
 
   CURLcode code = curl_easy_perform(curl);
   long status = 0;
@@ -97,6 +139,15 @@ bool Fetch(const wxString& url, const CNetworkLimits& limits, BodySink& sink, wx
 
   if (sink.failed) {
     error = "The downloaded data could not be written: " + wxString(strerror(sink.failure));
+    return false;
+  }
+  if (sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+    error = wxString::Format("The download is larger than the %lld bytes allowed",
+                             static_cast<long long>(limits.maxBytes));
+    return false;
+  }
+  if (sink.stalled) {
+    error = wxString::Format("The server sent nothing for %ld seconds", limits.stallTimeoutSeconds);
     return false;
   }
   if (code != CURLE_OK) {
@@ -147,6 +198,13 @@ bool FetchToFile(const wxString& url, const wxString& localPath, const CNetworkL
   BodySink sink;
   sink.fd = fd;
   bool ok = Fetch(url, limits, sink, error);
+  if (ok && limits.acceptBody) {
+    wxString reason;
+    if (!limits.acceptBody(tempPath, &reason)) {
+      error = reason.empty() ? wxString("The downloaded data was refused") : reason;
+      ok = false;
+    }
+  }
   if (ok) {
     // A replaced file keeps its permissions.
     struct stat st;

@@ -4,13 +4,15 @@
 // listing, and fetching a resource of an HTTP(S) server into a text or a file.
 //
 // Transfers run on libcurl, over http and https only, with certificates
-// always verified, a bounded number of redirects and time-outs. They share no
+// always verified, a bounded number of redirects and time-outs. An https
+// address is only ever redirected to https. They share no
 // object, so worker threads may call them.
 
 #include <wx/datetime.h>
 #include <wx/string.h>
 
 #include <cstdint>
+#include <functional>
 
 // Limits and trust settings of one transfer. The defaults suit the program;
 // tests shorten the limits and name the certificate of their own server.
@@ -19,11 +21,18 @@ struct CNetworkLimits {
   // Certificates are verified either way.
   wxString caFile;
   long connectTimeoutSeconds = 30;
-  // The transfer is given up when less than one byte a second arrives for
-  // this long, and in any case after totalTimeoutSeconds.
+  // The transfer is given up when no byte arrives for this long (counted
+  // from the start and from every byte received), and in any case after
+  // totalTimeoutSeconds.
   long stallTimeoutSeconds = 60;
   long totalTimeoutSeconds = 1800;
   long maxRedirects = 10;
+  // The largest body taken, in bytes; 0: no cap. A larger announced length
+  // or more bytes received abort the transfer.
+  int64_t maxBytes = 0;
+  // Asked about a complete body stored to a file (the temporary file, before
+  // it replaces the target): false refuses the download, with the reason.
+  std::function<bool(const wxString& path, wxString* reason)> acceptBody;
 };
 
 // Fetches the URL (http or https) with a GET and stores the body as the local

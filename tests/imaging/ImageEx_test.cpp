@@ -1,6 +1,8 @@
 #include "imaging/ImageEx.h"
 
+#include "imaging/WEBPHandler.h"
 #include "support/TestHelpers.h"
+#include "util/ImageHeader.h"
 
 #include <gtest/gtest.h>
 #include <wx/dir.h>
@@ -324,6 +326,62 @@ TEST(ImageBufferFiles, LoadFromMemory) {
   EXPECT_FALSE(image.IsOk());
   EXPECT_FALSE(image.LoadFromMemory(bytes.data(), 0));
   EXPECT_EQ(log.count, 0);
+}
+
+TEST(ImageBufferFiles, HeadersOfSavedPicturesGiveTheirSize) {
+  EnsureHandlers();
+  if (!wxImage::FindHandler("webp", wxBITMAP_TYPE_ANY)) wxImage::AddHandler(new wxWEBPHandler);
+  TempDir dir;
+  wxImage picture(37, 23);
+  picture.SetRGB(wxRect(0, 0, 37, 23), 10, 200, 30);
+  // Each written by wx in the format of its extension (GIF: crafted in the
+  // util tests, as wx writes it only from a palette).
+  const struct {
+    const char* name;
+    ImageFormat format;
+    bool web;  // kept by the image cache
+  } cases[] = {{"p.png", ImageFormat::Png, true},   {"p.jpg", ImageFormat::Jpeg, true},
+               {"p.bmp", ImageFormat::Bmp, true},   {"p.ico", ImageFormat::Ico, true},
+               {"p.webp", ImageFormat::WebP, true}, {"p.tif", ImageFormat::Tiff, false},
+               {"p.pnm", ImageFormat::Pnm, false},  {"p.pcx", ImageFormat::Pcx, false},
+               {"p.tga", ImageFormat::Tga, false}};
+  for (const auto& c : cases) {
+    const wxString path = dir.File(c.name);
+    ASSERT_TRUE(picture.SaveFile(path)) << c.name;
+    const CImageHeader header = ReadImageFileHeader(path);
+    EXPECT_EQ(header.format, c.format) << c.name;
+    EXPECT_EQ(header.width, 37u) << c.name;
+    EXPECT_EQ(header.height, 23u) << c.name;
+    EXPECT_EQ(IsAcceptableImageFile(path), c.web) << c.name;
+    CImageEx image;
+    EXPECT_TRUE(image.LoadFile(path)) << c.name;
+    EXPECT_TRUE(image.LoadError().empty()) << c.name;
+  }
+}
+
+TEST(ImageBufferFiles, TooManyPixelsAreRefusedUndecoded) {
+  // The header asks for 20000 x 20000 pixels (1.2 GB decoded); the data
+  // holds a few rows. Refused by the header, with the reason, from a file and
+  // from memory.
+  EnsureHandlers();
+  const wxString path = DataPath("imaging/huge_20000x20000.png");
+  const std::vector<unsigned char> bytes = loomtest::ReadBytes(path);
+  ASSERT_FALSE(bytes.empty());
+  const wxString reason = "The picture is 20000 x 20000 pixels, more than the 100000000 pixels allowed";
+  CImageEx image;
+  ASSERT_TRUE(image.Create(4, 4));
+  EXPECT_FALSE(image.LoadFile(path));
+  EXPECT_FALSE(image.IsOk());
+  EXPECT_EQ(image.LoadError(), reason);
+  EXPECT_FALSE(image.LoadFromMemory(bytes.data(), bytes.size()));
+  EXPECT_EQ(image.LoadError(), reason);
+  EXPECT_FALSE(image.LoadFromMemory(bytes.data(), bytes.size(), wxBITMAP_TYPE_PNG));
+  EXPECT_EQ(loomtest::ReadBytes(path), bytes);
+
+  // A complete, valid picture just over the bound (one-bit grey, 12 KB that
+  // would decode to 300 MB).
+  EXPECT_FALSE(image.LoadFile(DataPath("imaging/complete_10001x10000.png")));
+  EXPECT_EQ(image.LoadError(), "The picture is 10001 x 10000 pixels, more than the 100000000 pixels allowed");
 }
 
 TEST(ImageBufferFiles, SavedPngReadsBackByteForByte) {

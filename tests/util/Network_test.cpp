@@ -244,6 +244,89 @@ TEST_F(NetworkTest, StalledTransferIsGivenUp) {
   EXPECT_EQ(EntriesIn(out.Path()), 1u);
 }
 
+TEST_F(NetworkTest, HttpsIsNotRedirectedToHttp) {
+  Serve("r.txt", "secret");
+  TempDir out;
+  const wxString target = out.File("r.txt");
+  ASSERT_TRUE(WriteText(target, "old"));
+  wxString error;
+  const wxString away = Https(wxString::Format("/to-http/%d/r.txt", s_http->port));
+  EXPECT_FALSE(DownloadFile(away, target, &error, Trusting()));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(ReadText(target), "old");
+  EXPECT_EQ(EntriesIn(out.Path()), 1u);
+  // https to https and http to http still follow.
+  EXPECT_TRUE(DownloadFile(Https("/redirect/r.txt"), target, &error, Trusting())) << error;
+  EXPECT_EQ(ReadText(target), "secret");
+  EXPECT_TRUE(DownloadFile(Http("/redirect/r.txt"), out.File("plain.txt"), &error, Trusting())) << error;
+}
+
+TEST_F(NetworkTest, FewBytesThenNothingFailsWithinTheStallLimit) {
+  TempDir out;
+  ASSERT_TRUE(WriteText(out.File("t"), "old"));
+  CNetworkLimits limits = Trusting();
+  limits.stallTimeoutSeconds = 1;
+  limits.totalTimeoutSeconds = 60;
+  wxString error;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(DownloadFile(Https("/trickle"), out.File("t"), &error, limits));
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  // The stall limit plus slack for a busy machine; libcurl's averaged
+  // low-speed check alone would wait five seconds more than the limit.
+  EXPECT_LT(elapsed, std::chrono::seconds(limits.stallTimeoutSeconds + 4));
+  EXPECT_TRUE(error.Contains("nothing")) << error;
+  EXPECT_EQ(ReadText(out.File("t")), "old");
+  EXPECT_EQ(EntriesIn(out.Path()), 1u);
+}
+
+TEST_F(NetworkTest, BodiesOverTheCapAreRefused) {
+  TempDir out;
+  ASSERT_TRUE(WriteText(out.File("t"), "old"));
+  CNetworkLimits limits = Trusting();
+  limits.maxBytes = 100000;
+  struct {
+    const char* path;
+    bool ok;
+  } cases[] = {
+      {"/big/300000", false},          // refused by the announced length
+      {"/big-unsized/300000", false},  // refused while it arrives
+      {"/big/67108864", false},        // 64 MiB announced: not read at all
+      {"/big/100000", true},           // exactly the cap
+      {"/big-unsized/100000", true},   //
+  };
+  for (const auto& c : cases) {
+    wxString error;
+    ASSERT_TRUE(WriteText(out.File("t"), "old"));
+    EXPECT_EQ(DownloadFile(Https(c.path), out.File("t"), &error, limits), c.ok) << c.path << ": " << error;
+    EXPECT_EQ(EntriesIn(out.Path()), 1u) << c.path;
+    if (c.ok) {
+      EXPECT_EQ(ReadText(out.File("t")).size(), 100000u) << c.path;
+    } else {
+      EXPECT_TRUE(error.Contains("larger")) << error;
+      EXPECT_EQ(ReadText(out.File("t")), "old") << c.path;
+    }
+  }
+}
+
+TEST_F(NetworkTest, RefusedBodyLeavesNothing) {
+  Serve("page.png", "<html>not a picture</html>");
+  TempDir out;
+  ASSERT_TRUE(WriteText(out.File("t.png"), "old"));
+  CNetworkLimits limits = Trusting();
+  wxString seen;
+  limits.acceptBody = [&seen](const wxString& path, wxString* reason) {
+    seen = wxString::FromUTF8(ReadText(path));
+    *reason = "not a picture";
+    return false;
+  };
+  wxString error;
+  EXPECT_FALSE(DownloadFile(Https("/files/page.png"), out.File("t.png"), &error, limits));
+  EXPECT_EQ(seen, "<html>not a picture</html>") << "the check sees the whole body";
+  EXPECT_EQ(error, "not a picture");
+  EXPECT_EQ(ReadText(out.File("t.png")), "old");
+  EXPECT_EQ(EntriesIn(out.Path()), 1u);
+}
+
 TEST_F(NetworkTest, ReadAndSaveThroughAClient) {
   Serve("text.txt",
         "Gr\xc3\xbc\xc3\x9f"

@@ -2,6 +2,7 @@
 
 #include "util/LoomAppServices.h"
 #include "util/FillPatterns.h"
+#include "util/ImageHeader.h"
 
 #include <wx/dcmemory.h>
 #include <wx/filefn.h>
@@ -271,7 +272,7 @@ void PaintBitmapCovering(wxDC& dc, const wxBitmap& bitmap, const wxRect& rect) {
 }
 
 bool LoadBitmapFile(wxBitmap& bitmap, const wxString& path) {
-  if (path.empty() || !wxFileExists(path)) return false;
+  if (path.empty() || !wxFileExists(path) || !ImageFileWithinPixelBound(path)) return false;
   wxImage image;
   {
     wxLogNull quiet;  // an unreadable file is the caller's to report
@@ -284,7 +285,7 @@ bool LoadBitmapFile(wxBitmap& bitmap, const wxString& path) {
 }
 
 wxBitmap BitmapFromMemory(const void* bytes, std::size_t count) {
-  if (!bytes || count == 0) return wxBitmap();
+  if (!bytes || count == 0 || !ImageWithinPixelBound(bytes, count)) return wxBitmap();
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
   wxMemoryInputStream stream(bytes, count);
   wxImage image;

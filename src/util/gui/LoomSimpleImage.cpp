@@ -1,5 +1,7 @@
 #include "util/gui/LoomSimpleImage.h"
 
+#include "util/ImageHeader.h"
+
 #include <wx/dcmemory.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
@@ -84,7 +86,7 @@ CLoomSimpleImage::~CLoomSimpleImage() = default;
 
 bool CLoomSimpleImage::LoadFile(const wxString& path) {
   Clear();
-  if (path.empty() || !wxFileExists(path)) return false;
+  if (path.empty() || !wxFileExists(path) || !ImageFileWithinPixelBound(path)) return false;
   wxLogNull quiet;  // a damaged image simply shows no tiles
   m_image.LoadFile(path, wxBITMAP_TYPE_ANY);
   return m_image.IsOk();

@@ -13,6 +13,7 @@
 #include <wx/dcmemory.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/rawbmp.h>
 
@@ -20,6 +21,8 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 using loomtest::ReadText;
 using loomtest::TempDir;
@@ -142,8 +145,12 @@ class ImageCacheTest : public ::testing::Test {
     s.limits.connectTimeoutSeconds = 3;
     s.limits.stallTimeoutSeconds = 1;
     s.limits.totalTimeoutSeconds = 3;
+    ForgetFailedImageAddresses();
   }
-  void TearDown() override { ImageCacheSettings() = CImageCacheSettings(); }
+  void TearDown() override {
+    ImageCacheSettings() = CImageCacheSettings();
+    ForgetFailedImageAddresses();
+  }
 
   static wxString Https(const wxString& path) {
     return wxString::Format("https://127.0.0.1:%d%s", s_port, path);
@@ -357,4 +364,81 @@ TEST_F(ImageCacheTest, RoundedClip) {
     image.DrawRounded(dc, wxRect(0, 0, 100, 60), wxRect(0, 0, 100, 60), 2);
   }
   EXPECT_EQ(PixelAt(target, 0, 0), *wxBLUE) << "corner 2 clips to the plain rectangle";
+}
+
+TEST_F(ImageCacheTest, EveryKindOfAddressAsksAFailingServerOnce) {
+  LOOM_REQUIRE_TOOL("curl");
+  const wxString vimeoReply =
+      "<oembed><thumbnail_url>" + Https("/vimeo-thumb.jpg") + "</thumbnail_url></oembed>";
+  ASSERT_TRUE(wxFileName::Mkdir(s_dir->File("root/vimeo/api"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+  ASSERT_TRUE(WriteText(s_dir->File("root/vimeo/api/oembed.xml"), vimeoReply.ToStdString()));
+  LoomApp().SetAppFolder(m_import->Path());
+  const wxString placeholder = m_import->Path() + "/placeholder.png";
+
+  struct Case {
+    const char* name;
+    wxString address;
+    wxString vimeoBase;
+    std::vector<std::pair<wxString, int>> hits;  // path asked, times
+  } cases[] = {
+      {"plain", Https("/gone.png"), "", {{"/gone.png", 1}}},
+      {"stock", Https("/stock/gone.png?fm=png&w=1"), "", {{"/stock/gone.png", 1}}},
+      {"youtube",
+       "https://www.youtube.com/watch?v=nothumb",
+       "",
+       {{"/vi/nothumb/maxresdefault.jpg", 1}, {"/vi/nothumb/0.jpg", 1}}},
+      {"vimeo",
+       "https://vimeo.com/111",
+       Https("/vimeo"),
+       {{"/vimeo/api/oembed.xml", 1}, {"/vimeo-thumb.jpg", 1}}},
+      {"vimeo without reply", "https://vimeo.com/222", Https("/novimeo"), {{"/novimeo/api/oembed.xml", 1}}},
+  };
+  for (const Case& c : cases) {
+    ImageCacheSettings().vimeoOEmbedBase = c.vimeoBase;
+    for (int load = 0; load < 3; ++load) {
+      CLoomImage image;
+      EXPECT_FALSE(image.Load(c.address)) << c.name;
+      EXPECT_EQ(image.m_failedPath, c.address) << c.name;
+    }
+    if (!c.address.Contains("vimeo.") && !c.address.Contains("youtube.")) {
+      EXPECT_EQ(GetLocalImagePath(c.address), placeholder) << c.name;
+    }
+    for (const auto& [path, times] : c.hits) EXPECT_EQ(Hits(path), times) << c.name << " " << path;
+  }
+  // An address first met by GetLocalImagePath is remembered as well.
+  const wxString other = Https("/gone-too.png");
+  EXPECT_EQ(GetLocalImagePath(other), placeholder);
+  EXPECT_EQ(GetLocalImagePath(other), placeholder);
+  CLoomImage image;
+  EXPECT_FALSE(image.Load(other));
+  EXPECT_EQ(Hits("/gone-too.png"), 1);
+
+  // Forgotten, an address is asked again.
+  ForgetFailedImageAddresses();
+  EXPECT_EQ(GetLocalImagePath(other), placeholder);
+  EXPECT_EQ(Hits("/gone-too.png"), 2);
+}
+
+TEST_F(ImageCacheTest, OnlyPicturesWithinTheBoundsAreCached) {
+  ASSERT_TRUE(WriteText(s_dir->File("root/page.png"), "<html><body>a login page</body></html>"));
+  ASSERT_TRUE(wxCopyFile(loomtest::DataPath("imaging/huge_20000x20000.png"), s_dir->File("root/huge.png")));
+  // Noise compresses badly: well over the cap set below.
+  wxImage noise(100, 100);
+  unsigned char* pixels = noise.GetData();
+  for (int i = 0; i < 100 * 100 * 3; ++i) pixels[i] = static_cast<unsigned char>((i * 7919) ^ (i >> 3));
+  ASSERT_TRUE(noise.SaveFile(s_dir->File("root/big.png"), wxBITMAP_TYPE_PNG));
+  ImageCacheSettings().limits.maxBytes = 4000;
+
+  for (const char* path : {"/page.png", "/huge.png", "/big.png"}) {
+    CLoomImage image;
+    EXPECT_FALSE(image.Load(Https(path))) << path;
+    EXPECT_FALSE(image.IsOk()) << path;
+    EXPECT_EQ(ImportFiles(), 0u) << path << ": a refused download leaves no file behind";
+  }
+  // A picture within the bounds still arrives.
+  CLoomImage red;
+  EXPECT_TRUE(red.Load(Https("/red.png")));
+  EXPECT_EQ(ImportFiles(), 1u);
+  EXPECT_EQ(kMaxImageDownloadBytes, 50 * 1024 * 1024);
+  EXPECT_EQ(CImageCacheSettings::DefaultLimits().maxBytes, kMaxImageDownloadBytes);
 }

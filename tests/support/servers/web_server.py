@@ -4,7 +4,10 @@
 Serves the files of a folder under /files/NAME and a few fixed answers:
 /redirect/NAME (302 to /files/NAME), /loop/N (302 to /loop/N+1, counted),
 /hits (the count as text), /to-file (302 to a file: address), /status/CODE,
-/stall (sends the head of an answer, then waits). Binds port 0 and writes the port
+/to-http/PORT/NAME (302 to /files/NAME of the plain server on PORT),
+/stall (sends the head of an answer, then waits), /trickle (the head and a
+few bytes of the body, then waits), /big/N (N bytes with their length) and
+/big-unsized/N (N bytes, the end marked by closing; N at most 64 MiB). Binds port 0 and writes the port
 it got to --port-file, so that the test never races for a port.
 """
 import argparse
@@ -56,6 +59,33 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.answer(302, b"", {"Location": "file:///etc/hostname"})
         if path.startswith("/status/"):
             return self.answer(int(path[len("/status/"):]), b"error page body")
+        if path.startswith("/to-http/"):
+            port, name = path[len("/to-http/"):].split("/", 1)
+            return self.answer(302, b"", {"Location": "http://127.0.0.1:%d/files/%s" % (int(port), name)})
+        if path.startswith("/big/") or path.startswith("/big-unsized/"):
+            sized = path.startswith("/big/")
+            size = min(int(path.rsplit("/", 1)[1]), 64 << 20)
+            self.send_response(200)
+            if sized:
+                self.send_header("Content-Length", str(size))
+            self.end_headers()
+            chunk = b"x" * 65536
+            try:
+                while size > 0:
+                    self.wfile.write(chunk[:size])
+                    size -= min(size, len(chunk))
+            except OSError:
+                pass  # the client gave up
+            self.close_connection = True
+            return
+        if path == "/trickle":
+            self.send_response(200)
+            self.send_header("Content-Length", "1000")
+            self.end_headers()
+            self.wfile.write(b"\x89PNG\r\n\x1a\n" + b"y" * 12)
+            self.wfile.flush()
+            time.sleep(30)
+            return
         if path == "/stall":
             self.send_response(200)
             self.send_header("Content-Length", "1000")

@@ -132,7 +132,8 @@ class CRecordWalker {
     if (!doc) return CountedStrings(v);
     if (m_storing) {
       wxArrayString stored;
-      for (const wxString& entry : v) stored.Add(ConvertJoined(*doc, entry, firstLink, s_linkConverter.toStored));
+      for (const wxString& entry : v)
+        stored.Add(ConvertJoined(*doc, entry, firstLink, s_linkConverter.toStored));
       return Step(SerializeArrayString(m_ar, stored));
     }
     const bool ok = SerializeArrayString(m_ar, v);

@@ -43,14 +43,17 @@ CLoomObject& Object(CLoomDoc& doc) { return *Page(doc).GetObject(0); }
 
 const std::vector<Field>& Fields() {
   static const std::vector<Field> fields = {
-      {"page background", "images/bg.png", [](CLoomDoc& d) -> wxString& { return Page(d).m_backgroundImage; }},
+      {"page background", "images/bg.png",
+       [](CLoomDoc& d) -> wxString& { return Page(d).m_backgroundImage; }},
       {"Open Graph image", "images/og.jpg", [](CLoomDoc& d) -> wxString& { return Page(d).m_ogImage; }},
-      {"preloader image", "images/wait.gif", [](CLoomDoc& d) -> wxString& { return Page(d).m_preloaderImage; }},
+      {"preloader image", "images/wait.gif",
+       [](CLoomDoc& d) -> wxString& { return Page(d).m_preloaderImage; }},
       {"object style background", "images/box.png",
        [](CLoomDoc& d) -> wxString& { return Object(d).m_style.backgroundImage[0]; }},
       {"hover background", "images/hover.png",
        [](CLoomDoc& d) -> wxString& { return Object(d).m_style.backgroundImage[2]; }},
-      {"divider fill", "images/wave.svg", [](CLoomDoc& d) -> wxString& { return Object(d).m_dividerFill[1].image; }},
+      {"divider fill", "images/wave.svg",
+       [](CLoomDoc& d) -> wxString& { return Object(d).m_dividerFill[1].image; }},
       {"link address", "files/price list.pdf", [](CLoomDoc& d) -> wxString& { return Object(d).m_linkUrl; }},
       {"named style background", "images/quote.png",
        [](CLoomDoc& d) -> wxString& { return d.m_styles[0]->backgroundImage; }},

@@ -57,7 +57,8 @@ std::map<std::string, DocRow> DocumentedChains() {
 int TopLevelObjects(const std::vector<unsigned char>& d) {
   size_t p = 0;
   auto u32 = [&d, &p]() {
-    const size_t v = (size_t(d.at(p)) << 24) | (size_t(d.at(p + 1)) << 16) | (size_t(d.at(p + 2)) << 8) | d.at(p + 3);
+    const size_t v =
+        (size_t(d.at(p)) << 24) | (size_t(d.at(p + 1)) << 16) | (size_t(d.at(p + 2)) << 8) | d.at(p + 3);
     p += 4;
     return v;
   };
@@ -67,20 +68,49 @@ int TopLevelObjects(const std::vector<unsigned char>& d) {
   while (p < d.size()) {
     const char tag = static_cast<char>(d[p++]);
     switch (tag) {
-      case 'b': case 'c': p += 1; break;
-      case 'w': p += 2; break;
-      case 'l': p += 4; break;
-      case 'q': p += 8; break;
-      case 'i': p += 1 + d.at(p); break;
-      case 'I': p += 1 + 2 * d.at(p); break;
-      case 'd': p += 10; break;
-      case 't': p += 9; break;
-      case 's': p += 2 * u32(); break;
-      case 'r': p += u32(); break;
-      case 'a': for (size_t n = u32(); n > 0; --n) p += 2 * u32(); break;
-      case '<': if (depth++ == 0) ++objects; break;
-      case '>': --depth; break;
-      default: ADD_FAILURE() << "unknown tag " << int(tag) << " at " << p - 1; return -1;
+      case 'b':
+      case 'c':
+        p += 1;
+        break;
+      case 'w':
+        p += 2;
+        break;
+      case 'l':
+        p += 4;
+        break;
+      case 'q':
+        p += 8;
+        break;
+      case 'i':
+        p += 1 + d.at(p);
+        break;
+      case 'I':
+        p += 1 + 2 * d.at(p);
+        break;
+      case 'd':
+        p += 10;
+        break;
+      case 't':
+        p += 9;
+        break;
+      case 's':
+        p += 2 * u32();
+        break;
+      case 'r':
+        p += u32();
+        break;
+      case 'a':
+        for (size_t n = u32(); n > 0; --n) p += 2 * u32();
+        break;
+      case '<':
+        if (depth++ == 0) ++objects;
+        break;
+      case '>':
+        --depth;
+        break;
+      default:
+        ADD_FAILURE() << "unknown tag " << int(tag) << " at " << p - 1;
+        return -1;
     }
   }
   EXPECT_EQ(depth, 0);

@@ -6,6 +6,9 @@
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
 #include "core/Style.h"
+#include "records/FileItem.h"
+#include "records/HeadLine.h"
+#include "records/MenuBarItem.h"
 #include "util/Serialize.h"
 
 #include "support/StandIns.h"
@@ -13,6 +16,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
+#include <wx/mstream.h>
 #include <wx/wfstream.h>
 
 #include <functional>
@@ -210,5 +214,53 @@ TEST(FileReferences, TextsThatAreNotLocalPathsPassUnchanged) {
     for (const Field& f : Fields()) EXPECT_EQ(f.at(back), c.text) << f.what << ": " << c.text;
     EXPECT_EQ(Page(back).m_favIcons, wxString(c.text) + "||" + c.text);
     EXPECT_EQ(back.m_webFonts[0], wxString("Brand|") + c.text);
+  }
+}
+
+TEST(FileReferences, RecordsBelowTheDocumentStoreThemRelativeInItsArchives) {
+  loomtest::TempDir dir;
+  const wxString image = dir.File("img/menu.png"), pdf = dir.File("files/a.pdf"),
+                 song = dir.File("media/a.mp3");
+  for (const wxString& path : {image, pdf, song}) {
+    ASSERT_TRUE(wxFileName::Mkdir(wxFileName(path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(loomtest::WriteText(path, "x"));
+  }
+  CLoomDoc doc;
+  doc.m_projectPath = dir.File("site.lmr");
+  CMenuBarItem menu;
+  menu.m_image = image;
+  menu.m_link = pdf;
+  CHeadLine headline;
+  headline.m_enclosure = song;
+  CFileItem file = CFileItem::MakeFile(pdf);
+
+  for (CLoomDoc* context : {&doc, static_cast<CLoomDoc*>(nullptr)}) {
+    wxMemoryOutputStream out;
+    {
+      wxSerialize ar(out);
+      ar.SetDocument(context);
+      ASSERT_TRUE(menu.Serialize(ar) && headline.Serialize(ar) && file.Serialize(ar));
+    }
+    std::vector<unsigned char> bytes(out.GetLength());
+    out.CopyTo(bytes.data(), bytes.size());
+    const std::string text(bytes.begin(), bytes.end());
+    // With a document: relative paths only; without one: as they stand.
+    EXPECT_EQ(text.find(Utf16(dir.Path())) == std::string::npos, context != nullptr);
+    if (context) {
+      for (const char* stored : {"img/menu.png", "files/a.pdf", "media/a.mp3"})
+        EXPECT_NE(text.find(Utf16(stored)), std::string::npos) << stored;
+    }
+
+    wxMemoryInputStream in(out);
+    wxSerialize ar(in);
+    ar.SetDocument(context);
+    CMenuBarItem menuBack;
+    CHeadLine headlineBack;
+    CFileItem fileBack;
+    ASSERT_TRUE(menuBack.Serialize(ar) && headlineBack.Serialize(ar) && fileBack.Serialize(ar));
+    EXPECT_EQ(menuBack.m_image, image);
+    EXPECT_EQ(menuBack.m_link, pdf);
+    EXPECT_EQ(headlineBack.m_enclosure, song);
+    EXPECT_EQ(fileBack.m_path, pdf);
   }
 }

@@ -65,7 +65,7 @@ void CBackgroundStyle::SetFromStyle(const CLoomStyle& style, int slot) {
 
 bool CBackgroundStyle::Serialize(wxSerialize& archive) {
   CRecordWalker io(archive);
-  io.StrictColour(colour).String(image).Int(mode).Int(repeat).Int(hAlign).Int(vAlign);
+  io.StrictColour(colour).Link(image).Int(mode).Int(repeat).Int(hAlign).Int(vAlign);
   io.AlphaOf(colour, alpha);
   io.String(size).StrictColour(gradientColour).Int(level).Int(gradientStyle);
   io.String(text).String(gradientName).Int(patternStyle);

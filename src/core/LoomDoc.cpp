@@ -9,6 +9,7 @@
 #include "records/HyperLinkStyle.h"
 #include "util/LoomAppServices.h"
 #include "util/Files.h"
+#include "util/RecordWalker.h"
 
 #include <wx/config.h>
 #include <wx/filename.h>
@@ -149,7 +150,14 @@ bool PageIdOfLink(const wxString& text, bool strict, int& id) {
 
 // ---- CLoomDoc: construction ------------------------------------------------------
 
-CLoomDoc::CLoomDoc() : wxDocument(nullptr) { SetDefaults(); }
+CLoomDoc::CLoomDoc() : wxDocument(nullptr) {
+  // Records store file references through the walker's link steps; they
+  // reach the document of the archive through this pair.
+  CRecordWalker::SetLinkConverter(
+      {[](const CLoomDoc& doc, const wxString& link) { return doc.StoredFormOfLink(link); },
+       [](const CLoomDoc& doc, const wxString& stored) { return doc.LinkOfStoredForm(stored); }});
+  SetDefaults();
+}
 
 CLoomDoc::~CLoomDoc() {
   ClearItems();

@@ -410,8 +410,15 @@ class CLoomDoc : public wxDocument {
   // project file's folder) and back (with fallbacks when the file moved).
   wxString LinkToStored(const wxString& path) const;
   wxString LinkFromStored(const wxString& stored) const;
-  // One file reference as a string item; the values that are not file paths
-  // (empty, "<", ">", "{", "}", no ".", web addresses) pass unchanged.
+  // The text a record stores for a file reference, and the reference a stored
+  // text stands for: the values that are not file paths (empty, "<", ">",
+  // "{", "}", no ".", web addresses) pass unchanged; an absolute local path
+  // is stored relative to the project file's folder with "/" separators, and
+  // a relative one as it stands. Records reach them through CRecordWalker's
+  // link steps, which every document installs.
+  wxString StoredFormOfLink(const wxString& link) const;
+  wxString LinkOfStoredForm(const wxString& stored) const;
+  // One file reference as a string item, in those forms.
   bool SerializeLink(wxSerialize& archive, wxString& link);
   // An embedded file: its name, its size and its bytes. Each file is
   // embedded once between two ClearEmbeddedFiles(); two different files of

@@ -200,7 +200,7 @@ bool CLoomDoc::Serialize(wxSerialize& ar) {
   if (io.Has(kVerProjectCustomColours))
     for (wxColour& colour : m_customColours) io.LenientColour(colour);
   if (io.Has(kVerProjectOutputOptions)) {
-    io.Bool(m_searchIndexAbsoluteLinks).String(m_baseUrl).CountedStrings(m_webFonts);
+    io.Bool(m_searchIndexAbsoluteLinks).String(m_baseUrl).CountedLinks(m_webFonts, 1);
     io.Bool(m_includePageNameInIds).Bool(m_reservedFlag2).Bool(m_externalPageCss).Bool(m_syncMySqlSettings);
     io.Bool(m_singleGlobalCss).Bool(m_css3Gradients).Bool(obsoleteHtmlFlag).Int(m_webFontMode);
     io.Bool(m_optimizeInlineStyles);

@@ -423,7 +423,7 @@ bool CLoomObject::Serialize(wxSerialize& ar) {
   io.Bool(m_bold).Bool(m_italic).Bool(m_underline);
   io.Byte(m_formatFlags[0]).Byte(m_formatFlags[1]);
   io.Int(m_beforeTextTransform).Int(m_textTransform).Int(m_afterTextTransform);
-  io.String(m_linkUrl).String(m_linkTarget).String(m_linkTitle).Int(m_linkMode);
+  io.Link(m_linkUrl).String(m_linkTarget).String(m_linkTitle).Int(m_linkMode);
   io.Record([this](wxSerialize& a) { return m_style.Serialize(a); });
   io.Record([this](wxSerialize& a) { return SerializeEventList(a, m_events, a.GetFormatVersion()); });
 

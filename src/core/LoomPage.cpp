@@ -93,7 +93,7 @@ bool CLoomPage::SerializeProperties(wxSerialize& ar) {
   io.String(m_extension);
   io.String(m_title);
   io.String(m_menuName);
-  io.String(m_favIcons);
+  io.JoinedLinks(m_favIcons);
   io.String(m_className);
   io.String(m_charset);
   io.String(m_language);
@@ -120,7 +120,7 @@ bool CLoomPage::SerializeProperties(wxSerialize& ar) {
   io.ColourWithAlpha(m_backgroundColour);
   io.ColourWithAlpha(m_gradientColour);
   io.Int(m_gradientStyle);
-  io.String(m_backgroundImage);
+  io.Link(m_backgroundImage);
   io.String(m_backgroundSize);
   io.Int(m_backgroundHAlign);
   io.Int(m_backgroundRepeat);
@@ -147,7 +147,7 @@ bool CLoomPage::SerializeProperties(wxSerialize& ar) {
   io.Int(m_revisit);
   io.String(m_expires);
   io.Bool(m_redirect);
-  io.String(m_redirectUrl);
+  io.Link(m_redirectUrl);
   io.Int(m_redirectDelay);
   // Master page and theme.
   io.Byte(m_enableMasterPage);
@@ -172,7 +172,7 @@ bool CLoomPage::SerializeProperties(wxSerialize& ar) {
     io.String(m_socialAppId);
     io.String(m_ogTitle);
     io.String(m_ogDescription);
-    io.String(m_ogImage);
+    io.Link(m_ogImage);
     io.String(m_ogType);
     io.String(m_ogUrl);
     io.String(m_canonicalUrl);
@@ -182,7 +182,7 @@ bool CLoomPage::SerializeProperties(wxSerialize& ar) {
     io.Bool(m_disableScrollTransitionsOnSmallScreens);
     io.Bool(m_disableAnimationsOnSmallScreens);
     io.Bool(m_disableAnimationsReducedMotion);
-    io.String(m_preloaderImage);
+    io.Link(m_preloaderImage);
     io.ColourWithAlpha(m_preloaderOverlay);
     io.Int(m_preloaderAlpha);
     io.Int(m_scrollbarRadius);

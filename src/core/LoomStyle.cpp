@@ -193,7 +193,7 @@ bool CLoomStyle::Serialize(wxSerialize& archive) {
   io.String(secondFontName).Bool(secondItalic).Bool(secondUnderline).Bool(secondBold);
 
   for (int s = 0; s < kStoredStates; ++s) {
-    io.StrictColour(textColour[s]).StrictColour(backgroundColour[s]).String(backgroundImage[s]);
+    io.StrictColour(textColour[s]).StrictColour(backgroundColour[s]).Link(backgroundImage[s]);
     io.Int(backgroundMode[s]).Int(backgroundRepeat[s]).Int(backgroundHAlign[s]).Int(backgroundVAlign[s]);
     io.AlphaOf(backgroundColour[s], backgroundAlpha[s]);
     io.String(backgroundSize[s])
@@ -253,7 +253,7 @@ bool CLoomStyle::Serialize(wxSerialize& archive) {
 bool CLoomStyle::SerializeStates(wxSerialize& archive) {
   CRecordWalker io(archive);
   for (int s = 0; s < kStates; ++s) {
-    io.StrictColour(textColour[s]).StrictColour(backgroundColour[s]).String(backgroundImage[s]);
+    io.StrictColour(textColour[s]).StrictColour(backgroundColour[s]).Link(backgroundImage[s]);
     io.Int(backgroundMode[s]).Int(backgroundRepeat[s]).Int(backgroundHAlign[s]).Int(backgroundVAlign[s]);
     io.AlphaOf(backgroundColour[s], backgroundAlpha[s]);
     io.String(backgroundSize[s])

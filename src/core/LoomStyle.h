@@ -73,7 +73,7 @@ class CLoomStyle : public wxObject {
   // the record and leaves the fields not yet read as they were.
   virtual bool Serialize(wxSerialize& archive);
   // The per-state blocks of all five slots alone (jQuery UI widgets), no
-  // version gates, no link conversion.
+  // version gates; background images are file references as in Serialize.
   bool SerializeStates(wxSerialize& archive);
 
   // Makes slot i the shown state: the per-state block of slot 0 takes the

@@ -125,7 +125,9 @@ wxString CLoomDoc::LinkToStored(const wxString& path) const {
   // kept as it is, so that it still names the file when read back.
   if (path.empty() || IsHttpUrl(path) || m_projectPath.empty()) return path;
   wxFileName name(path);
-  if (!name.IsAbsolute()) name.MakeAbsolute();
+  // A relative text (a page address, a path already stored relative and not
+  // found when read) names nothing in the current folder: it stays as it is.
+  if (!name.IsAbsolute()) return path;
   name.MakeRelativeTo(FolderOf(m_projectPath));
   wxString stored = name.GetFullPath(wxPATH_UNIX);
   stored.Replace("\\", "/");
@@ -156,16 +158,22 @@ wxString CLoomDoc::LinkFromStored(const wxString& stored) const {
   return found.empty() ? stored : found;
 }
 
+wxString CLoomDoc::StoredFormOfLink(const wxString& link) const {
+  return IsKeptLinkValue(link) ? link : LinkToStored(link);
+}
+
+wxString CLoomDoc::LinkOfStoredForm(const wxString& stored) const {
+  if (IsKeptLinkValue(stored)) return stored;
+  wxString path = stored;
+  path.Replace("\\", "/");
+  return LinkFromStored(path);
+}
+
 bool CLoomDoc::SerializeLink(wxSerialize& archive, wxString& link) {
-  if (archive.IsStoring()) return archive.WriteString(IsKeptLinkValue(link) ? link : LinkToStored(link));
+  if (archive.IsStoring()) return archive.WriteString(StoredFormOfLink(link));
   wxString stored;
   if (!archive.ReadString(stored)) return false;
-  if (IsKeptLinkValue(stored)) {
-    link = stored;
-  } else {
-    stored.Replace("\\", "/");
-    link = LinkFromStored(stored);
-  }
+  link = LinkOfStoredForm(stored);
   return archive.IsOk();
 }
 

@@ -77,7 +77,7 @@ bool CStyle::SerializeStyle(wxSerialize& archive, int depth) {
 
   io.String(name).Int(spareNumber).String(tag);
   io.StrictColour(textColour).StrictColour(backgroundColour).StrictColour(borderColour);
-  io.String(borderWidth).Int(borderStyle).String(backgroundImage);
+  io.String(borderWidth).Int(borderStyle).Link(backgroundImage);
   io.Int(backgroundRepeat).Int(backgroundHAlign).Int(backgroundVAlign);
   io.String(bold).String(italic).String(strikeOut).String(underline).String(fontFamily).String(fontSize);
   io.String(marginLeft).String(marginTop).String(marginRight).String(marginBottom);

@@ -48,7 +48,7 @@ struct CStyleValues {
   // 9 outset (one more than the border painter's code), 10 per side, 0 not set.
   int borderStyle = 0;
   int borderRadius = 0;
-  wxString backgroundImage;  // stored as written, without link conversion
+  wxString backgroundImage;  // a file reference, stored through the document
   wxString backgroundSize;
   // The editor's list positions, which the style sheet writer reads: 0 not
   // set, 1 no-repeat, 2 repeat, 3 repeat-x, 4 repeat-y, 5 space, 6 round.

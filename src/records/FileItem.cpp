@@ -72,7 +72,11 @@ namespace {
 
 bool SerializePath(wxSerialize& ar, wxString& path, const wxString* projectFolder) {
   if (projectFolder != nullptr) return SerializeProjectPath(ar, path, *projectFolder);
-  return ar.IsStoring() ? ar.WriteString(path) : ar.ReadString(path);
+  // A file reference: relative to the project in an archive that carries a
+  // document, as it stands otherwise.
+  CRecordWalker io(ar);
+  io.Link(path);
+  return io.Ok();
 }
 
 // Name, path and flag, and the child count: the one to write, or the one

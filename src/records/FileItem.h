@@ -36,7 +36,8 @@ class CFileItem : public wxObject {
   static CFileItem MakeFolder(const wxString& name);
 
   // Writes or reads name, path, the folder flag, the child count and each
-  // child, with the path stored as it is (an archive without a document).
+  // child, with the path as a file reference (CRecordWalker::Link: relative
+  // to the project in an archive that carries a document, else as it is).
   // Reading replaces the children. False when a read failed (the archive
   // broke, or met an object marker): reading stops there, what was read
   // stays and the record stays usable. An owner stops reading its list at

@@ -52,7 +52,7 @@ bool CHeadLine::Serialize(wxSerialize& ar) {
   // The leading number has never gated anything: any value reads the same.
   CRecordWalker io(ar);
   int mark = kHeadLineRecordMark;
-  io.Int(mark).String(m_subject).String(m_description).String(m_link).String(m_enclosure).DateTime(m_date);
+  io.Int(mark).String(m_subject).String(m_description).Link(m_link).Link(m_enclosure).DateTime(m_date);
   return io.Ok();
 }
 

@@ -35,7 +35,7 @@ class CHeadLine : public wxObject {
   wxString m_subject;      // item title
   wxString m_description;  // item text; may hold line breaks
   wxString m_link;         // URL, or "smartlink://page" + five digits (resolved only on output)
-  wxString m_enclosure;    // full local path of an attached file, stored unchanged
+  wxString m_enclosure;    // full local path of an attached file (a file reference)
   wxDateTime m_date;       // publication date, local calendar fields
 
  private:

@@ -168,7 +168,7 @@ namespace {
 // read without recording an error.
 bool WalkItemHead(wxSerialize& ar, CMenuBarItem& item, int& count) {
   CRecordWalker io(ar);
-  io.String(item.m_text).String(item.m_link).String(item.m_target).String(item.m_image).String(item.m_title);
+  io.String(item.m_text).Link(item.m_link).String(item.m_target).Link(item.m_image).String(item.m_title);
   if (!io.IsStoring()) count = 0;
   io.Int(count);
   if (!io.IsStoring() && (!io.Ok() || count < 0)) count = 0;

@@ -16,6 +16,12 @@
 //   ColourWithAlpha 'b' set, 'c' red, green, blue, alpha; every item required.
 // Writing lays down the same bytes for the first two; a record keeps the form
 // it has always used.
+//
+// File references have steps of their own (Link, JoinedLinks, CountedLinks).
+// In an archive that carries a document they go through the document's
+// converter (SetLinkConverter): a local path is stored relative to the
+// project's folder and resolved again on reading; without a document, or
+// before any document installed its converter, they are plain strings.
 
 #include <wx/arrstr.h>
 #include <wx/colour.h>
@@ -28,8 +34,23 @@
 
 #include "util/Serialize.h"
 
+class CLoomDoc;
+
+// The document's two directions of a file reference: the text written for a
+// path, and the path for a text read. Each passes the values that are not
+// file paths unchanged.
+struct CLinkConverter {
+  wxString (*toStored)(const CLoomDoc& doc, const wxString& link) = nullptr;
+  wxString (*fromStored)(const CLoomDoc& doc, const wxString& stored) = nullptr;
+};
+
 class CRecordWalker {
  public:
+  using LinkConverter = CLinkConverter;
+  // Installed by the document class (each document sets the same pair), so
+  // that records below it can store file references without knowing it.
+  static void SetLinkConverter(const LinkConverter& converter) { s_linkConverter = converter; }
+
   // The largest id list a record may hold; a longer count is damage.
   static constexpr wxUint32 kMaxIdListCount = 100000;
 
@@ -77,6 +98,47 @@ class CRecordWalker {
   CRecordWalker& String(wxString& v) {
     if (!m_good) return *this;
     return Step(m_storing ? m_ar.WriteString(v) : m_ar.ReadString(v));
+  }
+  // One file reference as an 's' item (see above).
+  CRecordWalker& Link(wxString& v) {
+    if (!m_good) return *this;
+    const CLoomDoc* doc = LinkDocument();
+    if (!doc) return String(v);
+    if (m_storing) return Step(m_ar.WriteString(s_linkConverter.toStored(*doc, v)));
+    wxString stored;
+    if (!m_ar.ReadString(stored)) return Step(false);
+    v = s_linkConverter.fromStored(*doc, stored);
+    return *this;
+  }
+  // An 's' item of "|"-joined fields whose fields from `firstLink` on are
+  // file references (an empty field stays empty).
+  CRecordWalker& JoinedLinks(wxString& v, size_t firstLink = 0) {
+    if (!m_good) return *this;
+    const CLoomDoc* doc = LinkDocument();
+    if (!doc) return String(v);
+    if (m_storing) {
+      wxString stored = ConvertJoined(*doc, v, firstLink, s_linkConverter.toStored);
+      return Step(m_ar.WriteString(stored));
+    }
+    wxString stored;
+    if (!m_ar.ReadString(stored)) return Step(false);
+    v = ConvertJoined(*doc, stored, firstLink, s_linkConverter.fromStored);
+    return *this;
+  }
+  // CountedStrings whose strings are each JoinedLinks texts.
+  CRecordWalker& CountedLinks(wxArrayString& v, size_t firstLink = 0) {
+    if (!m_good) return *this;
+    const CLoomDoc* doc = LinkDocument();
+    if (!doc) return CountedStrings(v);
+    if (m_storing) {
+      wxArrayString stored;
+      for (const wxString& entry : v)
+        stored.Add(ConvertJoined(*doc, entry, firstLink, s_linkConverter.toStored));
+      return Step(SerializeArrayString(m_ar, stored));
+    }
+    const bool ok = SerializeArrayString(m_ar, v);
+    for (wxString& entry : v) entry = ConvertJoined(*doc, entry, firstLink, s_linkConverter.fromStored);
+    return Step(ok);
   }
   CRecordWalker& DateTime(wxDateTime& v) {
     if (!m_good) return *this;
@@ -242,6 +304,28 @@ class CRecordWalker {
   }
 
  private:
+  // The document whose converter file references go through, or null.
+  const CLoomDoc* LinkDocument() const {
+    return s_linkConverter.toStored && s_linkConverter.fromStored ? m_ar.GetDocument() : nullptr;
+  }
+  static wxString ConvertJoined(const CLoomDoc& doc, const wxString& text, size_t firstLink,
+                                wxString (*convert)(const CLoomDoc&, const wxString&)) {
+    wxString result;
+    size_t index = 0, start = 0;
+    while (true) {
+      const size_t bar = text.find('|', start);
+      const wxString field = text.substr(start, bar == wxString::npos ? wxString::npos : bar - start);
+      if (index > 0) result += '|';
+      result += index >= firstLink && !field.empty() ? convert(doc, field) : field;
+      if (bar == wxString::npos) break;
+      start = bar + 1;
+      ++index;
+    }
+    return result;
+  }
+
+  static inline LinkConverter s_linkConverter;
+
   CRecordWalker& Step(bool ok) {
     if (!ok) m_good = false;
     return *this;

@@ -2,7 +2,9 @@
 // object of every page-object kind with non-default base fields, events,
 // animations, several pages and folders, breakpoints and styles. Opening it
 // and saving again must give the same bytes: the record code may be
-// reorganised, the file format may not change.
+// reorganised, the file format may not change. The fixture names no local
+// file (its links are web addresses), so storing file references relative to
+// the project's folder leaves its bytes as they are.
 //
 // LOOM_WRITE_SAVED_PROJECT=<path> makes the test write the file it would
 // compare against instead (how the fixture was made).

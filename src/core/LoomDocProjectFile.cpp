@@ -53,6 +53,19 @@ void WalkUserRoles(CRecordWalker& io, wxArrayString& roles) {
   }
 }
 
+// A format version as the program's release number: 1311 -> "13.11",
+// 1320 -> "13.2", 1400 -> "14". Whole numbers, so the largest version reads
+// exactly.
+wxString VersionText(int version) {
+  wxString text = wxString::Format("%d", version / 100);
+  const int hundredths = version % 100;
+  if (hundredths % 10 != 0)
+    text += wxString::Format(".%02d", hundredths);
+  else if (hundredths != 0)
+    text += wxString::Format(".%d", hundredths / 10);
+  return text;
+}
+
 void FileTypesFromApp(wxArrayString& list) {
   list.clear();
   for (const auto& [extension, folder] : LoomApp().GetFileTypes()) list.Add(extension + "|" + folder);
@@ -123,19 +136,25 @@ bool CLoomDoc::Serialize(wxSerialize& ar) {
       m_fileError = _("The file is not a project file or is damaged.");
       return false;
     }
-    if (version < kFormatVersionOldest || version > 32000) {
-      version = kFormatVersionOldest;
-    } else if (version > kFormatVersionCurrent) {
+    // No program writes a negative version: the file is damaged. Every
+    // version above ours is refused, however large; below the oldest, the
+    // file is read as the oldest.
+    if (version < 0) {
+      m_fileError = _("The project file is damaged.");
+      return false;
+    }
+    if (version > kFormatVersionCurrent) {
       m_loadedFileVersion = version;
       const wxString text = wxString::Format(
           "This project was created in a newer version of Loomwright.\r\n\r\nThe required version is %s or "
           "higher.",
-          FloatToString(2, static_cast<float>(version) / 100.0f));
+          VersionText(version));
       m_fileError = text;
       m_fileErrorShown = true;
       DocumentHost().ShowFileError("Unsupported Project Format", text);
       return false;
     }
+    if (version < kFormatVersionOldest) version = kFormatVersionOldest;
     m_formatVersion = m_loadedFileVersion = version;
     ar.SetFormatVersion(version);
   }

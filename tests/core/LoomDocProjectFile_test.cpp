@@ -298,8 +298,8 @@ TEST(ProjectFile, ReadsFilesOfEveryVersion) {
       {300, true, true, 1, false, 0},    // the obsolete flag decides
       {400, true, true, 2, false, 0},    // item 42 as stored
       {1079, false, true, 2, false, 9},  // MySQL synchronisation reset below 1080
-      {1080, false, true, 2, true, 9},  {99, true, true, 0, false, 0},  // out of range: read as 100
-      {32001, true, true, 0, false, 0},
+      {1080, false, true, 2, true, 9},  {99, true, true, 0, false, 0},  // below the oldest: read as 100
+      {0, true, true, 0, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.version);
@@ -359,6 +359,28 @@ TEST(ProjectFile, RefusedAndDamagedFilesLeaveSiteAndFileUntouched) {
               "This project was created in a newer version of Loomwright.\r\n\r\n"
               "The required version is 13.11 or higher.");
     EXPECT_TRUE(reason.Contains("13.11"));
+  }
+  // Every version above ours is too new, however large; a negative one is
+  // damage. The release number in the message is exact.
+  struct Refused {
+    long long version;
+    const char* shown;  // the release number in the message; empty for damage
+  };
+  for (const Refused& c : {Refused{1320, "13.2"}, Refused{1400, "14"}, Refused{32001, "320.01"},
+                           Refused{40000, "400"}, Refused{2147483647, "21474836.47"}, Refused{-7, ""},
+                           Refused{-1, ""}, Refused{-2147483648LL, ""}}) {
+    const wxString spec = dir.File("spec.json");
+    ASSERT_TRUE(loomtest::WriteText(spec, "{\"version\": " + std::to_string(c.version) + "}"));
+    Python("encode " + spec.ToStdString() + " " + dir.File("odd.lmr").ToStdString());
+    const wxString reason = expectRefused(loomtest::ReadBytes(dir.File("odd.lmr")), std::to_string(c.version));
+    if (*c.shown) {
+      EXPECT_EQ(scope.host.captions.back(), "Unsupported Project Format");
+      EXPECT_EQ(reason, "This project was created in a newer version of Loomwright.\r\n\r\n"
+                        "The required version is " + std::string(c.shown) + " or higher.");
+    } else {
+      EXPECT_EQ(scope.host.captions.back(), "Open Project");
+      EXPECT_TRUE(reason.Contains("damaged")) << reason;
+    }
   }
   // The file cut at many offsets, and the end dropped by one byte.
   for (size_t cut : {size_t(0), size_t(5), size_t(8), size_t(14), size_t(40), good.size() / 3,

@@ -3,10 +3,12 @@
 // an archive. The layout is in docs/file-format.md ("Project file").
 
 #include "core/LoomDoc.h"
+#include "core/Backups.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
 #include "core/Style.h"
 #include "records/HyperLinkStyle.h"
+#include "util/Files.h"
 #include "util/FormatVersions.h"
 #include "util/LoomAppServices.h"
 #include "util/RecordWalker.h"
@@ -15,9 +17,13 @@
 
 #include <wx/config.h>
 #include <wx/file.h>
+#include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/stdstream.h>
+#include <wx/wfstream.h>
+
+#include <unistd.h>
 
 #include <istream>
 #include <ostream>
@@ -418,6 +424,20 @@ void CLoomDoc::SwapRecordWith(CLoomDoc& o) {
   }
 }
 
+namespace {
+// What a killed save of the project leaves: its temporary file beside the
+// file it replaces, and a backup in progress in its backup series folder.
+void RemoveStaleSaveFiles(const wxString& projectPath) {
+  wxLogNull quiet;
+  const wxFileName target(ResolveSaveTarget(projectPath));
+  RemoveStaleTempFiles(target.GetPath(), target.GetFullName());
+  int maxBackups = 0;
+  wxString backupFolder;
+  GetBackupSettings(maxBackups, backupFolder);
+  if (maxBackups > 0) RemoveStaleBackupFiles(projectPath, backupFolder);
+}
+}  // namespace
+
 bool CLoomDoc::ReadProjectFile(const wxString& path, wxString* reason) {
   m_fileError.clear();
   m_fileErrorShown = false;
@@ -459,6 +479,7 @@ bool CLoomDoc::ReadProjectFile(const wxString& path, wxString* reason) {
   if (ok) {
     SwapRecordWith(fresh);
     m_projectPath = path;
+    RemoveStaleSaveFiles(path);
     UpdateTextStyles(true);
     return true;
   }
@@ -473,3 +494,50 @@ bool CLoomDoc::ReadProjectFile(const wxString& path, wxString* reason) {
 }
 
 bool CLoomDoc::DoOpenDocument(const wxString& file) { return ReadProjectFile(file); }
+
+// ---- Saving ------------------------------------------------------------------------------
+
+
+bool CLoomDoc::DoSaveDocument(const wxString& file) {
+  // Written to a hidden temporary file beside the file the save replaces
+  // (through a symbolic link, its target: the link stays a link), with that
+  // file's permissions (a new file's follow the file-creation mask), flushed
+  // to the disk, and renamed over it only when the whole write succeeded. The
+  // rename replaces the old file in one step (the target is never removed
+  // first), so a failed or interrupted save leaves the previous file as it
+  // was; the folder is synced after it so the rename itself is on the disk.
+  // Temporary files an earlier killed save left beside it are removed first.
+  m_fileError.clear();
+  const wxString target = ResolveSaveTarget(file);
+  const wxString folder = wxFileName(target).GetPath();
+  wxString tempPath;
+  bool ok = false;
+  {
+    RemoveStaleTempFiles(folder, wxFileName(target).GetFullName());
+    const int fd = CreateTempFileBeside(target, tempPath);
+    if (fd >= 0) {
+      wxFile temp(fd);
+      {
+        wxFileOutputStream raw(temp);
+        wxBufferedOutputStream buffered(raw, size_t(1) << 20);
+        wxStdOutputStream out(buffered);
+        ok = SaveObject(out).good();
+        out.flush();
+        buffered.Sync();
+        ok = ok && out.good() && buffered.IsOk() && raw.IsOk();
+      }
+      ok = ok && temp.Flush();
+      ok = ok && ::fsync(temp.fd()) == 0;
+      ok = temp.Close() && ok;
+      ok = ok && ::rename(tempPath.fn_str(), target.fn_str()) == 0;
+      if (ok) tempPath.clear();
+      ok = ok && SyncFolder(folder);
+    }
+  }
+  if (!ok) {
+    if (!tempPath.empty()) ::unlink(tempPath.fn_str());
+    m_fileError = wxString::Format(_("Failed to save the project file \"%s\"."), file);
+    wxLogError(_("Failed to save the project file \"%s\"."), file);
+  }
+  return ok;
+}

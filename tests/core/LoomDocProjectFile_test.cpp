@@ -4,6 +4,7 @@
 // damaged files (the open site and the file untouched), and saves killed
 // half-way that must still leave a readable project.
 
+#include "core/Backups.h"
 #include "core/CoreHooks.h"
 #include "core/LoomDoc.h"
 
@@ -11,9 +12,12 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <wx/dir.h>
+#include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <random>
@@ -417,7 +421,20 @@ TEST(ProjectFile, RefusedAndDamagedFilesLeaveSiteAndFileUntouched) {
   EXPECT_EQ(SavedBytes(current, dir.File("after2.lmr")), before);
 }
 
-// A save killed at any point leaves the old or the new project, readable.
+// The entry names of a folder, hidden ones included.
+std::vector<wxString> Names(const wxString& folder) {
+  std::vector<wxString> names;
+  wxDir dir(folder);
+  wxString name;
+  for (bool more = dir.IsOpened() && dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+       more; more = dir.GetNext(&name))
+    names.push_back(name);
+  return names;
+}
+
+// A save killed at any point leaves the old or the new project, readable,
+// and a backup of the project it replaced; the next open removes its
+// leftovers.
 TEST(ProjectFile, KilledSaveLeavesReadableProject) {
   loomtest::TempDir dir;
   const wxString path = dir.File("site.lmr");
@@ -427,8 +444,14 @@ TEST(ProjectFile, KilledSaveLeavesReadableProject) {
   ASSERT_TRUE(doc.OnSaveDocument(path));
   doc.m_siteAddress = "new";
 
+  int maxBackups = 0;
+  wxString backupFolder, series;
+  GetBackupSettings(maxBackups, backupFolder);
+  ASSERT_GT(maxBackups, 0);
+  ASSERT_TRUE(GetBackupSeriesFolder(path, backupFolder, series));
+
   std::mt19937 random(12345);
-  int sawNew = 0, sawOld = 0;
+  int sawNew = 0, sawOld = 0, leftovers = 0;
   for (int round = 0; round < 8; ++round) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -441,6 +464,11 @@ TEST(ProjectFile, KilledSaveLeavesReadableProject) {
     int status = 0;
     waitpid(child, &status, 0);
 
+    const auto inSeries = Names(series);
+    if (Names(dir.Path()).size() > 1 ||
+        std::any_of(inSeries.begin(), inSeries.end(), [](const wxString& n) { return n.StartsWith("."); }))
+      ++leftovers;
+
     CLoomDoc reader;
     wxString reason;
     ASSERT_TRUE(reader.ReadProjectFile(path, &reason)) << "round " << round << ": " << reason;
@@ -451,6 +479,22 @@ TEST(ProjectFile, KilledSaveLeavesReadableProject) {
     CountNodes(reader.GetItems(), folders, pages, objects);
     EXPECT_EQ(pages, 12);
     EXPECT_EQ(objects, 12u * 800u);
+
+    // The backup is made before the rename: a project that holds the new
+    // site has a readable backup of the file it replaced.
+    int newest = 0;
+    while (wxFileName::FileExists(series + "/" + GetNumberedBackupName("site", newest + 1))) ++newest;
+    if (reader.m_siteAddress == "new") {
+      ASSERT_GE(newest, 1) << "round " << round;
+      CLoomDoc backup;
+      EXPECT_TRUE(backup.ReadProjectFile(series + "/" + GetNumberedBackupName("site", newest), &reason))
+          << "round " << round << ": " << reason;
+    }
+    // The open removed what the killed save left: no temporary file beside
+    // the project, no backup in progress.
+    for (const wxString& name : Names(dir.Path())) EXPECT_EQ(name, "site.lmr") << "round " << round;
+    for (const wxString& name : Names(series)) EXPECT_FALSE(name.StartsWith(".")) << "round " << round;
   }
   EXPECT_EQ(sawNew + sawOld, 8);
+  RecordProperty("killedSavesLeavingLeftovers", leftovers);
 }

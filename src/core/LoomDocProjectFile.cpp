@@ -3,6 +3,7 @@
 // an archive. The layout is in docs/file-format.md ("Project file").
 
 #include "core/LoomDoc.h"
+
 #include "core/Backups.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
@@ -497,7 +498,6 @@ bool CLoomDoc::DoOpenDocument(const wxString& file) { return ReadProjectFile(fil
 
 // ---- Saving ------------------------------------------------------------------------------
 
-
 bool CLoomDoc::DoSaveDocument(const wxString& file) {
   // Written to a hidden temporary file beside the file the save replaces
   // (through a symbolic link, its target: the link stays a link), with that
@@ -530,8 +530,12 @@ bool CLoomDoc::DoSaveDocument(const wxString& file) {
       ok = ok && ::fsync(temp.fd()) == 0;
       ok = temp.Close() && ok;
       ok = ok && ::rename(tempPath.fn_str(), target.fn_str()) == 0;
-      if (ok) tempPath.clear();
-      ok = ok && SyncFolder(folder);
+      if (ok) {
+        tempPath.clear();
+        // The new file is on the disk already; a folder that cannot be
+        // synced (one the user may write but not read) does not fail the save.
+        if (!SyncFolder(folder)) wxLogTrace("lw-save", "Could not sync the folder %s", folder);
+      }
     }
   }
   if (!ok) {

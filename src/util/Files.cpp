@@ -23,8 +23,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <random>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace {
@@ -456,7 +456,8 @@ wxString ResolveSaveTarget(const wxString& path) {
 wxString MakeTempNameBeside(const wxString& target) {
   std::random_device device;
   wxString random;
-  for (size_t i = 0; i < kTempRandomLength; ++i) random += kTempAlphabet[device() % (sizeof kTempAlphabet - 1)];
+  for (size_t i = 0; i < kTempRandomLength; ++i)
+    random += kTempAlphabet[device() % (sizeof kTempAlphabet - 1)];
   const wxString name = "." + ExtractFileName(target) + "." + random + ".tmp";
   const wxString folder = FolderOf(target);
   return folder.empty() ? name : JoinName(folder, name);
@@ -515,7 +516,8 @@ bool SyncFolder(const wxString& folder) {
   const wxString where = folder.empty() ? wxString(".") : folder;
   const int fd = open(where.fn_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
-  const bool ok = fsync(fd) == 0;
+  // A file system that cannot sync a folder says so with EINVAL.
+  const bool ok = fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
   return close(fd) == 0 && ok;
 }
 

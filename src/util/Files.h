@@ -107,7 +107,9 @@ int CreateTempFileBeside(const wxString& target, wxString& tempPath);
 int RemoveStaleTempFiles(const wxString& folder, const wxString& targetName);
 
 // Flushes the folder's entries to the disk (after a rename in it). An empty
-// folder is the current one. False when the folder cannot be opened or synced.
+// folder is the current one. False when the folder cannot be opened (it must
+// be readable) or the sync fails; true where the file system cannot sync a
+// folder at all.
 bool SyncFolder(const wxString& folder);
 
 // Gives the plain file `source` a second name `target`, which must not

@@ -370,17 +370,20 @@ TEST(ProjectFile, RefusedAndDamagedFilesLeaveSiteAndFileUntouched) {
     long long version;
     const char* shown;  // the release number in the message; empty for damage
   };
-  for (const Refused& c : {Refused{1320, "13.2"}, Refused{1400, "14"}, Refused{32001, "320.01"},
-                           Refused{40000, "400"}, Refused{2147483647, "21474836.47"}, Refused{-7, ""},
-                           Refused{-1, ""}, Refused{-2147483648LL, ""}}) {
+  for (const Refused& c :
+       {Refused{1320, "13.2"}, Refused{1400, "14"}, Refused{32001, "320.01"}, Refused{40000, "400"},
+        Refused{2147483647, "21474836.47"}, Refused{-7, ""}, Refused{-1, ""}, Refused{-2147483648LL, ""}}) {
     const wxString spec = dir.File("spec.json");
     ASSERT_TRUE(loomtest::WriteText(spec, "{\"version\": " + std::to_string(c.version) + "}"));
     Python("encode " + spec.ToStdString() + " " + dir.File("odd.lmr").ToStdString());
-    const wxString reason = expectRefused(loomtest::ReadBytes(dir.File("odd.lmr")), std::to_string(c.version));
+    const wxString reason =
+        expectRefused(loomtest::ReadBytes(dir.File("odd.lmr")), std::to_string(c.version));
     if (*c.shown) {
       EXPECT_EQ(scope.host.captions.back(), "Unsupported Project Format");
-      EXPECT_EQ(reason, "This project was created in a newer version of Loomwright.\r\n\r\n"
-                        "The required version is " + std::string(c.shown) + " or higher.");
+      EXPECT_EQ(reason,
+                "This project was created in a newer version of Loomwright.\r\n\r\n"
+                "The required version is " +
+                    std::string(c.shown) + " or higher.");
     } else {
       EXPECT_EQ(scope.host.captions.back(), "Open Project");
       EXPECT_TRUE(reason.Contains("damaged")) << reason;
@@ -426,7 +429,8 @@ std::vector<wxString> Names(const wxString& folder) {
   std::vector<wxString> names;
   wxDir dir(folder);
   wxString name;
-  for (bool more = dir.IsOpened() && dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+  for (bool more =
+           dir.IsOpened() && dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
        more; more = dir.GetNext(&name))
     names.push_back(name);
   return names;

@@ -9,8 +9,8 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <wx/dir.h>
 #include <wx/config.h>
+#include <wx/dir.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -254,8 +254,8 @@ TEST_F(SaveBackups, NextOpenOrSaveRemovesWhatKilledSavesLeft) {
   const wxString path = home.File("proj/site.lmr");
   const wxString series = Series(path, home.File("bk"));
   const std::vector<wxString> staleBeside = {".site.lmr.a8Zk3Q.tmp", ".site.lmr.Q00000.tmp"};
-  const std::vector<wxString> keptBeside = {".other.lmr.a8Zk3Q.tmp", ".site.lmr.a8Zk.tmp", "site.lmr.a8Zk3Q.tmp",
-                                            "notes.txt"};
+  const std::vector<wxString> keptBeside = {".other.lmr.a8Zk3Q.tmp", ".site.lmr.a8Zk.tmp",
+                                            "site.lmr.a8Zk3Q.tmp", "notes.txt"};
   const std::vector<wxString> staleBackup = {".site.lmr.b7Yj2P.tmp"};
   const std::vector<wxString> keptBackup = {".backup-a8Zk3Q", ".other.lmr.b7Yj2P.tmp"};
   auto plant = [&] {

@@ -632,10 +632,12 @@ TEST(FilesSafeWrite, TempNamesFollowTheirPattern) {
     const char* name;
     bool matches;
   } cases[] = {
-      {".site.lmr.a8Zk3Q.tmp", true},   {".site.lmr.000000.tmp", true},  {"site.lmr.a8Zk3Q.tmp", false},
-      {".site.lmr.a8Zk3.tmp", false},   {".site.lmr.a8Zk3QQ.tmp", false}, {".site.lmr.a8Z-3Q.tmp", false},
-      {".site.lmr.a8Zk3Q.tmpx", false}, {".other.lmr.a8Zk3Q.tmp", false}, {".site.lmr.a8Zk3Q.TMP", false},
-      {"site.lmr", false},              {".site.lmr.a8Zk3Q", false},     {".x.site.lmr.a8Zk3Q.tmp", false},
+      {".site.lmr.a8Zk3Q.tmp", true},   {".site.lmr.000000.tmp", true},
+      {"site.lmr.a8Zk3Q.tmp", false},   {".site.lmr.a8Zk3.tmp", false},
+      {".site.lmr.a8Zk3QQ.tmp", false}, {".site.lmr.a8Z-3Q.tmp", false},
+      {".site.lmr.a8Zk3Q.tmpx", false}, {".other.lmr.a8Zk3Q.tmp", false},
+      {".site.lmr.a8Zk3Q.TMP", false},  {"site.lmr", false},
+      {".site.lmr.a8Zk3Q", false},      {".x.site.lmr.a8Zk3Q.tmp", false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsTempNameFor(c.name, "site.lmr"), c.matches) << c.name;
   EXPECT_FALSE(IsTempNameFor("..a8Zk3Q.tmp", ""));
@@ -672,8 +674,9 @@ TEST(FilesSafeWrite, TempFileTakesTheTargetsPermissionsOrTheUmask) {
 TEST(FilesSafeWrite, RemovesOnlyStaleTempFilesOfItsTarget) {
   TempDir dir, outside;
   const std::vector<wxString> stale = {".site.lmr.a8Zk3Q.tmp", ".site.lmr.000000.tmp"};
-  const std::vector<wxString> kept = {".site.lmr.a8Zk3.tmp", "site.lmr", ".other.lmr.a8Zk3Q.tmp",
-                                      "site.lmr.a8Zk3Q.tmp", ".site.lmr.a8Zk3Q.tmp.x", "notes.txt"};
+  const std::vector<wxString> kept = {".site.lmr.a8Zk3.tmp",    "site.lmr",
+                                      ".other.lmr.a8Zk3Q.tmp",  "site.lmr.a8Zk3Q.tmp",
+                                      ".site.lmr.a8Zk3Q.tmp.x", "notes.txt"};
   for (const wxString& name : stale) ASSERT_TRUE(WriteText(dir.File(name), "half"));
   for (const wxString& name : kept) ASSERT_TRUE(WriteText(dir.File(name), "keep"));
   // A link and a folder in the pattern are not a save's: both stay, and what

@@ -1,7 +1,8 @@
 #pragma once
 // Paths, folders and files: splitting and changing file names, creating,
 // copying and deleting folder trees, MIME types, writing a block of bytes held
-// by the program, the application folder and the lightbox style folders.
+// by the program, the pieces of a safe file replacement (temporary files,
+// links, folder sync), the application folder and the lightbox style folders.
 // Paths use "/" as separator. Nothing here shows a dialog; only wxCopyDir logs.
 
 #include <wx/string.h>

@@ -1,10 +1,16 @@
 #include "core/Backups.h"
 
+#include <wx/config.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/stdpaths.h>
+
+#include <algorithm>
+#include <climits>
 
 #include "util/Files.h"
+#include "util/LoomAppServices.h"
 #include "util/MD5.h"
 
 namespace {
@@ -49,6 +55,27 @@ bool GetBackupSeriesFolder(const wxString& projectPath, const wxString& backupFo
   return true;
 }
 
+void GetBackupSettings(int& maxBackups, wxString& backupFolder) {
+  long count = 5;
+  backupFolder.clear();
+  if (wxConfigBase* config = wxConfigBase::Get(false)) {
+    config->Read("/MaxBackups", &count, 5L);
+    backupFolder = config->Read("/BackupFolder", wxString());
+  }
+  maxBackups = count <= 0 ? 0 : int(std::min<long>(count, INT_MAX));
+  if (backupFolder.empty()) {
+    wxString user = LoomApp().GetUserFolder();
+    if (user.empty()) user = wxStandardPaths::Get().GetUserDataDir();
+    backupFolder = wxFileName(user, wxString()).GetPathWithSep() + "backups";
+  }
+}
+
+void RemoveStaleBackupFiles(const wxString& projectPath, const wxString& backupFolder) {
+  wxString series;
+  if (!GetBackupSeriesFolder(projectPath, backupFolder, series)) return;
+  RemoveStaleTempFiles(series, wxFileName(projectPath).GetFullName());
+}
+
 bool MakeNumberedBackup(const wxString& projectPath, const wxString& backupFolder, int maxBackups,
                         wxString* reason) {
   if (maxBackups <= 0) return true;
@@ -60,18 +87,25 @@ bool MakeNumberedBackup(const wxString& projectPath, const wxString& backupFolde
   if (!GetBackupSeriesFolder(projectPath, backupFolder, series, reason)) return false;
   if (!MakeDirectory(series)) return Fail(reason, "Cannot create the backup folder " + series);
 
+  // Backups in progress that a killed save left behind.
+  const wxString fullName = wxFileName(projectPath).GetFullName();
+  RemoveStaleTempFiles(series, fullName);
+
   if (!wxFileName::FileExists(projectPath)) return true;  // a first save: nothing to keep
 
   const wxString name = wxFileName(projectPath).GetName();
   if (BackupPath(series, name, 1).empty())
     return Fail(reason, "The project's name cannot name a backup file: " + name);
 
-  // The copy goes to a temporary file first: only a complete copy may cost an
-  // older one its place.
-  const wxString temp = wxFileName::CreateTempFileName(series + "/.backup-");
-  if (temp.empty()) return Fail(reason, "Cannot create a temporary file in " + series);
-  if (!wxCopyFile(projectPath, temp, true)) {
-    wxRemoveFile(temp);
+  // The file a save replaces (through a symbolic link, its target) gets a
+  // second name in the series folder: a hard link, as the save renames a new
+  // file over the project and never writes into the old one; a copy where no
+  // link can be made. It goes to a temporary name first: only a complete
+  // backup may cost an older one its place.
+  wxString temp;
+  for (int attempt = 0; attempt < 100 && (temp.empty() || NameTaken(temp)); ++attempt)
+    temp = MakeTempNameBeside(series + "/" + fullName);
+  if (!LinkOrCopyFile(ResolveSaveTarget(projectPath), temp)) {
     return Fail(reason, "Cannot copy " + projectPath + " to the backup folder");
   }
 

@@ -29,14 +29,26 @@ wxString GetBackupSeriesName(const wxString& projectPath);
 bool GetBackupSeriesFolder(const wxString& projectPath, const wxString& backupFolder, wxString& seriesFolder,
                            wxString* reason = nullptr);
 
+// The preferences "MaxBackups" (default 5; 0 or below turns backups off and
+// gives 0) and "BackupFolder" (default: the "backups" folder of the user
+// folder) from the settings object.
+void GetBackupSettings(int& maxBackups, wxString& backupFolder);
+
+// Removes the backups in progress that a killed save left in the project's
+// series folder (see MakeNumberedBackup), and nothing else.
+void RemoveStaleBackupFiles(const wxString& projectPath, const wxString& backupFolder);
+
 // Keeps a numbered copy of the project file before it is overwritten.
 // `maxBackups` 0 (or below) turns backups off: nothing is created or touched
 // and the result is true. Otherwise the series folder is created with every
 // missing parent; a project file that does not exist yet (a first save) is
-// not copied and gives true. The copy is written to a temporary file in the
-// series folder first and renamed to its number only when complete, and only
-// then is a full series rotated, so a failed copy leaves every older copy as
-// it was. False, with `reason` set, when the folder cannot be made, the copy
+// not copied and gives true. The copy is a hard link of the file (through a
+// symbolic link, of its target), or a copy of its bytes where no link can be
+// made (another file system). It is made under a temporary name in the series
+// folder (".<project file name>.<6 letters or digits>.tmp"; such files a
+// killed save left are removed first) and renamed to its number only when
+// complete, and only then is a full series rotated, so a failed copy leaves
+// every older copy as it was. False, with `reason` set, when the folder cannot be made, the copy
 // fails, or dropping or renumbering an old copy fails (the copies renamed so
 // far keep their new numbers; the next run starts from the copies present).
 // A series whose limit was lowered does not shrink: it keeps its length and

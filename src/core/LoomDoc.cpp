@@ -307,57 +307,10 @@ bool CLoomDoc::OnSaveDocument(const wxString& path) {
 }
 
 bool CLoomDoc::MakeNumberedBackup(const wxString& projectPath, wxString* reason) {
-  long maxBackups = 5;
+  int limit = 0;
   wxString folder;
-  if (wxConfigBase* config = wxConfigBase::Get(false)) {
-    config->Read("/MaxBackups", &maxBackups, 5L);
-    folder = config->Read("/BackupFolder", wxString());
-  }
-  if (maxBackups <= 0) return true;
-  if (folder.empty()) {
-    wxString user = LoomApp().GetUserFolder();
-    if (user.empty()) user = wxStandardPaths::Get().GetUserDataDir();
-    folder = wxFileName(user, wxString()).GetPathWithSep() + "backups";
-  }
-  const int limit = int(std::min<long>(maxBackups, INT_MAX));
+  GetBackupSettings(limit, folder);
   return ::MakeNumberedBackup(projectPath, folder, limit, reason);
-}
-
-bool CLoomDoc::DoSaveDocument(const wxString& file) {
-  // Written beside the target, flushed to the disk, and renamed over it only
-  // when the whole write succeeded. The rename replaces the old file in one
-  // step (the target is never removed first), so a failed or interrupted save
-  // leaves the previous file as it was.
-  m_fileError.clear();
-  wxFile temp;
-  const wxString tempPath = wxFileName::CreateTempFileName(file + ".tmp", &temp);
-  bool ok = !tempPath.empty() && temp.IsOpened();
-  if (ok) {
-    {
-      wxFileOutputStream raw(temp);
-      wxBufferedOutputStream buffered(raw, size_t(1) << 20);
-      wxStdOutputStream out(buffered);
-      ok = SaveObject(out).good();
-      out.flush();
-      buffered.Sync();
-      ok = ok && out.good() && buffered.IsOk() && raw.IsOk();
-    }
-    ok = ok && temp.Flush();
-#ifndef __WINDOWS__
-    ok = ok && ::fsync(temp.fd()) == 0;
-#endif
-    ok = temp.Close() && ok;
-    ok = ok && wxRenameFile(tempPath, file, true);
-  }
-  if (!ok) {
-    if (!tempPath.empty()) {
-      wxLogNull quiet;
-      wxRemoveFile(tempPath);
-    }
-    m_fileError = wxString::Format(_("Failed to save the project file \"%s\"."), file);
-    wxLogError(_("Failed to save the project file \"%s\"."), file);
-  }
-  return ok;
 }
 
 bool CLoomDoc::OnCloseDocument() {

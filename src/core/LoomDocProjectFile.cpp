@@ -3,10 +3,13 @@
 // an archive. The layout is in docs/file-format.md ("Project file").
 
 #include "core/LoomDoc.h"
+
+#include "core/Backups.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
 #include "core/Style.h"
 #include "records/HyperLinkStyle.h"
+#include "util/Files.h"
 #include "util/FormatVersions.h"
 #include "util/LoomAppServices.h"
 #include "util/RecordWalker.h"
@@ -15,9 +18,13 @@
 
 #include <wx/config.h>
 #include <wx/file.h>
+#include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/stdstream.h>
+#include <wx/wfstream.h>
+
+#include <unistd.h>
 
 #include <istream>
 #include <ostream>
@@ -51,6 +58,19 @@ void WalkUserRoles(CRecordWalker& io, wxArrayString& roles) {
     io.String(role);
     if (io.Ok()) roles.Add(role);
   }
+}
+
+// A format version as the program's release number: 1311 -> "13.11",
+// 1320 -> "13.2", 1400 -> "14". Whole numbers, so the largest version reads
+// exactly.
+wxString VersionText(int version) {
+  wxString text = wxString::Format("%d", version / 100);
+  const int hundredths = version % 100;
+  if (hundredths % 10 != 0)
+    text += wxString::Format(".%02d", hundredths);
+  else if (hundredths != 0)
+    text += wxString::Format(".%d", hundredths / 10);
+  return text;
 }
 
 void FileTypesFromApp(wxArrayString& list) {
@@ -123,19 +143,25 @@ bool CLoomDoc::Serialize(wxSerialize& ar) {
       m_fileError = _("The file is not a project file or is damaged.");
       return false;
     }
-    if (version < kFormatVersionOldest || version > 32000) {
-      version = kFormatVersionOldest;
-    } else if (version > kFormatVersionCurrent) {
+    // No program writes a negative version: the file is damaged. Every
+    // version above ours is refused, however large; below the oldest, the
+    // file is read as the oldest.
+    if (version < 0) {
+      m_fileError = _("The project file is damaged.");
+      return false;
+    }
+    if (version > kFormatVersionCurrent) {
       m_loadedFileVersion = version;
       const wxString text = wxString::Format(
           "This project was created in a newer version of Loomwright.\r\n\r\nThe required version is %s or "
           "higher.",
-          FloatToString(2, static_cast<float>(version) / 100.0f));
+          VersionText(version));
       m_fileError = text;
       m_fileErrorShown = true;
       DocumentHost().ShowFileError("Unsupported Project Format", text);
       return false;
     }
+    if (version < kFormatVersionOldest) version = kFormatVersionOldest;
     m_formatVersion = m_loadedFileVersion = version;
     ar.SetFormatVersion(version);
   }
@@ -399,6 +425,20 @@ void CLoomDoc::SwapRecordWith(CLoomDoc& o) {
   }
 }
 
+namespace {
+// What a killed save of the project leaves: its temporary file beside the
+// file it replaces, and a backup in progress in its backup series folder.
+void RemoveStaleSaveFiles(const wxString& projectPath) {
+  wxLogNull quiet;
+  const wxFileName target(ResolveSaveTarget(projectPath));
+  RemoveStaleTempFiles(target.GetPath(), target.GetFullName());
+  int maxBackups = 0;
+  wxString backupFolder;
+  GetBackupSettings(maxBackups, backupFolder);
+  if (maxBackups > 0) RemoveStaleBackupFiles(projectPath, backupFolder);
+}
+}  // namespace
+
 bool CLoomDoc::ReadProjectFile(const wxString& path, wxString* reason) {
   m_fileError.clear();
   m_fileErrorShown = false;
@@ -440,6 +480,7 @@ bool CLoomDoc::ReadProjectFile(const wxString& path, wxString* reason) {
   if (ok) {
     SwapRecordWith(fresh);
     m_projectPath = path;
+    RemoveStaleSaveFiles(path);
     UpdateTextStyles(true);
     return true;
   }
@@ -454,3 +495,53 @@ bool CLoomDoc::ReadProjectFile(const wxString& path, wxString* reason) {
 }
 
 bool CLoomDoc::DoOpenDocument(const wxString& file) { return ReadProjectFile(file); }
+
+// ---- Saving ------------------------------------------------------------------------------
+
+bool CLoomDoc::DoSaveDocument(const wxString& file) {
+  // Written to a hidden temporary file beside the file the save replaces
+  // (through a symbolic link, its target: the link stays a link), with that
+  // file's permissions (a new file's follow the file-creation mask), flushed
+  // to the disk, and renamed over it only when the whole write succeeded. The
+  // rename replaces the old file in one step (the target is never removed
+  // first), so a failed or interrupted save leaves the previous file as it
+  // was; the folder is synced after it so the rename itself is on the disk.
+  // Temporary files an earlier killed save left beside it are removed first.
+  m_fileError.clear();
+  const wxString target = ResolveSaveTarget(file);
+  const wxString folder = wxFileName(target).GetPath();
+  wxString tempPath;
+  bool ok = false;
+  {
+    RemoveStaleTempFiles(folder, wxFileName(target).GetFullName());
+    const int fd = CreateTempFileBeside(target, tempPath);
+    if (fd >= 0) {
+      wxFile temp(fd);
+      {
+        wxFileOutputStream raw(temp);
+        wxBufferedOutputStream buffered(raw, size_t(1) << 20);
+        wxStdOutputStream out(buffered);
+        ok = SaveObject(out).good();
+        out.flush();
+        buffered.Sync();
+        ok = ok && out.good() && buffered.IsOk() && raw.IsOk();
+      }
+      ok = ok && temp.Flush();
+      ok = ok && ::fsync(temp.fd()) == 0;
+      ok = temp.Close() && ok;
+      ok = ok && ::rename(tempPath.fn_str(), target.fn_str()) == 0;
+      if (ok) {
+        tempPath.clear();
+        // The new file is on the disk already; a folder that cannot be
+        // synced (one the user may write but not read) does not fail the save.
+        if (!SyncFolder(folder)) wxLogTrace("lw-save", "Could not sync the folder %s", folder);
+      }
+    }
+  }
+  if (!ok) {
+    if (!tempPath.empty()) ::unlink(tempPath.fn_str());
+    m_fileError = wxString::Format(_("Failed to save the project file \"%s\"."), file);
+    wxLogError(_("Failed to save the project file \"%s\"."), file);
+  }
+  return ok;
+}

@@ -498,6 +498,107 @@ bool WriteIntoSharedFolder(const wxString& target, const void* data, size_t size
       target, [&](wxOutputStream& out) { return size == 0 || out.WriteAll(data, size); }, reason);
 }
 
+// ---- Replacing a file safely ------------------------------------------------------
+
+namespace {
+constexpr size_t kTempRandomLength = 6;
+const char kTempAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+}  // namespace
+
+wxString ResolveSaveTarget(const wxString& path) {
+  wxString current = path;
+  for (int hops = 0; hops <= 40; ++hops) {
+    if (KindOf(current) != EntryKind::kLink) return current;
+    std::vector<char> buffer(PATH_MAX + 1);
+    const ssize_t n = readlink(current.fn_str(), buffer.data(), buffer.size() - 1);
+    if (n <= 0) return current;
+    const wxString link(buffer.data(), *wxConvFileName, static_cast<size_t>(n));
+    if (link.StartsWith("/")) {
+      current = link;
+    } else {
+      const wxString folder = FolderOf(current);
+      current = folder.empty() ? link : JoinName(folder, link);
+    }
+  }
+  return path;
+}
+
+wxString MakeTempNameBeside(const wxString& target) {
+  std::random_device device;
+  wxString random;
+  for (size_t i = 0; i < kTempRandomLength; ++i)
+    random += kTempAlphabet[device() % (sizeof kTempAlphabet - 1)];
+  const wxString name = "." + ExtractFileName(target) + "." + random + ".tmp";
+  const wxString folder = FolderOf(target);
+  return folder.empty() ? name : JoinName(folder, name);
+}
+
+bool IsTempNameFor(const wxString& name, const wxString& targetName) {
+  const wxString prefix = "." + targetName + ".";
+  if (targetName.empty() || !name.StartsWith(prefix) || !name.EndsWith(".tmp")) return false;
+  if (name.length() != prefix.length() + kTempRandomLength + 4) return false;
+  for (size_t i = prefix.length(); i < prefix.length() + kTempRandomLength; ++i) {
+    const wxUniChar c = name[i];
+    if (!c.IsAscii() || !std::strchr(kTempAlphabet, static_cast<char>(c))) return false;
+  }
+  return true;
+}
+
+int CreateTempFileBeside(const wxString& target, wxString& tempPath) {
+  tempPath.clear();
+  struct stat st;
+  const bool keepMode = stat(target.fn_str(), &st) == 0 && S_ISREG(st.st_mode);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const wxString candidate = MakeTempNameBeside(target);
+    const int fd = open(candidate.fn_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return -1;
+    }
+    if (keepMode && fchmod(fd, st.st_mode & 0777) != 0) {
+      const int error = errno;
+      close(fd);
+      unlink(candidate.fn_str());
+      errno = error;
+      return -1;
+    }
+    tempPath = candidate;
+    return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+int RemoveStaleTempFiles(const wxString& folder, const wxString& targetName) {
+  const wxString where = folder.empty() ? wxString(".") : folder;
+  std::vector<wxString> names;
+  if (!ListFolder(where, true, names)) return 0;
+  int removed = 0;
+  for (const wxString& name : names) {
+    if (!IsTempNameFor(name, targetName)) continue;
+    const wxString path = JoinName(where, name);
+    if (KindOf(path) == EntryKind::kFile && unlink(path.fn_str()) == 0) ++removed;
+  }
+  return removed;
+}
+
+bool SyncFolder(const wxString& folder) {
+  const wxString where = folder.empty() ? wxString(".") : folder;
+  const int fd = open(where.fn_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  // A file system that cannot sync a folder says so with EINVAL.
+  const bool ok = fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
+  return close(fd) == 0 && ok;
+}
+
+bool LinkOrCopyFile(const wxString& source, const wxString& target) {
+  if (KindOf(source) != EntryKind::kFile) return false;
+  if (link(source.fn_str(), target.fn_str()) == 0) return true;
+  if (errno == EEXIST) return false;
+  // Another file system, or one without hard links: a copy.
+  return CopyPlainFile(source, target);
+}
+
 // ---- The application folder --------------------------------------------------
 
 wxString GetInstallDataFolder() {

@@ -1,7 +1,8 @@
 #pragma once
 // Paths, folders and files: splitting and changing file names, creating,
 // copying and deleting folder trees, MIME types, writing a block of bytes held
-// by the program, the application folder and the lightbox style folders.
+// by the program, the pieces of a safe file replacement (temporary files,
+// links, folder sync), the application folder and the lightbox style folders.
 // Paths use "/" as separator. Nothing here shows a dialog; only wxCopyDir logs.
 
 #include <wx/string.h>
@@ -92,6 +93,50 @@ bool WriteIntoSharedFolder(const wxString& target, const std::function<bool(wxOu
                            wxString* reason = nullptr);
 // The same with a block of bytes.
 bool WriteIntoSharedFolder(const wxString& target, const void* data, size_t size, wxString* reason = nullptr);
+
+// ---- Replacing a file safely -----------------------------------------------
+// A save writes a hidden temporary file beside the file it replaces,
+// ".<name>.<6 letters or digits>.tmp" (".site.lmr.a8Zk3Q.tmp"), and renames it
+// over that file only when complete.
+
+// The file a save to `path` replaces: `path` itself, or the end of the chain
+// of symbolic links starting at `path` (a relative link taken against its own
+// folder; a link to a missing file gives that file). A chain of more than 40
+// links gives `path`.
+wxString ResolveSaveTarget(const wxString& path);
+
+// A new name for a temporary file beside `target`, in the pattern above. The
+// name is not reserved: CreateTempFileBeside creates one safely.
+wxString MakeTempNameBeside(const wxString& target);
+
+// True when `name` (a name without folder) follows the temporary-file
+// pattern for a file named `targetName`.
+bool IsTempNameFor(const wxString& name, const wxString& targetName);
+
+// Creates a new temporary file beside `target` for writing: created
+// exclusively, never through a symbolic link, with the permissions of the
+// existing `target` (a plain file), else 0666 before the file-creation mask.
+// Returns the open descriptor and sets `tempPath`; -1 (errno set) on failure,
+// with nothing left behind.
+int CreateTempFileBeside(const wxString& target, wxString& tempPath);
+
+// Removes the plain files of `folder` whose names follow the temporary-file
+// pattern for `targetName` (left by a killed save); links, folders and every
+// other name stay. An empty folder is the current one. Returns how many were
+// removed.
+int RemoveStaleTempFiles(const wxString& folder, const wxString& targetName);
+
+// Flushes the folder's entries to the disk (after a rename in it). An empty
+// folder is the current one. False when the folder cannot be opened (it must
+// be readable) or the sync fails; true where the file system cannot sync a
+// folder at all.
+bool SyncFolder(const wxString& folder);
+
+// Gives the plain file `source` a second name `target`, which must not
+// exist: a hard link where the file system allows one, else an exclusive
+// copy with the source's permissions. A symbolic link at `source` is refused.
+// False when neither works; a failed copy leaves nothing behind.
+bool LinkOrCopyFile(const wxString& source, const wxString& target);
 
 // ---- The application folder ------------------------------------------------
 

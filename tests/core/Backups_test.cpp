@@ -9,6 +9,7 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,12 @@ std::vector<wxString> Entries(const wxString& folder) {
     names.push_back(name);
   std::sort(names.begin(), names.end());
   return names;
+}
+
+// Replaces the project as a save does: a new file renamed over it. A backup
+// may be a hard link of the old file, which the save never writes into.
+bool ReplaceText(const wxString& path, const std::string& text) {
+  return WriteText(path + ".new", text) && rename((path + ".new").fn_str(), path.fn_str()) == 0;
 }
 
 TEST(Backups, NamesAndSeriesFolder) {
@@ -114,7 +121,7 @@ TEST(Backups, RepeatedSavesKeepTheNewestCopies) {
   const wxString project = dir.File("site.lmr");
   const wxString backups = dir.File("deep/er/backups");
   for (int save = 1; save <= 8; ++save) {
-    ASSERT_TRUE(WriteText(project, "v" + std::to_string(save)));
+    ASSERT_TRUE(ReplaceText(project, "v" + std::to_string(save)));
     ASSERT_TRUE(MakeNumberedBackup(project, backups, 3));
   }
   wxString series;
@@ -153,9 +160,9 @@ TEST(Backups, ProjectsNamedAlikeKeepTheirOwnSeries) {
   const wxString first = dir.File("a/site.lmr");
   const wxString second = dir.File("b/site.lmr");
   for (int save = 1; save <= 4; ++save) {
-    ASSERT_TRUE(WriteText(first, "a" + std::to_string(save)));
+    ASSERT_TRUE(ReplaceText(first, "a" + std::to_string(save)));
     ASSERT_TRUE(MakeNumberedBackup(first, backups, 2));
-    ASSERT_TRUE(WriteText(second, "b" + std::to_string(save)));
+    ASSERT_TRUE(ReplaceText(second, "b" + std::to_string(save)));
     ASSERT_TRUE(MakeNumberedBackup(second, backups, 2));
   }
   wxString seriesA, seriesB;

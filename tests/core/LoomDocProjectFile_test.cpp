@@ -4,6 +4,7 @@
 // damaged files (the open site and the file untouched), and saves killed
 // half-way that must still leave a readable project.
 
+#include "core/Backups.h"
 #include "core/CoreHooks.h"
 #include "core/LoomDoc.h"
 
@@ -11,9 +12,12 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <wx/dir.h>
+#include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <random>
@@ -298,8 +302,8 @@ TEST(ProjectFile, ReadsFilesOfEveryVersion) {
       {300, true, true, 1, false, 0},    // the obsolete flag decides
       {400, true, true, 2, false, 0},    // item 42 as stored
       {1079, false, true, 2, false, 9},  // MySQL synchronisation reset below 1080
-      {1080, false, true, 2, true, 9},  {99, true, true, 0, false, 0},  // out of range: read as 100
-      {32001, true, true, 0, false, 0},
+      {1080, false, true, 2, true, 9},  {99, true, true, 0, false, 0},  // below the oldest: read as 100
+      {0, true, true, 0, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.version);
@@ -360,6 +364,31 @@ TEST(ProjectFile, RefusedAndDamagedFilesLeaveSiteAndFileUntouched) {
               "The required version is 13.11 or higher.");
     EXPECT_TRUE(reason.Contains("13.11"));
   }
+  // Every version above ours is too new, however large; a negative one is
+  // damage. The release number in the message is exact.
+  struct Refused {
+    long long version;
+    const char* shown;  // the release number in the message; empty for damage
+  };
+  for (const Refused& c :
+       {Refused{1320, "13.2"}, Refused{1400, "14"}, Refused{32001, "320.01"}, Refused{40000, "400"},
+        Refused{2147483647, "21474836.47"}, Refused{-7, ""}, Refused{-1, ""}, Refused{-2147483648LL, ""}}) {
+    const wxString spec = dir.File("spec.json");
+    ASSERT_TRUE(loomtest::WriteText(spec, "{\"version\": " + std::to_string(c.version) + "}"));
+    Python("encode " + spec.ToStdString() + " " + dir.File("odd.lmr").ToStdString());
+    const wxString reason =
+        expectRefused(loomtest::ReadBytes(dir.File("odd.lmr")), std::to_string(c.version));
+    if (*c.shown) {
+      EXPECT_EQ(scope.host.captions.back(), "Unsupported Project Format");
+      EXPECT_EQ(reason,
+                "This project was created in a newer version of Loomwright.\r\n\r\n"
+                "The required version is " +
+                    std::string(c.shown) + " or higher.");
+    } else {
+      EXPECT_EQ(scope.host.captions.back(), "Open Project");
+      EXPECT_TRUE(reason.Contains("damaged")) << reason;
+    }
+  }
   // The file cut at many offsets, and the end dropped by one byte.
   for (size_t cut : {size_t(0), size_t(5), size_t(8), size_t(14), size_t(40), good.size() / 3,
                      good.size() / 2, good.size() - 40, good.size() - 1}) {
@@ -395,7 +424,21 @@ TEST(ProjectFile, RefusedAndDamagedFilesLeaveSiteAndFileUntouched) {
   EXPECT_EQ(SavedBytes(current, dir.File("after2.lmr")), before);
 }
 
-// A save killed at any point leaves the old or the new project, readable.
+// The entry names of a folder, hidden ones included.
+std::vector<wxString> Names(const wxString& folder) {
+  std::vector<wxString> names;
+  wxDir dir(folder);
+  wxString name;
+  for (bool more =
+           dir.IsOpened() && dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+       more; more = dir.GetNext(&name))
+    names.push_back(name);
+  return names;
+}
+
+// A save killed at any point leaves the old or the new project, readable,
+// and a backup of the project it replaced; the next open removes its
+// leftovers.
 TEST(ProjectFile, KilledSaveLeavesReadableProject) {
   loomtest::TempDir dir;
   const wxString path = dir.File("site.lmr");
@@ -405,8 +448,14 @@ TEST(ProjectFile, KilledSaveLeavesReadableProject) {
   ASSERT_TRUE(doc.OnSaveDocument(path));
   doc.m_siteAddress = "new";
 
+  int maxBackups = 0;
+  wxString backupFolder, series;
+  GetBackupSettings(maxBackups, backupFolder);
+  ASSERT_GT(maxBackups, 0);
+  ASSERT_TRUE(GetBackupSeriesFolder(path, backupFolder, series));
+
   std::mt19937 random(12345);
-  int sawNew = 0, sawOld = 0;
+  int sawNew = 0, sawOld = 0, leftovers = 0;
   for (int round = 0; round < 8; ++round) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -419,6 +468,11 @@ TEST(ProjectFile, KilledSaveLeavesReadableProject) {
     int status = 0;
     waitpid(child, &status, 0);
 
+    const auto inSeries = Names(series);
+    if (Names(dir.Path()).size() > 1 ||
+        std::any_of(inSeries.begin(), inSeries.end(), [](const wxString& n) { return n.StartsWith("."); }))
+      ++leftovers;
+
     CLoomDoc reader;
     wxString reason;
     ASSERT_TRUE(reader.ReadProjectFile(path, &reason)) << "round " << round << ": " << reason;
@@ -429,6 +483,22 @@ TEST(ProjectFile, KilledSaveLeavesReadableProject) {
     CountNodes(reader.GetItems(), folders, pages, objects);
     EXPECT_EQ(pages, 12);
     EXPECT_EQ(objects, 12u * 800u);
+
+    // The backup is made before the rename: a project that holds the new
+    // site has a readable backup of the file it replaced.
+    int newest = 0;
+    while (wxFileName::FileExists(series + "/" + GetNumberedBackupName("site", newest + 1))) ++newest;
+    if (reader.m_siteAddress == "new") {
+      ASSERT_GE(newest, 1) << "round " << round;
+      CLoomDoc backup;
+      EXPECT_TRUE(backup.ReadProjectFile(series + "/" + GetNumberedBackupName("site", newest), &reason))
+          << "round " << round << ": " << reason;
+    }
+    // The open removed what the killed save left: no temporary file beside
+    // the project, no backup in progress.
+    for (const wxString& name : Names(dir.Path())) EXPECT_EQ(name, "site.lmr") << "round " << round;
+    for (const wxString& name : Names(series)) EXPECT_FALSE(name.StartsWith(".")) << "round " << round;
   }
   EXPECT_EQ(sawNew + sawOld, 8);
+  RecordProperty("killedSavesLeavingLeftovers", leftovers);
 }

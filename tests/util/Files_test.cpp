@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/log.h>
 #include <wx/stream.h>
@@ -629,4 +630,165 @@ TEST(FilesLightbox, FancyboxPrefersTheUsersCopy) {
   EXPECT_TRUE(HasFancyboxScript());
   EXPECT_EQ(BuildIncludeTags("fancybox"),
             "<script type=\"text/javascript\" src=\"fancybox/jquery.fancybox.min.js\"></script>\r\n");
+}
+
+// ---- Replacing a file safely ------------------------------------------------
+
+namespace {
+
+// The entry names of a folder, hidden ones included, sorted.
+std::vector<wxString> Names(const wxString& folder) {
+  std::vector<wxString> names;
+  wxDir dir(folder);
+  wxString name;
+  for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); more;
+       more = dir.GetNext(&name))
+    names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A temporary folder in shared memory (tmpfs), removed afterwards; empty when
+// there is none on a file system other than the one of `other`.
+class OtherFileSystemDir {
+ public:
+  explicit OtherFileSystemDir(const wxString& other) {
+    struct stat shm, here;
+    if (stat("/dev/shm", &shm) != 0 || stat(other.fn_str(), &here) != 0 || shm.st_dev == here.st_dev) return;
+    std::string pattern = "/dev/shm/loomtest-XXXXXX";
+    if (mkdtemp(pattern.data())) m_path = wxString::FromUTF8(pattern.c_str());
+  }
+  ~OtherFileSystemDir() {
+    if (!m_path.empty()) wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE);
+  }
+  const wxString& Path() const { return m_path; }
+
+ private:
+  wxString m_path;
+};
+
+}  // namespace
+
+TEST(FilesSafeWrite, TempNamesFollowTheirPattern) {
+  for (const wxString& target : {wxString("/a/b/site.lmr"), wxString("site.lmr")}) {
+    const wxString temp = MakeTempNameBeside(target);
+    const wxString folder = target.Contains("/") ? wxString("/a/b/") : wxString();
+    ASSERT_TRUE(temp.StartsWith(folder + ".site.lmr.")) << temp;
+    EXPECT_TRUE(IsTempNameFor(temp.Mid(folder.length()), "site.lmr")) << temp;
+    EXPECT_NE(MakeTempNameBeside(target), temp);
+  }
+  struct Case {
+    const char* name;
+    bool matches;
+  } cases[] = {
+      {".site.lmr.a8Zk3Q.tmp", true},   {".site.lmr.000000.tmp", true},
+      {"site.lmr.a8Zk3Q.tmp", false},   {".site.lmr.a8Zk3.tmp", false},
+      {".site.lmr.a8Zk3QQ.tmp", false}, {".site.lmr.a8Z-3Q.tmp", false},
+      {".site.lmr.a8Zk3Q.tmpx", false}, {".other.lmr.a8Zk3Q.tmp", false},
+      {".site.lmr.a8Zk3Q.TMP", false},  {"site.lmr", false},
+      {".site.lmr.a8Zk3Q", false},      {".x.site.lmr.a8Zk3Q.tmp", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsTempNameFor(c.name, "site.lmr"), c.matches) << c.name;
+  EXPECT_FALSE(IsTempNameFor("..a8Zk3Q.tmp", ""));
+}
+
+TEST(FilesSafeWrite, TempFileTakesTheTargetsPermissionsOrTheUmask) {
+  TempDir dir;
+  const mode_t oldMask = umask(077);
+  // An existing target keeps its permissions whatever the mask.
+  const wxString existing = dir.File("site.lmr");
+  ASSERT_TRUE(WriteText(existing, "old"));
+  ASSERT_EQ(chmod(existing.fn_str(), 0644), 0);
+  wxString temp;
+  int fd = CreateTempFileBeside(existing, temp);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  EXPECT_TRUE(IsTempNameFor(wxFileName(temp).GetFullName(), "site.lmr")) << temp;
+  EXPECT_EQ(ModeOf(temp), 0644u);
+  // A new target: 0666 before the mask.
+  for (const mode_t mask : {mode_t(022), mode_t(027), mode_t(077)}) {
+    umask(mask);
+    wxString fresh;
+    fd = CreateTempFileBeside(dir.File("new.lmr"), fresh);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    EXPECT_EQ(ModeOf(fresh), unsigned(0666 & ~mask)) << std::oct << mask;
+  }
+  umask(oldMask);
+  // A folder that does not exist: nothing made.
+  EXPECT_LT(CreateTempFileBeside(dir.File("missing/site.lmr"), temp), 0);
+  EXPECT_TRUE(temp.empty());
+}
+
+TEST(FilesSafeWrite, RemovesOnlyStaleTempFilesOfItsTarget) {
+  TempDir dir, outside;
+  const std::vector<wxString> stale = {".site.lmr.a8Zk3Q.tmp", ".site.lmr.000000.tmp"};
+  const std::vector<wxString> kept = {".site.lmr.a8Zk3.tmp",    "site.lmr",
+                                      ".other.lmr.a8Zk3Q.tmp",  "site.lmr.a8Zk3Q.tmp",
+                                      ".site.lmr.a8Zk3Q.tmp.x", "notes.txt"};
+  for (const wxString& name : stale) ASSERT_TRUE(WriteText(dir.File(name), "half"));
+  for (const wxString& name : kept) ASSERT_TRUE(WriteText(dir.File(name), "keep"));
+  // A link and a folder in the pattern are not a save's: both stay, and what
+  // the link points to too.
+  ASSERT_TRUE(WriteText(outside.File("precious"), "precious"));
+  ASSERT_EQ(symlink(outside.File("precious").fn_str(), dir.File(".site.lmr.LINKED.tmp").fn_str()), 0);
+  ASSERT_TRUE(MakeDirectory(dir.File(".site.lmr.FOLDER.tmp")));
+
+  EXPECT_EQ(RemoveStaleTempFiles(dir.Path(), "site.lmr"), 2);
+  std::vector<wxString> expected = kept;
+  expected.push_back(".site.lmr.LINKED.tmp");
+  expected.push_back(".site.lmr.FOLDER.tmp");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(dir.Path()), expected);
+  EXPECT_EQ(ReadText(outside.File("precious")), "precious");
+  EXPECT_EQ(RemoveStaleTempFiles(dir.File("missing"), "site.lmr"), 0);
+}
+
+TEST(FilesSafeWrite, ResolvesTheFileBehindLinks) {
+  TempDir dir;
+  ASSERT_TRUE(MakeDirectory(dir.File("real")));
+  ASSERT_TRUE(WriteText(dir.File("real/site.lmr"), "x"));
+  ASSERT_EQ(symlink("real/site.lmr", dir.File("relative.lmr").fn_str()), 0);
+  ASSERT_EQ(symlink(dir.File("relative.lmr").fn_str(), dir.File("absolute.lmr").fn_str()), 0);
+  ASSERT_EQ(symlink("gone.lmr", dir.File("real/dangling.lmr").fn_str()), 0);
+  ASSERT_EQ(symlink("loop2", dir.File("loop1").fn_str()), 0);
+  ASSERT_EQ(symlink("loop1", dir.File("loop2").fn_str()), 0);
+  EXPECT_EQ(ResolveSaveTarget(dir.File("real/site.lmr")), dir.File("real/site.lmr"));
+  EXPECT_EQ(ResolveSaveTarget(dir.File("relative.lmr")), dir.File("real/site.lmr"));
+  EXPECT_EQ(ResolveSaveTarget(dir.File("absolute.lmr")), dir.File("real/site.lmr"));
+  EXPECT_EQ(ResolveSaveTarget(dir.File("real/dangling.lmr")), dir.File("real/gone.lmr"));
+  EXPECT_EQ(ResolveSaveTarget(dir.File("loop1")), dir.File("loop1"));
+  EXPECT_EQ(ResolveSaveTarget(dir.File("new.lmr")), dir.File("new.lmr"));
+  EXPECT_TRUE(SyncFolder(dir.Path()));
+  EXPECT_FALSE(SyncFolder(dir.File("missing")));
+}
+
+TEST(FilesSafeWrite, LinksWhereItCanAndCopiesAcrossFileSystems) {
+  TempDir dir;
+  const wxString source = dir.File("site.lmr");
+  ASSERT_TRUE(WriteText(source, "project"));
+  ASSERT_EQ(chmod(source.fn_str(), 0640), 0);
+  struct stat a, b;
+  ASSERT_TRUE(LinkOrCopyFile(source, dir.File("linked")));
+  ASSERT_EQ(stat(source.fn_str(), &a), 0);
+  ASSERT_EQ(stat(dir.File("linked").fn_str(), &b), 0);
+  EXPECT_EQ(a.st_ino, b.st_ino);
+  // An existing target, a link or a folder as the source: refused, untouched.
+  ASSERT_TRUE(WriteText(dir.File("taken"), "taken"));
+  EXPECT_FALSE(LinkOrCopyFile(source, dir.File("taken")));
+  EXPECT_EQ(ReadText(dir.File("taken")), "taken");
+  ASSERT_EQ(symlink(source.fn_str(), dir.File("link").fn_str()), 0);
+  EXPECT_FALSE(LinkOrCopyFile(dir.File("link"), dir.File("fromlink")));
+  EXPECT_FALSE(LinkOrCopyFile(dir.Path(), dir.File("fromfolder")));
+  EXPECT_FALSE(wxFileName::Exists(dir.File("fromlink"), wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW));
+  EXPECT_FALSE(wxFileName::Exists(dir.File("fromfolder"), wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW));
+
+  OtherFileSystemDir other(dir.Path());
+  if (other.Path().empty()) GTEST_SKIP() << "no second file system (tmpfs at /dev/shm)";
+  const wxString copy = other.Path() + "/copy";
+  ASSERT_TRUE(LinkOrCopyFile(source, copy));
+  ASSERT_EQ(stat(copy.fn_str(), &b), 0);
+  EXPECT_NE(a.st_dev, b.st_dev);
+  EXPECT_EQ(ReadText(copy), "project");
+  EXPECT_EQ(b.st_mode & 0777, mode_t(0640));
 }

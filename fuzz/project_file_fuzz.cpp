@@ -4,7 +4,8 @@
 // objects library registered. Embedded files unpack into a fresh folder per
 // input. A refused file must leave the open site exactly as it was; an
 // accepted one must save, read back from memory through the framework's
-// stream loader, and save again to the same bytes.
+// stream loader, and save again to the same bytes. The input also goes
+// through that stream loader directly: what it reads must match the file's.
 
 #include <wx/mstream.h>
 
@@ -48,14 +49,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string before = RecordBytes(doc);
 
   wxString reason;
-  if (!doc.ReadProjectFile(path, &reason)) {
+  const bool opened = doc.ReadProjectFile(path, &reason);
+  if (!opened) {
     if (reason.empty() || doc.GetFileError() != reason) std::abort();  // a refusal says why
     if (RecordBytes(doc) != before) std::abort();                      // and loses nothing
-    return 0;
   }
 
-  // Saved, read back from memory, saved again: the same bytes.
+  // The same bytes through the framework's stream loader, which reads from a
+  // stream of unknown length: it takes what the file reader takes.
+  CLoomDoc streamed;
+  streamed.m_detached = true;
+  streamed.SetTemplateDataFolder(folder.Path() + "/streamed");
+  LoomApp().SetFileTypes(CLoomAppServices::DefaultFileTypes());
+  std::istringstream raw(std::string(reinterpret_cast<const char*>(data), size));
+  streamed.LoadObject(raw);
+  if (!opened) return 0;
   const std::string saved = RecordBytes(doc);
+  if (raw && RecordBytes(streamed) != saved) std::abort();
+
+  // Saved, read back from memory, saved again: the same bytes.
   CLoomDoc again;
   again.m_detached = true;
   again.SetTemplateDataFolder(folder.Path() + "/again");

@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "core/BreakPoint.h"
+#include "core/GuideLine.h"
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
@@ -104,7 +105,8 @@ int main(int argc, char** argv) {
     if (page->WriteState(out)) Save("undo_snapshot", wxString::Format("every_kind_page%d", n++), out);
   }
 
-  // Small sites: empty, one page with objects, a breakpoint, guides and a style.
+  // Small sites: empty, and one with a folder, a page with objects, a
+  // breakpoint, guides and a style.
   CLoomDoc empty;
   empty.m_detached = true;
   SaveProject(empty, "empty.lmr");
@@ -122,6 +124,13 @@ int main(int argc, char** argv) {
   bp.width = 480;
   bp.AddObjectState(1, true, wxRect(1, 2, 30, 40), CLoomStyle());
   page->m_breakpoints.push_back(bp);
+  for (bool horizontal : {true, false}) {
+    CGuideLine guide;
+    guide.horizontal = horizontal;
+    guide.position = horizontal ? 120 : 640;
+    guide.locked = horizontal;
+    page->m_guides.push_back(guide);
+  }
   auto style = std::make_unique<CStyle>();
   style->name = "Quote";
   small.m_styles.push_back(std::move(style));

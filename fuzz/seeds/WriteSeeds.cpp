@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "core/BreakPoint.h"
 #include "core/GuideLine.h"
@@ -96,8 +97,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   SaveProject(fixture, "every_kind.lmr");
+  // A snapshot of every page of it that holds objects, folders followed.
   int n = 0;
-  for (const auto& item : fixture.GetItems()) {
+  std::vector<CLoomPageItem*> items;
+  for (const auto& item : fixture.GetItems()) items.push_back(item.get());
+  while (!items.empty()) {
+    CLoomPageItem* item = items.back();
+    items.pop_back();
+    for (const auto& child : item->GetChildren()) items.push_back(child.get());
     CLoomPage* page = item->GetPage();
     if (!page || page->GetObjectCount() == 0) continue;
     page->SetUndoDocument(&fixture);

@@ -121,8 +121,8 @@ BENCHMARK(BM_CopyWithCp)->Unit(benchmark::kMillisecond)->UseRealTime();
 // cp, then the copy flushed to the disk, the yardstick of a save.
 void BM_CopyWithCpFsync(benchmark::State& state) {
   Fixture& f = Shared();
-  const std::string command =
-      "cp '" + f.path.ToStdString() + "' '" + f.copy.ToStdString() + "' && sync '" + f.copy.ToStdString() + "'";
+  const std::string command = "cp '" + f.path.ToStdString() + "' '" + f.copy.ToStdString() + "' && sync '" +
+                              f.copy.ToStdString() + "'";
   for (auto _ : state) {
     if (std::system(command.c_str()) != 0) state.SkipWithError("cp failed");
   }

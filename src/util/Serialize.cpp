@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -292,6 +293,24 @@ wxSerialize::wxSerialize(std::vector<unsigned char>& bytes, size_t version, cons
   if (HasError()) LogError(-2, kErrCannotWriteHeader);
 }
 
+wxSerialize::wxSerialize(std::ostream& stream, size_t version, const wxString& header)
+    : m_writing(true), m_outStd(&stream) {
+  InitState();
+  m_header = header;
+  m_version = version;
+  if (!stream) {
+    LogError(-2, kErrBadOutputStream);
+    return;
+  }
+  m_opened = true;
+  m_status = 0;
+  SaveString(header);
+  SaveUint32(static_cast<wxUint32>(version));
+  m_streamVersion = version;
+  m_streamHeader = header;
+  if (HasError()) LogError(-2, kErrCannotWriteHeader);
+}
+
 wxSerialize::wxSerialize(const void* data, size_t size, size_t version, const wxString& header)
     : m_writing(false), m_data(static_cast<const unsigned char*>(data)), m_dataSize(data ? size : 0) {
   InitState();
@@ -329,6 +348,8 @@ wxSerialize::~wxSerialize() {
 
 bool wxSerialize::Flush() {
   if (m_writing && !m_out && m_blockSize > 0 && !HasError()) FlushBlock();
+  // A standard stream passes on what its own buffer holds too.
+  if (m_outStd && !HasError() && !m_outStd->flush()) LogError(-2, kErrBadOutputStream);
   return IsOk();
 }
 
@@ -344,7 +365,12 @@ bool wxSerialize::FlushBlock() {
     }
     return true;
   }
-  if (m_outFile && m_outFile->Write(m_block.get(), size) == size) return true;
+  if (m_outStd) {
+    m_outStd->write(reinterpret_cast<const char*>(m_block.get()), static_cast<std::streamsize>(size));
+    if (*m_outStd) return true;
+  } else if (m_outFile && m_outFile->Write(m_block.get(), size) == size) {
+    return true;
+  }
   LogError(-2, kErrBadOutputStream);
   return false;
 }
@@ -527,6 +553,11 @@ bool wxSerialize::ReadyToStore() const { return !HasError() && InputOk(); }
 // Raw bytes
 
 void wxSerialize::PutBytes(const void* data, size_t size) {
+  if (!m_out && m_opened && m_errorCode < 0 && m_blockCapacity - m_blockSize >= size) {
+    std::memcpy(m_block.get() + m_blockSize, data, size);
+    m_blockSize += size;
+    return;
+  }
   if (!size || !CanWrite()) return;
   if (m_out) {
     m_out->Write(data, size);
@@ -536,6 +567,11 @@ void wxSerialize::PutBytes(const void* data, size_t size) {
 }
 
 bool wxSerialize::GetBytes(void* data, size_t size) {
+  if (size <= FastLeft()) {
+    std::memcpy(data, m_data + m_dataPos, size);
+    m_dataPos += size;
+    return true;
+  }
   if (!CanRead()) {
     std::memset(data, 0, size);
     return false;
@@ -822,6 +858,10 @@ wxDateTime wxSerialize::LoadDateTime() {
 // Tags, skipping and objects
 
 bool wxSerialize::ReadTag(wxUint8 expected) {
+  if (FastLeft() > 0 && m_data[m_dataPos] == expected) {
+    ++m_dataPos;
+    return true;
+  }
   if (!CanRead() || m_markerPending) return false;
   const wxUint8 tag = LoadChar();
   if (tag == kEnterObject || tag == kLeaveObject) {
@@ -1073,7 +1113,16 @@ bool wxSerialize::WriteDateTime(const wxDateTime& value) {
 // ---------------------------------------------------------------------------
 // Typed reads
 
+// The typed reads below first try a whole item lying in memory input with
+// the expected tag (and, for sized integers, size 4, as written); anything
+// else takes the general path, which gives the same result for such an item.
+
 bool wxSerialize::ReadBool(bool& value) {
+  if (FastLeft() >= 2 && m_data[m_dataPos] == kTagBool) {
+    value = m_data[m_dataPos + 1] != 0;
+    m_dataPos += 2;
+    return true;
+  }
   if (!ReadTag(kTagBool)) return false;
   const wxUint8 b = LoadChar();
   if (!ReadyToStore()) return false;
@@ -1082,6 +1131,11 @@ bool wxSerialize::ReadBool(bool& value) {
 }
 
 bool wxSerialize::ReadUint8(wxUint8& value) {
+  if (FastLeft() >= 2 && m_data[m_dataPos] == kTagUint8) {
+    value = m_data[m_dataPos + 1];
+    m_dataPos += 2;
+    return true;
+  }
   if (!ReadTag(kTagUint8)) return false;
   const wxUint8 v = LoadChar();
   if (!ReadyToStore()) return false;
@@ -1098,6 +1152,11 @@ bool wxSerialize::ReadUint16(wxUint16& value) {
 }
 
 bool wxSerialize::ReadUint32(wxUint32& value) {
+  if (FastLeft() >= 5 && m_data[m_dataPos] == kTagUint32) {
+    value = GetBE32(m_data + m_dataPos + 1);
+    m_dataPos += 5;
+    return true;
+  }
   if (!ReadTag(kTagUint32)) return false;
   const wxUint32 v = LoadUint32();
   if (!ReadyToStore()) return false;
@@ -1114,6 +1173,11 @@ bool wxSerialize::ReadUint64(wxUint64& value) {
 }
 
 bool wxSerialize::ReadInt(int& value) {
+  if (FastLeft() >= 6 && m_data[m_dataPos] == kTagInt && m_data[m_dataPos + 1] == 4) {
+    value = static_cast<int>(GetBE32(m_data + m_dataPos + 2));
+    m_dataPos += 6;
+    return true;
+  }
   if (!ReadTag(kTagInt)) return false;
   const int v = LoadInt();
   if (!ReadyToStore()) return false;
@@ -1122,6 +1186,12 @@ bool wxSerialize::ReadInt(int& value) {
 }
 
 bool wxSerialize::ReadIntInt(int& value1, int& value2) {
+  if (FastLeft() >= 10 && m_data[m_dataPos] == kTagIntInt && m_data[m_dataPos + 1] == 4) {
+    value1 = static_cast<int>(GetBE32(m_data + m_dataPos + 2));
+    value2 = static_cast<int>(GetBE32(m_data + m_dataPos + 6));
+    m_dataPos += 10;
+    return true;
+  }
   if (!ReadTag(kTagIntInt)) return false;
   int v1 = 0, v2 = 0;
   LoadIntInt(v1, v2);
@@ -1140,6 +1210,19 @@ bool wxSerialize::ReadDouble(double& value) {
 }
 
 bool wxSerialize::ReadString(wxString& value) {
+  if (const size_t left = FastLeft(); left >= 5 && m_data[m_dataPos] == kTagString) {
+    const size_t units = GetBE32(m_data + m_dataPos + 1);
+    if (2 * units <= left - 5) {
+      const unsigned char* p = m_data + m_dataPos + 5;
+      m_dataPos += 5 + 2 * units;
+      if (units == 0) {
+        value.clear();
+      } else {
+        value = DecodeString(p, units);
+      }
+      return true;
+    }
+  }
   if (!ReadTag(kTagString)) return false;
   wxString v = LoadString();
   if (!ReadyToStore()) return false;

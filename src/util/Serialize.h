@@ -25,6 +25,7 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,11 +90,13 @@ class wxSerialize {
   // Write archive appending to a byte vector, in blocks as for a file; the
   // vector holds every byte after Flush() or once the archive is gone.
   wxSerialize(std::vector<unsigned char>& bytes, size_t version = 1, const wxString& header = wxEmptyString);
+  // Write archive onto a standard output stream, in blocks as for a file.
+  wxSerialize(std::ostream& stream, size_t version = 1, const wxString& header = wxEmptyString);
   // Read archive over `size` bytes at `data`, which stay alive and unchanged
   // for the archive's life. Reads as the stream archive does over a memory
   // stream of the same bytes: the same values, limits and error codes.
   wxSerialize(const void* data, size_t size, size_t version = 0, const wxString& header = wxEmptyString);
-  // Writes out what a file or vector archive still holds (logging a failure
+  // Writes out what a file, vector or standard-stream archive still holds (logging a failure
   // to write); the caller owns the stream or file.
   virtual ~wxSerialize();
 
@@ -180,9 +183,9 @@ class wxSerialize {
   bool EnterObject();
   bool LeaveObject();
 
-  // Writes what a file or vector archive holds in memory out to its target;
-  // false, with error kErrBadOutputStream, when the file does not take every
-  // byte. A stream archive writes through at once: IsOk() only.
+  // Writes what a file, vector or standard-stream archive holds in memory out
+  // to its target; false, with error kErrBadOutputStream, when the file or
+  // stream does not take every byte. A stream archive writes through at once: IsOk() only.
   bool Flush();
 
   // State.
@@ -255,6 +258,14 @@ class wxSerialize {
   bool OutputOk() const;
   bool InputOk() const;
   bool GetBytes(void* data, size_t size);
+  // Bytes of a memory input that the next item may take without the general
+  // checks (no error, no pending marker, input not ended); 0 otherwise, and
+  // always 0 for stream input.
+  size_t FastLeft() const {
+    return (!m_in && !m_writing && m_opened && !m_markerPending && m_errorCode < 0 && !m_dataEnded)
+               ? m_dataSize - m_dataPos
+               : 0;
+  }
   // Units at `p` as a string, through the reused wide buffer.
   wxString DecodeString(const unsigned char* p, size_t units);
   // Bytes still to come, or -1 when the stream cannot tell.
@@ -302,6 +313,7 @@ class wxSerialize {
   size_t m_blockCapacity = 0;
   wxFile* m_outFile = nullptr;
   std::vector<unsigned char>* m_outBytes = nullptr;
+  std::ostream* m_outStd = nullptr;
 };
 
 // Colour record: 'b' whether the colour is valid, then 'c' red, green and

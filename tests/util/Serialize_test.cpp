@@ -14,8 +14,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <limits>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -1244,6 +1246,14 @@ TEST(SerializeMemory, FileAndVectorArchivesWriteTheStreamBytes) {
     EXPECT_TRUE(ar.IsOk());
   }
   EXPECT_EQ(loomtest::ReadBytes(path), streamLarge);
+  std::ostringstream standard;
+  {
+    wxSerialize ar(standard);
+    FillLarge(ar);
+    EXPECT_TRUE(ar.Flush());
+  }
+  const std::string text = standard.str();
+  EXPECT_EQ(Bytes(text.begin(), text.end()), streamLarge);
 
   // Header and version of another writer, and the fixture's items.
   Bytes other;
@@ -1258,7 +1268,7 @@ TEST(SerializeMemory, FileAndVectorArchivesWriteTheStreamBytes) {
   EXPECT_EQ(s, "item 0");
 }
 
-TEST(SerializeMemory, FileArchiveReportsBytesTheFileRefuses) {
+TEST(SerializeMemory, BlockArchivesReportBytesTheTargetRefuses) {
   QuietLog quiet;
   {
     // A full disk: the error shows at the latest in Flush().
@@ -1280,9 +1290,20 @@ TEST(SerializeMemory, FileArchiveReportsBytesTheFileRefuses) {
     EXPECT_EQ(ar.GetErrorCode(), wxSerialize::kErrBadOutputStream);
   }
   {
+    std::ofstream full("/dev/full", std::ios::binary);
+    ASSERT_TRUE(full.good());
+    wxSerialize ar(full);
+    ar << wxString('x', 100);
+    EXPECT_FALSE(ar.Flush());
+    EXPECT_EQ(ar.GetErrorCode(), wxSerialize::kErrBadOutputStream);
+  }
+  {
     wxFile closed;
     wxSerialize ar(closed);
     EXPECT_FALSE(ar.IsOk());
     EXPECT_EQ(ar.GetErrorCode(), wxSerialize::kErrBadOutputStream);
+    std::ostream unusable(nullptr);
+    wxSerialize onStd(unusable);
+    EXPECT_EQ(onStd.GetErrorCode(), wxSerialize::kErrBadOutputStream);
   }
 }

@@ -266,16 +266,10 @@ bool CLoomDoc::Serialize(wxSerialize& ar) {
 // ---- Framing --------------------------------------------------------------------------
 
 std::ostream& CLoomDoc::SaveObject(std::ostream& stream) {
-  // The archive gathers the bytes in its own blocks; the stream takes them in
-  // one write rather than item by item.
-  std::vector<unsigned char> bytes;
-  bool ok = false;
-  {
-    wxSerialize ar(bytes);
-    ok = Serialize(ar) && ar.Flush();
-  }
-  stream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!ok) stream.setstate(std::ios::failbit);
+  // The archive gathers the bytes in its own blocks and gives the stream one
+  // write per block rather than one per item.
+  wxSerialize ar(stream);
+  if (!Serialize(ar) || !ar.Flush()) stream.setstate(std::ios::failbit);
   return stream;
 }
 

@@ -1073,6 +1073,25 @@ bool wxSerialize::WriteString(const wxString& value) {
     if (!CanWrite()) return IsOk();
     const wxStringCharType* s = value.wx_str();
     const size_t len = value.length();
+    // One pass for the usual string, one unit per character; a character
+    // that needs a surrogate pair sends it back to be counted first.
+    if (unsigned char* p = Extend(5 + 2 * len)) {
+      p[0] = kTagString;
+      PutBE32(p + 1, static_cast<wxUint32>(len));
+      unsigned char* q = p + 5;
+      bool pairs = false;
+      for (size_t i = 0; i < len; ++i) {
+        wxUint32 c = static_cast<wxUint32>(s[i]);
+        pairs |= c - 0x10000u <= 0xFFFFFu;
+        c = c > 0xFFFF ? 0xFFFD : c;
+        q[2 * i] = static_cast<unsigned char>(c >> 8);
+        q[2 * i + 1] = static_cast<unsigned char>(c);
+      }
+      if (!pairs) return IsOk();
+      m_blockSize -= 5 + 2 * len;  // the bytes just added, written again below
+    } else {
+      return IsOk();
+    }
     const size_t units = CountUnits(s, len);
     if (unsigned char* p = Extend(5 + 2 * units)) {
       p[0] = kTagString;

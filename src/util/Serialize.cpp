@@ -343,13 +343,18 @@ wxSerialize::wxSerialize(const void* data, size_t size, size_t version, const wx
 }
 
 wxSerialize::~wxSerialize() {
-  if (m_blockSize > 0 && !HasError()) FlushBlock();
+  // What was written before an error goes out too, as it would have gone to
+  // a stream; only a target that refused bytes gets no more.
+  if (m_blockSize > 0 && !m_blockRefused) FlushBlock();
 }
 
 bool wxSerialize::Flush() {
-  if (m_writing && !m_out && m_blockSize > 0 && !HasError()) FlushBlock();
+  if (m_writing && !m_out && m_blockSize > 0 && !m_blockRefused) FlushBlock();
   // A standard stream passes on what its own buffer holds too.
-  if (m_outStd && !HasError() && !m_outStd->flush()) LogError(-2, kErrBadOutputStream);
+  if (m_outStd && !m_blockRefused && !m_outStd->flush()) {
+    m_blockRefused = true;
+    LogError(-2, kErrBadOutputStream);
+  }
   return IsOk();
 }
 
@@ -360,6 +365,7 @@ bool wxSerialize::FlushBlock() {
     try {
       m_outBytes->insert(m_outBytes->end(), m_block.get(), m_block.get() + size);
     } catch (const std::bad_alloc&) {
+      m_blockRefused = true;
       LogError(-2, kErrAllocation, FormatUnsigned(size));
       return false;
     }
@@ -371,6 +377,7 @@ bool wxSerialize::FlushBlock() {
   } else if (m_outFile && m_outFile->Write(m_block.get(), size) == size) {
     return true;
   }
+  m_blockRefused = true;
   LogError(-2, kErrBadOutputStream);
   return false;
 }

@@ -314,6 +314,7 @@ class wxSerialize {
   wxFile* m_outFile = nullptr;
   std::vector<unsigned char>* m_outBytes = nullptr;
   std::ostream* m_outStd = nullptr;
+  bool m_blockRefused = false;  // the target failed to take a block
 };
 
 // Colour record: 'b' whether the colour is valid, then 'c' red, green and

@@ -1233,6 +1233,19 @@ TEST(SerializeMemory, FileAndVectorArchivesWriteTheStreamBytes) {
   }
   EXPECT_EQ(early.size(), 8u + 12u);
 
+  // After an error nothing more is written, and what came before stays, as
+  // on a stream.
+  Bytes stopped;
+  {
+    QuietLog quiet;
+    wxSerialize ar(stopped);
+    ar << 5;
+    EXPECT_FALSE(ar.LeaveObject());
+    EXPECT_FALSE(ar.WriteInt(6));
+    EXPECT_FALSE(ar.Flush());
+  }
+  EXPECT_EQ(Hex(stopped), Hex(Cat({kHead, {0x69, 4, 0, 0, 0, 5}})));
+
   // The same items written to a vector and to a file read back as the
   // stream archive wrote them.
   EXPECT_EQ(WrittenToVector(FillLarge), streamLarge);

@@ -1,5 +1,6 @@
-// Archive throughput: writing and reading a ~50 MB stream of mixed items in
-// memory, reported in bytes per second.
+// Archive throughput: writing and reading ~50 MB of mixed items (many small
+// ones, long strings among them) in memory, through wx memory streams and
+// through the archive's own blocks, reported in bytes per second.
 
 #include "util/Serialize.h"
 
@@ -93,6 +94,25 @@ void BM_ArchiveWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_ArchiveWrite)->Unit(benchmark::kMillisecond);
 
+// The same items through a vector archive's output blocks.
+void BM_ArchiveWriteBlock(benchmark::State& state) {
+  wxInitializer init;
+  const Group g;
+  size_t bytes = 0;
+  for (auto _ : state) {
+    std::vector<unsigned char> out;
+    {
+      wxSerialize ar(out);
+      // Full blocks reach the vector as they fill.
+      for (int n = 0; out.size() < kTargetBytes; ++n) WriteGroup(ar, g, n);
+    }
+    bytes += out.size();
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_ArchiveWriteBlock)->Unit(benchmark::kMillisecond);
+
 void BM_ArchiveRead(benchmark::State& state) {
   wxInitializer init;
   wxMemoryOutputStream out;
@@ -114,5 +134,27 @@ void BM_ArchiveRead(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(bytes));
 }
 BENCHMARK(BM_ArchiveRead)->Unit(benchmark::kMillisecond);
+
+// The same bytes read straight from the memory block.
+void BM_ArchiveReadBlock(benchmark::State& state) {
+  wxInitializer init;
+  wxMemoryOutputStream out;
+  const int groups = WriteStream(out);
+  std::vector<unsigned char> data(out.GetLength());
+  out.CopyTo(data.data(), data.size());
+  size_t bytes = 0;
+  for (auto _ : state) {
+    wxSerialize ar(data.data(), data.size());
+    for (int n = 0; n < groups; ++n) {
+      if (!ReadGroup(ar)) {
+        state.SkipWithError("read failed");
+        return;
+      }
+    }
+    bytes += data.size();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_ArchiveReadBlock)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,7 @@
-// Saving and opening a project of about 50 MB (200 pages of 100 objects),
-// beside copying the same file with cp, which bounds what the disk allows.
+// Saving and opening a project of about 50 MB (200 pages of 100 objects)
+// through the document's own functions, beside copying the same file with cp
+// (and cp followed by an fsync of the copy, as a save ends), which bound what
+// the disk allows. The numbered backups go below the benchmark's private home.
 
 #include <benchmark/benchmark.h>
 #include <wx/filename.h>
@@ -115,5 +117,17 @@ void BM_CopyWithCp(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes));
 }
 BENCHMARK(BM_CopyWithCp)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// cp, then the copy flushed to the disk, the yardstick of a save.
+void BM_CopyWithCpFsync(benchmark::State& state) {
+  Fixture& f = Shared();
+  const std::string command = "cp '" + f.path.ToStdString() + "' '" + f.copy.ToStdString() + "' && sync '" +
+                              f.copy.ToStdString() + "'";
+  for (auto _ : state) {
+    if (std::system(command.c_str()) != 0) state.SkipWithError("cp failed");
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes));
+}
+BENCHMARK(BM_CopyWithCpFsync)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

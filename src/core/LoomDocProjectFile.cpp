@@ -29,6 +29,7 @@
 #include <istream>
 #include <ostream>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -292,54 +293,24 @@ bool CLoomDoc::Serialize(wxSerialize& ar) {
 
 // ---- Framing --------------------------------------------------------------------------
 
-namespace {
-// wx streams over the standard streams the framework hands over.
-class StdToWxOutput : public wxOutputStream {
- public:
-  explicit StdToWxOutput(std::ostream& s) : m_s(s) {}
-
- protected:
-  size_t OnSysWrite(const void* buffer, size_t size) override {
-    m_s.write(static_cast<const char*>(buffer), static_cast<std::streamsize>(size));
-    if (!m_s) {
-      m_lasterror = wxSTREAM_WRITE_ERROR;
-      return 0;
-    }
-    return size;
-  }
-
- private:
-  std::ostream& m_s;
-};
-
-class StdToWxInput : public wxInputStream {
- public:
-  explicit StdToWxInput(std::istream& s) : m_s(s) {}
-
- protected:
-  size_t OnSysRead(void* buffer, size_t size) override {
-    m_s.read(static_cast<char*>(buffer), static_cast<std::streamsize>(size));
-    const size_t got = static_cast<size_t>(m_s.gcount());
-    if (got < size) m_lasterror = got == 0 && m_s.eof() ? wxSTREAM_EOF : wxSTREAM_READ_ERROR;
-    if (got < size && m_s.eof()) m_lasterror = wxSTREAM_EOF;
-    return got;
-  }
-
- private:
-  std::istream& m_s;
-};
-}  // namespace
-
 std::ostream& CLoomDoc::SaveObject(std::ostream& stream) {
-  StdToWxOutput out(stream);
-  wxSerialize ar(out);
-  if (!Serialize(ar)) stream.setstate(std::ios::failbit);
+  // The archive gathers the bytes in its own blocks and gives the stream one
+  // write per block rather than one per item.
+  wxSerialize ar(stream);
+  if (!Serialize(ar) || !ar.Flush()) stream.setstate(std::ios::failbit);
   return stream;
 }
 
 std::istream& CLoomDoc::LoadObject(std::istream& stream) {
-  StdToWxInput in(stream);
-  wxSerialize ar(in);
+  // The rest of the stream in memory, taken from its buffer in large pieces
+  // (the stream's state stays as it was); the archive reads the block directly.
+  std::vector<char> bytes;
+  if (std::streambuf* source = stream.rdbuf()) {
+    char chunk[64 * 1024];
+    for (std::streamsize n; (n = source->sgetn(chunk, sizeof chunk)) > 0;)
+      bytes.insert(bytes.end(), chunk, chunk + n);
+  }
+  wxSerialize ar(bytes.data(), bytes.size());
   if (!ar.IsOk() || !Serialize(ar)) stream.setstate(std::ios::failbit);
   return stream;
 }
@@ -467,9 +438,8 @@ bool CLoomDoc::ReadProjectFile(const wxString& path, wxString* reason) {
           file.Read(buffer.data(), static_cast<size_t>(length)) != static_cast<ssize_t>(length)) {
         fresh.m_fileError = wxString::Format(_("The project file \"%s\" could not be read."), path);
       } else {
-        wxMemoryInputStream in(buffer.data(), static_cast<size_t>(length));
         wxLogNull quiet;  // the archive's own log lines; the reason is reported below
-        wxSerialize ar(in);
+        wxSerialize ar(buffer.data(), static_cast<size_t>(length));
         if (!ar.IsOk())
           fresh.m_fileError = _("The file is not a project file or is damaged.");
         else

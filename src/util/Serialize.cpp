@@ -1,5 +1,6 @@
 #include "util/Serialize.h"
 
+#include <wx/file.h>
 #include <wx/log.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -14,6 +16,9 @@ namespace {
 // Payloads larger than this are read in chunks of this size when the stream
 // cannot tell how much input is left.
 constexpr size_t kChunk = 64 * 1024;
+
+// File and vector archives write their items out in blocks of this size.
+constexpr size_t kBlock = 1024 * 1024;
 
 inline void PutBE16(unsigned char* p, wxUint16 v) {
   p[0] = static_cast<unsigned char>(v >> 8);
@@ -44,18 +49,28 @@ void AppendBE32(std::vector<unsigned char>& out, wxUint32 v) {
 // A string as its unit count and big-endian UTF-16 units. Characters above
 // U+FFFF become surrogate pairs, so the count is the number of units; values
 // that are no Unicode character at all are written as U+FFFD.
-void EncodeString(std::vector<unsigned char>& out, const wxString& value) {
-  const wxStringCharType* s = value.wx_str();
-  const size_t len = value.length();
+size_t CountUnits(const wxStringCharType* s, size_t len) {
   size_t units = len;
   for (size_t i = 0; i < len; ++i) {
     const wxUint32 c = static_cast<wxUint32>(s[i]);
     if (c > 0xFFFF && c <= 0x10FFFF) ++units;
   }
-  AppendBE32(out, static_cast<wxUint32>(units));
-  const size_t start = out.size();
-  out.resize(start + units * 2);
-  unsigned char* p = out.data() + start;
+  return units;
+}
+
+// Writes the units of `len` characters, `units` of them (CountUnits), at p.
+void EncodeUnits(const wxStringCharType* s, size_t len, size_t units, unsigned char* p) {
+  if (units == len) {
+    // No surrogate pairs: one unit per character.
+    for (size_t i = 0; i < len; ++i) {
+      wxUint32 c = static_cast<wxUint32>(s[i]);
+      if (c > 0xFFFF) c = 0xFFFD;
+      p[0] = static_cast<unsigned char>(c >> 8);
+      p[1] = static_cast<unsigned char>(c);
+      p += 2;
+    }
+    return;
+  }
   for (size_t i = 0; i < len; ++i) {
     wxUint32 c = static_cast<wxUint32>(s[i]);
     if (c > 0x10FFFF) c = 0xFFFD;
@@ -71,25 +86,36 @@ void EncodeString(std::vector<unsigned char>& out, const wxString& value) {
   }
 }
 
-// Units back to characters; a high surrogate followed by a low one joins into
-// one character, any other unit stands for the character of its code.
-wxString DecodeUnits(const unsigned char* p, size_t units) {
-  std::wstring w;
-  w.resize(units);
+void EncodeString(std::vector<unsigned char>& out, const wxString& value) {
+  const wxStringCharType* s = value.wx_str();
+  const size_t len = value.length();
+  const size_t units = CountUnits(s, len);
+  AppendBE32(out, static_cast<wxUint32>(units));
+  const size_t start = out.size();
+  out.resize(start + units * 2);
+  EncodeUnits(s, len, units, out.data() + start);
+}
+
+// Units back to characters in `w` (grown as needed, never shrunk, so a
+// reused buffer is not filled anew for every string); the count of characters.
+// A high surrogate followed by a low one joins into one character, any other
+// unit stands for the character of its code.
+size_t DecodeUnits(const unsigned char* p, size_t units, std::wstring& w) {
+  if (w.size() < units) w.resize(units);
+  wchar_t* out = w.data();
   size_t n = 0;
   for (size_t i = 0; i < units; ++i) {
-    wxUint32 u = GetBE16(p + 2 * i);
-    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units) {
+    wxUint32 u = (wxUint32(p[2 * i]) << 8) | p[2 * i + 1];
+    if ((u & 0xFC00) == 0xD800 && i + 1 < units) {
       const wxUint32 lo = GetBE16(p + 2 * (i + 1));
       if (lo >= 0xDC00 && lo <= 0xDFFF) {
         u = 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00);
         ++i;
       }
     }
-    w[n++] = static_cast<wchar_t>(u);
+    out[n++] = static_cast<wchar_t>(u);
   }
-  w.resize(n);
-  return wxString(w);
+  return n;
 }
 
 // 80-bit extended precision, most significant byte first: sign and 15-bit
@@ -235,7 +261,146 @@ wxSerialize::wxSerialize(wxInputStream& stream, size_t version, const wxString& 
   m_streamHeader = m_header;
 }
 
-wxSerialize::~wxSerialize() = default;
+wxSerialize::wxSerialize(wxFile& file, size_t version, const wxString& header)
+    : m_writing(true), m_outFile(&file) {
+  InitState();
+  m_header = header;
+  m_version = version;
+  if (!file.IsOpened()) {
+    LogError(-2, kErrBadOutputStream);
+    return;
+  }
+  m_opened = true;
+  m_status = 0;
+  SaveString(header);
+  SaveUint32(static_cast<wxUint32>(version));
+  m_streamVersion = version;
+  m_streamHeader = header;
+  if (HasError()) LogError(-2, kErrCannotWriteHeader);
+}
+
+wxSerialize::wxSerialize(std::vector<unsigned char>& bytes, size_t version, const wxString& header)
+    : m_writing(true), m_outBytes(&bytes) {
+  InitState();
+  m_header = header;
+  m_version = version;
+  m_opened = true;
+  m_status = 0;
+  SaveString(header);
+  SaveUint32(static_cast<wxUint32>(version));
+  m_streamVersion = version;
+  m_streamHeader = header;
+  if (HasError()) LogError(-2, kErrCannotWriteHeader);
+}
+
+wxSerialize::wxSerialize(std::ostream& stream, size_t version, const wxString& header)
+    : m_writing(true), m_outStd(&stream) {
+  InitState();
+  m_header = header;
+  m_version = version;
+  if (!stream) {
+    LogError(-2, kErrBadOutputStream);
+    return;
+  }
+  m_opened = true;
+  m_status = 0;
+  SaveString(header);
+  SaveUint32(static_cast<wxUint32>(version));
+  m_streamVersion = version;
+  m_streamHeader = header;
+  if (HasError()) LogError(-2, kErrCannotWriteHeader);
+}
+
+wxSerialize::wxSerialize(const void* data, size_t size, size_t version, const wxString& header)
+    : m_writing(false), m_data(static_cast<const unsigned char*>(data)), m_dataSize(data ? size : 0) {
+  InitState();
+  m_version = version;
+  m_inLength = static_cast<wxFileOffset>(m_dataSize);
+  m_opened = true;
+  m_status = 0;
+  const wxString found = LoadString();
+  if (HasError() || !InputOk()) {
+    LogError(-2, kErrNoHeader, header);
+    return;
+  }
+  if (!header.empty() && header != found) {
+    LogError(-2, kErrWrongHeader, header, found);
+    return;
+  }
+  m_header = header;
+  const wxUint32 streamVersion = LoadUint32();
+  if (HasError() || !InputOk()) {
+    LogError(-2, kErrNoVersion);
+    return;
+  }
+  if (version != 0 && version < streamVersion) {
+    LogError(-2, kErrBadVersion, FormatUnsigned(version), FormatUnsigned(streamVersion));
+    return;
+  }
+  m_version = streamVersion;
+  m_streamVersion = streamVersion;
+  m_streamHeader = m_header;
+}
+
+wxSerialize::~wxSerialize() {
+  // What was written before an error goes out too, as it would have gone to
+  // a stream; only a target that refused bytes gets no more.
+  if (m_blockSize > 0 && !m_blockRefused) FlushBlock();
+}
+
+bool wxSerialize::Flush() {
+  if (m_writing && !m_out && m_blockSize > 0 && !m_blockRefused) FlushBlock();
+  // A standard stream passes on what its own buffer holds too.
+  if (m_outStd && !m_blockRefused && !m_outStd->flush()) {
+    m_blockRefused = true;
+    LogError(-2, kErrBadOutputStream);
+  }
+  return IsOk();
+}
+
+bool wxSerialize::FlushBlock() {
+  const size_t size = m_blockSize;
+  m_blockSize = 0;
+  if (m_outBytes) {
+    try {
+      m_outBytes->insert(m_outBytes->end(), m_block.get(), m_block.get() + size);
+    } catch (const std::bad_alloc&) {
+      m_blockRefused = true;
+      LogError(-2, kErrAllocation, FormatUnsigned(size));
+      return false;
+    }
+    return true;
+  }
+  if (m_outStd) {
+    m_outStd->write(reinterpret_cast<const char*>(m_block.get()), static_cast<std::streamsize>(size));
+    if (*m_outStd) return true;
+  } else if (m_outFile && m_outFile->Write(m_block.get(), size) == size) {
+    return true;
+  }
+  m_blockRefused = true;
+  LogError(-2, kErrBadOutputStream);
+  return false;
+}
+
+unsigned char* wxSerialize::Extend(size_t size) {
+  if (m_blockCapacity - m_blockSize < size) {
+    if (m_blockSize > 0 && !FlushBlock()) return nullptr;
+    if (m_blockCapacity < size) {
+      // An item larger than a block gets a block of its own size.
+      const size_t capacity = std::max(kBlock, size);
+      unsigned char* block = new (std::nothrow) unsigned char[capacity];
+      if (!block) {
+        LogError(-2, kErrAllocation, FormatUnsigned(capacity));
+        return nullptr;
+      }
+      m_block.reset(block);
+      m_blockCapacity = capacity;
+    }
+  }
+  unsigned char* p = m_block.get() + m_blockSize;
+  m_blockSize += size;
+  return p;
+}
 
 void wxSerialize::InitState() {
   m_opened = false;
@@ -259,10 +424,17 @@ void wxSerialize::ResetState() {
 
 bool wxSerialize::IsOk() const {
   if (HasError()) return false;
-  return m_writing ? m_out->IsOk() : m_in->IsOk();
+  return m_writing ? OutputOk() : InputOk();
 }
 
-bool wxSerialize::Eof() const { return m_writing ? false : m_in->Eof(); }
+bool wxSerialize::OutputOk() const { return m_out ? m_out->IsOk() : true; }
+
+bool wxSerialize::InputOk() const { return m_in ? m_in->IsOk() : !m_dataEnded; }
+
+bool wxSerialize::Eof() const {
+  if (m_writing) return false;
+  return m_in ? m_in->Eof() : m_dataEnded;
+}
 
 wxString wxSerialize::GetVersionString() {
   return wxString::Format("wxSerialize v%d.%d", GetVersionMajor(), GetVersionMinor());
@@ -375,24 +547,51 @@ bool wxSerialize::CanRead() {
     return false;
   }
   if (!m_opened) return false;
-  if (m_in->Eof()) {
+  if (m_in ? m_in->Eof() : m_dataEnded) {
     LogError(-1, kErrEndOfStream);
     return false;
   }
   return !HasError();
 }
 
-bool wxSerialize::ReadyToStore() const { return !HasError() && m_in->IsOk(); }
+bool wxSerialize::ReadyToStore() const { return !HasError() && InputOk(); }
 
 // ---------------------------------------------------------------------------
 // Raw bytes
 
 void wxSerialize::PutBytes(const void* data, size_t size) {
-  if (size && CanWrite()) m_out->Write(data, size);
+  if (!m_out && m_opened && m_errorCode < 0 && m_blockCapacity - m_blockSize >= size) {
+    std::memcpy(m_block.get() + m_blockSize, data, size);
+    m_blockSize += size;
+    return;
+  }
+  if (!size || !CanWrite()) return;
+  if (m_out) {
+    m_out->Write(data, size);
+  } else if (unsigned char* p = Extend(size)) {
+    std::memcpy(p, data, size);
+  }
 }
 
 bool wxSerialize::GetBytes(void* data, size_t size) {
+  if (size <= FastLeft()) {
+    std::memcpy(data, m_data + m_dataPos, size);
+    m_dataPos += size;
+    return true;
+  }
   if (!CanRead()) {
+    std::memset(data, 0, size);
+    return false;
+  }
+  if (!m_in) {
+    if (size <= m_dataSize - m_dataPos) {
+      std::memcpy(data, m_data + m_dataPos, size);
+      m_dataPos += size;
+      return true;
+    }
+    // A short read takes what is left and ends the input, as a stream does.
+    m_dataPos = m_dataSize;
+    m_dataEnded = true;
     std::memset(data, 0, size);
     return false;
   }
@@ -409,6 +608,7 @@ bool wxSerialize::GetBytes(void* data, size_t size) {
 }
 
 wxFileOffset wxSerialize::RemainingInput() const {
+  if (!m_in) return static_cast<wxFileOffset>(m_dataSize - m_dataPos);
   if (m_inLength == wxInvalidOffset) return -1;
   const wxFileOffset pos = m_in->TellI();
   if (pos == wxInvalidOffset) return -1;
@@ -457,6 +657,10 @@ bool wxSerialize::GetCounted(wxUint64 bytes, std::vector<unsigned char>& out) {
 
 void wxSerialize::SkipBytes(wxUint64 bytes) {
   if (bytes == 0 || !CanRead() || !CheckAvailable(bytes)) return;
+  if (!m_in) {
+    m_dataPos += static_cast<size_t>(bytes);  // checked against the bytes left
+    return;
+  }
   unsigned char buf[4096];
   while (bytes > 0) {
     const size_t n = static_cast<size_t>(std::min<wxUint64>(sizeof buf, bytes));
@@ -598,11 +802,24 @@ double wxSerialize::LoadDouble() {
   return DecodeExtended(b);
 }
 
+wxString wxSerialize::DecodeString(const unsigned char* p, size_t units) {
+  const size_t n = DecodeUnits(p, units, m_wide);
+  return wxString(m_wide.data(), n);
+}
+
 wxString wxSerialize::LoadString() {
   const wxUint32 count = LoadUint32();
   if (!ReadyToStore() || count == 0) return wxString();
+  if (!m_in) {
+    // The units are decoded where they lie.
+    const wxUint64 bytes = wxUint64(count) * 2;
+    if (!CanRead() || !CheckAvailable(bytes)) return wxString();
+    const unsigned char* p = m_data + m_dataPos;
+    m_dataPos += static_cast<size_t>(bytes);
+    return DecodeString(p, count);
+  }
   if (!GetCounted(wxUint64(count) * 2, m_scratch)) return wxString();
-  return DecodeUnits(m_scratch.data(), count);
+  return DecodeString(m_scratch.data(), count);
 }
 
 wxArrayString wxSerialize::LoadArrayString() {
@@ -623,6 +840,13 @@ bool wxSerialize::LoadRecord(wxMemoryBuffer& buffer) {
   const wxUint32 length = LoadUint32();
   if (!ReadyToStore()) return false;
   if (length == 0) return true;
+  if (!m_in) {
+    if (!CanRead() || !CheckAvailable(length)) return false;
+    std::memcpy(buffer.GetWriteBuf(length), m_data + m_dataPos, length);
+    buffer.UngetWriteBuf(length);
+    m_dataPos += length;
+    return true;
+  }
   std::vector<unsigned char> data;
   if (!GetCounted(length, data) || !ReadyToStore()) return false;
   void* target = buffer.GetWriteBuf(length);
@@ -641,6 +865,10 @@ wxDateTime wxSerialize::LoadDateTime() {
 // Tags, skipping and objects
 
 bool wxSerialize::ReadTag(wxUint8 expected) {
+  if (FastLeft() > 0 && m_data[m_dataPos] == expected) {
+    ++m_dataPos;
+    return true;
+  }
   if (!CanRead() || m_markerPending) return false;
   const wxUint8 tag = LoadChar();
   if (tag == kEnterObject || tag == kLeaveObject) {
@@ -715,13 +943,13 @@ void wxSerialize::SkipItem(wxUint8 tag) {
 
 bool wxSerialize::EnterObject() {
   if (m_writing) {
-    if (!HasError() && m_out->IsOk() && CanWrite()) {
+    if (!HasError() && OutputOk() && CanWrite()) {
       ++m_level;
       SaveChar(kEnterObject);
     }
     return IsOk();
   }
-  if (HasError() || !m_in->IsOk() || !CanRead()) return IsOk();
+  if (HasError() || !InputOk() || !CanRead()) return IsOk();
   ++m_level;
   if (m_markerPending) {
     if (m_pendingMarker == kEnterObject) {
@@ -750,7 +978,7 @@ bool wxSerialize::EnterObject() {
 
 bool wxSerialize::LeaveObject() {
   if (m_writing) {
-    if (!HasError() && m_out->IsOk() && CanWrite()) {
+    if (!HasError() && OutputOk() && CanWrite()) {
       if (--m_level < 0) {
         LogError(-2, kErrLevelBelowZero);
       } else {
@@ -759,7 +987,7 @@ bool wxSerialize::LeaveObject() {
     }
     return IsOk();
   }
-  if (HasError() || !m_in->IsOk() || !CanRead()) return IsOk();
+  if (HasError() || !InputOk() || !CanRead()) return IsOk();
   if (--m_level < 0) {
     LogError(-2, kErrLevelBelowZero);
     return IsOk();
@@ -847,6 +1075,38 @@ bool wxSerialize::WriteDouble(double value) {
 }
 
 bool wxSerialize::WriteString(const wxString& value) {
+  if (!m_out) {
+    // Encoded straight into the output block.
+    if (!CanWrite()) return IsOk();
+    const wxStringCharType* s = value.wx_str();
+    const size_t len = value.length();
+    // One pass for the usual string, one unit per character; a character
+    // that needs a surrogate pair sends it back to be counted first.
+    if (unsigned char* p = Extend(5 + 2 * len)) {
+      p[0] = kTagString;
+      PutBE32(p + 1, static_cast<wxUint32>(len));
+      unsigned char* q = p + 5;
+      bool pairs = false;
+      for (size_t i = 0; i < len; ++i) {
+        wxUint32 c = static_cast<wxUint32>(s[i]);
+        pairs |= c - 0x10000u <= 0xFFFFFu;
+        c = c > 0xFFFF ? 0xFFFD : c;
+        q[2 * i] = static_cast<unsigned char>(c >> 8);
+        q[2 * i + 1] = static_cast<unsigned char>(c);
+      }
+      if (!pairs) return IsOk();
+      m_blockSize -= 5 + 2 * len;  // the bytes just added, written again below
+    } else {
+      return IsOk();
+    }
+    const size_t units = CountUnits(s, len);
+    if (unsigned char* p = Extend(5 + 2 * units)) {
+      p[0] = kTagString;
+      PutBE32(p + 1, static_cast<wxUint32>(units));
+      EncodeUnits(s, len, units, p + 5);
+    }
+    return IsOk();
+  }
   m_scratch.assign(1, kTagString);
   EncodeString(m_scratch, value);
   PutBytes(m_scratch.data(), m_scratch.size());
@@ -879,7 +1139,16 @@ bool wxSerialize::WriteDateTime(const wxDateTime& value) {
 // ---------------------------------------------------------------------------
 // Typed reads
 
+// The typed reads below first try a whole item lying in memory input with
+// the expected tag (and, for sized integers, size 4, as written); anything
+// else takes the general path, which gives the same result for such an item.
+
 bool wxSerialize::ReadBool(bool& value) {
+  if (FastLeft() >= 2 && m_data[m_dataPos] == kTagBool) {
+    value = m_data[m_dataPos + 1] != 0;
+    m_dataPos += 2;
+    return true;
+  }
   if (!ReadTag(kTagBool)) return false;
   const wxUint8 b = LoadChar();
   if (!ReadyToStore()) return false;
@@ -888,6 +1157,11 @@ bool wxSerialize::ReadBool(bool& value) {
 }
 
 bool wxSerialize::ReadUint8(wxUint8& value) {
+  if (FastLeft() >= 2 && m_data[m_dataPos] == kTagUint8) {
+    value = m_data[m_dataPos + 1];
+    m_dataPos += 2;
+    return true;
+  }
   if (!ReadTag(kTagUint8)) return false;
   const wxUint8 v = LoadChar();
   if (!ReadyToStore()) return false;
@@ -904,6 +1178,11 @@ bool wxSerialize::ReadUint16(wxUint16& value) {
 }
 
 bool wxSerialize::ReadUint32(wxUint32& value) {
+  if (FastLeft() >= 5 && m_data[m_dataPos] == kTagUint32) {
+    value = GetBE32(m_data + m_dataPos + 1);
+    m_dataPos += 5;
+    return true;
+  }
   if (!ReadTag(kTagUint32)) return false;
   const wxUint32 v = LoadUint32();
   if (!ReadyToStore()) return false;
@@ -920,6 +1199,11 @@ bool wxSerialize::ReadUint64(wxUint64& value) {
 }
 
 bool wxSerialize::ReadInt(int& value) {
+  if (FastLeft() >= 6 && m_data[m_dataPos] == kTagInt && m_data[m_dataPos + 1] == 4) {
+    value = static_cast<int>(GetBE32(m_data + m_dataPos + 2));
+    m_dataPos += 6;
+    return true;
+  }
   if (!ReadTag(kTagInt)) return false;
   const int v = LoadInt();
   if (!ReadyToStore()) return false;
@@ -928,6 +1212,12 @@ bool wxSerialize::ReadInt(int& value) {
 }
 
 bool wxSerialize::ReadIntInt(int& value1, int& value2) {
+  if (FastLeft() >= 10 && m_data[m_dataPos] == kTagIntInt && m_data[m_dataPos + 1] == 4) {
+    value1 = static_cast<int>(GetBE32(m_data + m_dataPos + 2));
+    value2 = static_cast<int>(GetBE32(m_data + m_dataPos + 6));
+    m_dataPos += 10;
+    return true;
+  }
   if (!ReadTag(kTagIntInt)) return false;
   int v1 = 0, v2 = 0;
   LoadIntInt(v1, v2);
@@ -946,6 +1236,19 @@ bool wxSerialize::ReadDouble(double& value) {
 }
 
 bool wxSerialize::ReadString(wxString& value) {
+  if (const size_t left = FastLeft(); left >= 5 && m_data[m_dataPos] == kTagString) {
+    const size_t units = GetBE32(m_data + m_dataPos + 1);
+    if (2 * units <= left - 5) {
+      const unsigned char* p = m_data + m_dataPos + 5;
+      m_dataPos += 5 + 2 * units;
+      if (units == 0) {
+        value.clear();
+      } else {
+        value = DecodeString(p, units);
+      }
+      return true;
+    }
+  }
   if (!ReadTag(kTagString)) return false;
   wxString v = LoadString();
   if (!ReadyToStore()) return false;

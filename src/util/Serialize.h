@@ -3,10 +3,12 @@
 // the private clipboard format and undo snapshots are stored.
 //
 // An archive works in one direction for its whole life. A write archive lays
-// values onto an output stream, a read archive takes them back from an input
-// stream. Every value is one item: a tag byte naming its type, then a
-// big-endian payload. Reading checks each tag against the type asked for, so a
-// reader that has lost step with the stream stops at the first mismatch.
+// values onto an output stream, or gathers them in a block of memory that goes
+// to a file or a byte vector in large pieces; a read archive takes them back
+// from an input stream or straight from a block of memory. Every value is one
+// item: a tag byte naming its type, then a big-endian payload. Reading checks
+// each tag against the type asked for, so a reader that has lost step with the
+// stream stops at the first mismatch.
 //
 // The first error is recorded, logged once, and makes every later read and
 // write a no-op; record functions check IsOk() at their end. A typed read
@@ -23,11 +25,15 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <iosfwd>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "util/FormatVersion.h"
 
 class CLoomDoc;
+class wxFile;
 
 class wxSerialize {
  public:
@@ -77,7 +83,21 @@ class wxSerialize {
   // Read archive: reads and checks the header and the version. A highest
   // version of 0 accepts any version; an empty expected header any header.
   wxSerialize(wxInputStream& stream, size_t version = 0, const wxString& header = wxEmptyString);
-  // Releases the archive's own members only; the caller owns the stream.
+  // Write archive onto a file open for writing, from its current position. The
+  // items gather in memory and are written out in blocks of about a megabyte;
+  // Flush() writes the rest and says whether the file took every byte.
+  wxSerialize(wxFile& file, size_t version = 1, const wxString& header = wxEmptyString);
+  // Write archive appending to a byte vector, in blocks as for a file; the
+  // vector holds every byte after Flush() or once the archive is gone.
+  wxSerialize(std::vector<unsigned char>& bytes, size_t version = 1, const wxString& header = wxEmptyString);
+  // Write archive onto a standard output stream, in blocks as for a file.
+  wxSerialize(std::ostream& stream, size_t version = 1, const wxString& header = wxEmptyString);
+  // Read archive over `size` bytes at `data`, which stay alive and unchanged
+  // for the archive's life. Reads as the stream archive does over a memory
+  // stream of the same bytes: the same values, limits and error codes.
+  wxSerialize(const void* data, size_t size, size_t version = 0, const wxString& header = wxEmptyString);
+  // Writes out what a file, vector or standard-stream archive still holds (logging a failure
+  // to write); the caller owns the stream or file.
   virtual ~wxSerialize();
 
   wxSerialize(const wxSerialize&) = delete;
@@ -163,6 +183,11 @@ class wxSerialize {
   bool EnterObject();
   bool LeaveObject();
 
+  // Writes what a file, vector or standard-stream archive holds in memory out
+  // to its target; false, with error kErrBadOutputStream, when the file or
+  // stream does not take every byte. A stream archive writes through at once: IsOk() only.
+  bool Flush();
+
   // State.
   bool Eof() const;
   void ResetState();
@@ -226,7 +251,23 @@ class wxSerialize {
   void InitState();
   bool ReadyToStore() const;  // no error recorded and the input usable
   void PutBytes(const void* data, size_t size);
+  // Room for `size` more bytes at the end of the output block (which is
+  // written out first when full), or null after an error.
+  unsigned char* Extend(size_t size);
+  bool FlushBlock();
+  bool OutputOk() const;
+  bool InputOk() const;
   bool GetBytes(void* data, size_t size);
+  // Bytes of a memory input that the next item may take without the general
+  // checks (no error, no pending marker, input not ended); 0 otherwise, and
+  // always 0 for stream input.
+  size_t FastLeft() const {
+    return (!m_in && !m_writing && m_opened && !m_markerPending && m_errorCode < 0 && !m_dataEnded)
+               ? m_dataSize - m_dataPos
+               : 0;
+  }
+  // Units at `p` as a string, through the reused wide buffer.
+  wxString DecodeString(const unsigned char* p, size_t units);
   // Bytes still to come, or -1 when the stream cannot tell.
   wxFileOffset RemainingInput() const;
   // Fails (error 12) when the input is known to hold fewer than `bytes` bytes.
@@ -256,6 +297,24 @@ class wxSerialize {
   bool m_dataSkipped = false;
   wxFileOffset m_inLength = wxInvalidOffset;  // total length of a seekable input
   std::vector<unsigned char> m_scratch;       // reused payload buffer
+  std::wstring m_wide;                        // reused characters of decoded strings
+
+  // Memory input (m_in null in a read archive): the bytes, the read position,
+  // and whether a read ran past the end (what Eof() of a stream reports).
+  const unsigned char* m_data = nullptr;
+  size_t m_dataSize = 0;
+  size_t m_dataPos = 0;
+  bool m_dataEnded = false;
+
+  // Block output (m_out null in a write archive): the bytes not yet written
+  // out and where they go.
+  std::unique_ptr<unsigned char[]> m_block;
+  size_t m_blockSize = 0;
+  size_t m_blockCapacity = 0;
+  wxFile* m_outFile = nullptr;
+  std::vector<unsigned char>* m_outBytes = nullptr;
+  std::ostream* m_outStd = nullptr;
+  bool m_blockRefused = false;  // the target failed to take a block
 };
 
 // Colour record: 'b' whether the colour is valid, then 'c' red, green and

@@ -5,6 +5,7 @@
 #include "util/Serialize.h"
 
 #include <gtest/gtest.h>
+#include <wx/file.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/wfstream.h>
@@ -13,8 +14,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <limits>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -1030,4 +1033,290 @@ TEST(SerializeFile, ReadsAndWritesFileStreams) {
   EXPECT_TRUE(ar.IsOk());
   EXPECT_EQ(s, "file");
   EXPECT_EQ(i, 42);
+}
+
+// ---------------------------------------------------------------------------
+// Memory blocks, files and byte vectors
+
+namespace {
+
+// What a read archive says about itself, for comparing two of them.
+std::string State(wxSerialize& ar) {
+  return std::string(ar.IsOk() ? "ok" : "bad") + (ar.Eof() ? " eof" : "") + " code " +
+         std::to_string(ar.GetErrorCode()) + " status " + std::to_string(ar.GetStatus()) + " level " +
+         std::to_string(ar.GetLevel()) + (ar.IsDataSkipped() ? " skipped" : "") + " '" +
+         ar.GetErrMsg().utf8_string() + "'";
+}
+
+// Reads `data` with `script`, noting the state after each step: once over a
+// memory stream, once over the memory block itself.
+template <typename Script>
+void ExpectBlockReadsAsStream(const Bytes& data, Script script, const std::string& what) {
+  std::vector<std::string> fromStream, fromBlock;
+  {
+    wxMemoryInputStream in(data.data(), data.size());
+    wxSerialize ar(in);
+    fromStream.push_back(State(ar));
+    script(ar, fromStream);
+  }
+  {
+    wxSerialize ar(data.data(), data.size());
+    fromBlock.push_back(State(ar));
+    script(ar, fromBlock);
+  }
+  EXPECT_EQ(fromBlock, fromStream) << what;
+}
+
+// Every kind of item once, then two more reads past whatever ended the input.
+void ReadEverything(wxSerialize& ar, std::vector<std::string>& trace) {
+  Targets t;
+  const bool all = ReadMixed(ar, t);
+  trace.push_back(State(ar) + " all " + std::to_string(all) + " good " + std::to_string(t.good) + " s1 '" +
+                  t.s1.utf8_string() + "' record " + std::to_string(t.rec.GetDataLen()) + " list " +
+                  std::to_string(t.list.GetCount()));
+  for (int i = 0; i < 2; ++i) {
+    wxUint32 v = 7;
+    const bool ok = ar.ReadUint32(v);
+    trace.push_back(State(ar) + " read " + std::to_string(ok) + " value " + std::to_string(v));
+  }
+}
+
+// Bytes a vector archive holds for `fill` once the archive is gone.
+template <typename F>
+Bytes WrittenToVector(F fill) {
+  Bytes out;
+  {
+    wxSerialize ar(out);
+    EXPECT_TRUE(ar.IsOk());
+    fill(ar);
+  }
+  return out;
+}
+
+// Items large and small: strings and a record longer than the archive's
+// output block among short items, characters beyond the basic plane.
+void FillLarge(wxSerialize& a) {
+  wxMemoryBuffer big;
+  for (int i = 0; i < 3 * 1024 * 1024; ++i) big.AppendByte(static_cast<char>(i * 7));
+  const wxString smile = wxString::FromUTF8("\xF0\x9F\x98\x80");
+  for (int i = 0; i < 40000; ++i) {
+    a << i << wxString::Format("item %d", i) << (i % 3 == 0);
+    if (i % 5000 == 0) a << wxString('q', 700000) + smile;
+    if (i == 20000) a.WriteRecord(big);
+  }
+  wxArrayString list;
+  list.Add(smile);
+  list.Add(wxString());
+  a << list << 2.5;
+}
+
+}  // namespace
+
+TEST(SerializeMemory, BlockReadsAsTheStreamAtEveryCut) {
+  QuietLog quiet;
+  const Bytes fixture = loomtest::ReadBytes(loomtest::DataPath("archive/v1_mixed.bin"));
+  ASSERT_GT(fixture.size(), 100u);
+  for (size_t cut = 0; cut <= fixture.size(); ++cut)
+    ExpectBlockReadsAsStream(Bytes(fixture.begin(), fixture.begin() + cut), ReadEverything,
+                             "cut at " + std::to_string(cut));
+
+  // The whole fixture reads, with its values.
+  wxSerialize ar(fixture.data(), fixture.size());
+  Targets t;
+  ASSERT_TRUE(ReadMixed(ar, t)) << ar.GetErrMsg();
+  EXPECT_EQ(t.s1, wxString::FromUTF8("Gr\xC3\xBC\xC3\x9F"
+                                     "e, \xF0\x9F\x98\x80!"));
+  EXPECT_EQ(t.u64, 0x0123456789ABCDEFull);
+  EXPECT_EQ(t.d2, -2.5e-310);
+  EXPECT_EQ(t.rec.GetDataLen(), 256u);
+  EXPECT_EQ(t.colour, wxColour(10, 20, 30));
+  EXPECT_FALSE(ar.Eof());
+}
+
+TEST(SerializeMemory, BlockKeepsTheLimitsAndErrorsOfTheStream) {
+  QuietLog quiet;
+  const Bytes huge = {0xFF, 0xFF, 0xFF, 0xFF};
+  struct Case {
+    const char* what;
+    Bytes items;
+  };
+  const Case cases[] = {
+      {"huge string", Cat({{0x73}, huge, {0, 0x41}})},
+      {"huge list", Cat({{0x61}, huge, {0, 0x41}})},
+      {"list of a huge string", Cat({{0x61, 0, 0, 0, 2}, huge, {0, 0x41}})},
+      {"huge record", Cat({{0x72}, huge, {1, 2}})},
+      {"record cut short", {0x72, 0, 0, 0, 5, 1, 2}},
+      {"string cut short", {0x73, 0, 0, 0, 3, 0, 0x41}},
+      {"empty record, then nothing", {0x72, 0, 0, 0, 0}},
+      {"lone high surrogate", {0x73, 0, 0, 0, 2, 0xD8, 0x3D, 0, 0x41}},
+      {"huge skipped string", {0x3C, 0x73, 0xFF, 0xFF, 0xFF, 0xF0, 0, 0, 0x3E}},
+      {"huge skipped list", {0x3C, 0x61, 0xFF, 0xFF, 0xFF, 0xF0, 0, 0, 0x3E}},
+      {"huge skipped record", {0x3C, 0x72, 0xFF, 0xFF, 0xFF, 0xF0, 0, 0, 0x3E}},
+      {"skipped items", {0x3C, 0x69, 4, 0, 0, 0, 1, 0x73, 0, 0, 0, 1, 0, 0x62, 0x3C, 0x3E, 0x3E}},
+      {"leave where enter is due", {0x3E, 0x3C, 0x3E}},
+      {"unknown tag while skipping", {0x3C, 0x7A, 0x3E}},
+      {"bad int size", {0x69, 3, 0, 0, 0}},
+      {"bad int size while skipping", {0x3C, 0x49, 3, 0, 0, 0x3E}},
+  };
+  for (const Case& c : cases) {
+    const Bytes data = Cat({kHead, c.items});
+    // Every reader in turn over the same bytes, noting the state after each.
+    ExpectBlockReadsAsStream(
+        data,
+        [](wxSerialize& ar, std::vector<std::string>& trace) {
+          wxString s = "keep";
+          wxArrayString arr = Keep();
+          wxMemoryBuffer buf;
+          int i = 7;
+          trace.push_back(std::to_string(ar.ReadString(s)) + " " + s.utf8_string() + " " + State(ar));
+          trace.push_back(std::to_string(ar.ReadArrayString(arr)) + " " + std::to_string(arr.GetCount()) +
+                          " " + State(ar));
+          trace.push_back(std::to_string(ar.ReadRecord(buf)) + " " + std::to_string(buf.GetDataLen()) + " " +
+                          State(ar));
+          trace.push_back(std::to_string(ar.ReadInt(i)) + " " + std::to_string(i) + " " + State(ar));
+          trace.push_back(std::to_string(ar.EnterObject()) + " " + State(ar));
+          trace.push_back(std::to_string(ar.LeaveObject()) + " " + State(ar));
+          trace.push_back(std::to_string(ar.ReadInt(i)) + " " + State(ar));
+        },
+        c.what);
+    ExpectBlockReadsAsStream(
+        data,
+        [](wxSerialize& ar, std::vector<std::string>& trace) {
+          trace.push_back(std::to_string(ar.EnterObject()) + " " + State(ar));
+          trace.push_back(std::to_string(ar.LeaveObject()) + " " + State(ar));
+          wxMemoryBuffer buf;
+          trace.push_back(std::to_string(ar.ReadRecord(buf)) + " " + State(ar));
+        },
+        std::string(c.what) + ", as an object");
+  }
+
+  // The end of the input inside a payload, spelled out: the read fails and
+  // the next one records the end of the stream with status -1.
+  const Bytes cut = Cat({kHead, {0x6C, 0, 0}});
+  wxSerialize ar(cut.data(), cut.size());
+  wxUint32 v = 1;
+  EXPECT_FALSE(ar.ReadUint32(v));
+  EXPECT_EQ(v, 1u);
+  EXPECT_FALSE(ar.IsOk());
+  EXPECT_TRUE(ar.Eof());
+  EXPECT_EQ(ar.GetErrorCode(), -1);
+  EXPECT_FALSE(ar.ReadUint32(v));
+  EXPECT_EQ(ar.GetErrorCode(), wxSerialize::kErrEndOfStream);
+  EXPECT_EQ(ar.GetStatus(), -1);
+
+  // A huge count fails before anything is allocated.
+  const Bytes hugeString = Cat({kHead, {0x73}, huge});
+  wxSerialize big(hugeString.data(), hugeString.size());
+  wxString s = "keep";
+  EXPECT_FALSE(big.ReadString(s));
+  EXPECT_EQ(s, "keep");
+  EXPECT_EQ(big.GetErrorCode(), wxSerialize::kErrCountTooLarge);
+
+  // No bytes at all, and no block at all: no header.
+  wxSerialize none(nullptr, 0);
+  EXPECT_EQ(none.GetErrorCode(), wxSerialize::kErrNoHeader);
+}
+
+TEST(SerializeMemory, FileAndVectorArchivesWriteTheStreamBytes) {
+  const Bytes streamLarge = Written(FillLarge);
+  ASSERT_GT(streamLarge.size(), 8u * 1024 * 1024);
+
+  // A vector archive holds nothing of a small archive before its Flush().
+  Bytes early;
+  {
+    wxSerialize ar(early, 1, wxEmptyString);
+    ar << 5;
+    EXPECT_TRUE(early.empty());
+    EXPECT_TRUE(ar.Flush());
+    EXPECT_EQ(Hex(early), Hex(Cat({kHead, {0x69, 4, 0, 0, 0, 5}})));
+    ar << 6;
+  }
+  EXPECT_EQ(early.size(), 8u + 12u);
+
+  // After an error nothing more is written, and what came before stays, as
+  // on a stream.
+  Bytes stopped;
+  {
+    QuietLog quiet;
+    wxSerialize ar(stopped);
+    ar << 5;
+    EXPECT_FALSE(ar.LeaveObject());
+    EXPECT_FALSE(ar.WriteInt(6));
+    EXPECT_FALSE(ar.Flush());
+  }
+  EXPECT_EQ(Hex(stopped), Hex(Cat({kHead, {0x69, 4, 0, 0, 0, 5}})));
+
+  // The same items written to a vector and to a file read back as the
+  // stream archive wrote them.
+  EXPECT_EQ(WrittenToVector(FillLarge), streamLarge);
+  loomtest::TempDir dir;
+  const wxString path = dir.File("large.bin");
+  {
+    wxFile file(path, wxFile::write);
+    wxSerialize ar(file);
+    FillLarge(ar);
+    EXPECT_TRUE(ar.Flush());
+    EXPECT_TRUE(ar.IsOk());
+  }
+  EXPECT_EQ(loomtest::ReadBytes(path), streamLarge);
+  std::ostringstream standard;
+  {
+    wxSerialize ar(standard);
+    FillLarge(ar);
+    EXPECT_TRUE(ar.Flush());
+  }
+  const std::string text = standard.str();
+  EXPECT_EQ(Bytes(text.begin(), text.end()), streamLarge);
+
+  // Header and version of another writer, and the fixture's items.
+  Bytes other;
+  { wxSerialize ar(other, 0x01020304, "Hi"); }
+  wxMemoryOutputStream otherStream;
+  { wxSerialize ar(otherStream, 0x01020304, "Hi"); }
+  EXPECT_EQ(Hex(other), Hex(StreamBytes(otherStream)));
+  wxSerialize back(streamLarge.data(), streamLarge.size());
+  int i = -1;
+  wxString s;
+  EXPECT_TRUE(back.ReadInt(i) && back.ReadString(s));
+  EXPECT_EQ(s, "item 0");
+}
+
+TEST(SerializeMemory, BlockArchivesReportBytesTheTargetRefuses) {
+  QuietLog quiet;
+  {
+    // A full disk: the error shows at the latest in Flush().
+    wxFile full("/dev/full", wxFile::write_append);
+    ASSERT_TRUE(full.IsOpened());
+    wxSerialize ar(full);
+    ar << wxString('x', 100);
+    EXPECT_FALSE(ar.Flush());
+    EXPECT_FALSE(ar.IsOk());
+    EXPECT_EQ(ar.GetErrorCode(), wxSerialize::kErrBadOutputStream);
+    EXPECT_FALSE(ar.WriteInt(1));
+  }
+  {
+    // More than a block fails on the way, before Flush().
+    wxFile full("/dev/full", wxFile::write_append);
+    wxSerialize ar(full);
+    for (int i = 0; i < 300000 && ar.IsOk(); ++i) ar << i;
+    EXPECT_FALSE(ar.IsOk());
+    EXPECT_EQ(ar.GetErrorCode(), wxSerialize::kErrBadOutputStream);
+  }
+  {
+    std::ofstream full("/dev/full", std::ios::binary);
+    ASSERT_TRUE(full.good());
+    wxSerialize ar(full);
+    ar << wxString('x', 100);
+    EXPECT_FALSE(ar.Flush());
+    EXPECT_EQ(ar.GetErrorCode(), wxSerialize::kErrBadOutputStream);
+  }
+  {
+    wxFile closed;
+    wxSerialize ar(closed);
+    EXPECT_FALSE(ar.IsOk());
+    EXPECT_EQ(ar.GetErrorCode(), wxSerialize::kErrBadOutputStream);
+    std::ostream unusable(nullptr);
+    wxSerialize onStd(unusable);
+    EXPECT_EQ(onStd.GetErrorCode(), wxSerialize::kErrBadOutputStream);
+  }
 }

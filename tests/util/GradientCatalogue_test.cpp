@@ -319,7 +319,8 @@ TEST(GradientCatalogue, NamesWithUnstorableCharactersStayWritable) {
     SCOPED_TRACE(mesh);
     std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><gradient_styles>";
     for (const Case& c : cases)
-      text += std::string("<gradient name=\"") + c.written + "\"><color value=\"#FF0000\" position=\"0.5\"/></gradient>";
+      text += std::string("<gradient name=\"") + c.written +
+              "\"><color value=\"#FF0000\" position=\"0.5\"/></gradient>";
     text += "</gradient_styles>";
     loomtest::TempDir dir;
     const wxString path = dir.File("names.dat");

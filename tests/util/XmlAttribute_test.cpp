@@ -133,9 +133,9 @@ TEST(XmlAttribute, ManyAttributesFollowTheSameRule) {
   std::vector<std::pair<wxString, wxString>> pairs;
   for (int i = 0; i < 40; ++i) pairs.push_back({wxString::Format("n%d", i), wxString::Format("%d", i)});
   const std::vector<std::pair<wxString, wxString>> repeats = {
-      {"N3", "upper"},     {"n39", "again"},        {"", "empty"},      {"", "empty again"},
-      {"Mixed", "m1"},     {"mIXED", "m2"},         {"n0", "first"},    {L"\u00c4rger", "a1"},
-      {L"\u00c4RGER", "a2"}, {"n40", "new"},         {"N40", "new again"}};
+      {"N3", "upper"},       {"n39", "again"}, {"", "empty"},       {"", "empty again"},
+      {"Mixed", "m1"},       {"mIXED", "m2"},  {"n0", "first"},     {L"\u00c4rger", "a1"},
+      {L"\u00c4RGER", "a2"}, {"n40", "new"},   {"N40", "new again"}};
   pairs.insert(pairs.end(), repeats.begin(), repeats.end());
   // One tag before the threshold and one beyond it, in two halves: the second
   // half parsed into an element that already holds the first.

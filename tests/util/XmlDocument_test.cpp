@@ -153,8 +153,8 @@ TEST(XmlParse, NestingDepthIsBounded) {
     int depth;             // level of the innermost element
     const wchar_t* inner;  // the innermost element
   } cases[] = {
-      {kXmlMaxDepth, L"<a>x</a>"},     {kXmlMaxDepth, L"<b/>"}, {kXmlMaxDepth + 1, L"<a>x</a>"},
-      {kXmlMaxDepth + 1, L"<b/>"},     {8000, L"<a>x</a>"},     {250000, L"<a>x</a>"},
+      {kXmlMaxDepth, L"<a>x</a>"}, {kXmlMaxDepth, L"<b/>"}, {kXmlMaxDepth + 1, L"<a>x</a>"},
+      {kXmlMaxDepth + 1, L"<b/>"}, {8000, L"<a>x</a>"},     {250000, L"<a>x</a>"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Utf8(wxString::Format("%d %ls", c.depth, c.inner)));

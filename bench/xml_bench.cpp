@@ -1,7 +1,8 @@
 // XML throughput on one generated ~8 MB catalogue, in bytes of its UTF-8
 // text per second: the document model's parser (from a wide string, and from
 // UTF-8 bytes including the conversion), the writer, and expat on the same
-// bytes, once only tokenizing and once building the same element tree.
+// bytes, once only tokenizing and once building the same element tree. Also
+// the parser on one tag with tens of thousands of attributes.
 
 #include "util/XmlDocument.h"
 
@@ -82,6 +83,25 @@ void BM_XmlWrite(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes);
 }
 BENCHMARK(BM_XmlWrite)->Unit(benchmark::kMillisecond);
+
+// One element whose start tag holds the given number of attributes, every
+// tenth name repeated in upper case (a replacement, not a new attribute).
+void BM_XmlParseManyAttributes(benchmark::State& state) {
+  wxInitializer init;
+  const int count = static_cast<int>(state.range(0));
+  wxString text = "<r><e ";
+  for (int i = 0; i < count; ++i) {
+    text += (i % 10 == 9 ? wxString::Format("A%d=\"x\" ", i - 9) : wxString::Format("a%d=\"%d\" ", i, i));
+  }
+  text += "/></r>";
+  for (auto _ : state) {
+    CXmlDocument doc;
+    doc.Parse(text);
+    benchmark::DoNotOptimize(doc.m_root.m_children[0]->m_attrNames.size());
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * count);
+}
+BENCHMARK(BM_XmlParseManyAttributes)->Arg(40000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 #ifdef LOOM_HAVE_EXPAT
 

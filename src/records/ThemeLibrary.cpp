@@ -46,8 +46,15 @@ size_t CThemeLibrary::ReadDocument(CXmlDocument& document, std::vector<CTheme>& 
     if (!e || !e->m_name.IsSameAs("theme", false)) continue;
     if (added >= kMaxThemes) break;
     CTheme theme;
-    theme.SetName(e->GetAttributeDecoded("name"));
+    theme.SetName(CXmlDocument::ReplaceUnstorable(e->GetAttributeDecoded("name")));
     theme.LoadFromXml(document, e);
+    // Texts whose references decode to characters XML cannot hold would make
+    // the library unwritable: they read with a space in their place.
+    for (int slot = 0; slot < kThemeNamedParts; ++slot) {
+      CThemePart& p = theme.GetPart(slot);
+      for (wxString* text : {&p.m_backgroundImage, &p.m_gradientName, &p.m_texture, &p.m_backgroundSize})
+        *text = CXmlDocument::ReplaceUnstorable(*text);
+    }
     themes.push_back(theme);
     ++added;
   }

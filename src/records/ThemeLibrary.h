@@ -43,7 +43,9 @@ class CThemeLibrary {
   // Appends the themes of a parsed library document to `themes`, in file
   // order: every child of the root named "theme" in any case becomes a
   // default theme named by its "name" attribute and filled by
-  // CTheme::LoadFromXml. Returns the number appended.
+  // CTheme::LoadFromXml. Characters XML cannot hold in the name and the
+  // parts' texts become spaces (CXmlDocument::ReplaceUnstorable), so the
+  // themes can always be written back. Returns the number appended.
   static size_t ReadDocument(CXmlDocument& document, std::vector<CTheme>& themes);
   // Loads the file and appends its themes. False (with the reason in `why`)
   // when there is no such file; a file that is damaged still yields the

@@ -182,10 +182,11 @@ int ReadGradientCatalogue(CXmlDocument& doc, bool mesh, std::vector<CGradientCol
   int dropped = 0;
   for (CXmlElement* element : doc.m_root.m_children) {
     if (!element || element->m_name != kGradientName) continue;
+    if (list.size() >= kMaxCatalogueGradients) break;
     CGradientColor g;
     g.m_mesh = mesh;
     if (const wxString* name = FindAttribute(*element, "name"))
-      g.m_name = CXmlDocument::DecodeEntities(*name);
+      g.m_name = CXmlDocument::ReplaceUnstorable(CXmlDocument::DecodeEntities(*name));
     for (CXmlElement* stop : element->m_children) {
       if (!stop || stop->m_name != kColorName) continue;
       if (g.StopCount() >= CGradientColor::kMaxStops) {
@@ -232,6 +233,13 @@ bool ReadGradientCatalogueFile(const wxString& path, bool mesh, std::vector<CGra
   if (problem.empty() && dropped > 0)
     problem = wxString::Format("%d colour stops beyond %d in one gradient were left out", dropped,
                                CGradientColor::kMaxStops);
+  if (problem.empty() && list.size() >= kMaxCatalogueGradients) {
+    const size_t all = std::count_if(doc.m_root.m_children.begin(), doc.m_root.m_children.end(),
+                                     [](const CXmlElement* e) { return e && e->m_name == kGradientName; });
+    if (all > list.size())
+      problem = wxString::Format("%zu gradients beyond %zu were left out", all - list.size(),
+                                 kMaxCatalogueGradients);
+  }
   if (problem.empty()) return true;
   wxLogTrace("lw-gradients", "%s: %s", path, problem);
   if (reason)

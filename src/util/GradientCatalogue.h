@@ -14,9 +14,14 @@
 
 #include <wx/string.h>
 
+#include <cstddef>
 #include <vector>
 
 class CXmlDocument;
+
+// More "gradient" elements than this in one file are ignored, so a damaged or
+// hostile file cannot grow the list without bound.
+inline constexpr size_t kMaxCatalogueGradients = 10000;
 
 // "gradients-mesh.dat" or "gradients.dat".
 wxString GradientCatalogueFileName(bool mesh);
@@ -32,9 +37,12 @@ CGradientColor DefaultCatalogueGradient(bool mesh);
 void BuildGradientCatalogue(CXmlDocument& doc, const std::vector<CGradientColor>& list, bool mesh);
 
 // Replaces the list with the records of a loaded document: every "gradient"
-// child of the root in order (deeper ones and other names are skipped), its
-// "color" children as stops (at most CGradientColor::kMaxStops; further ones
-// are dropped). The mesh flag of each record is `mesh`. Adds no default.
+// child of the root in order (deeper ones and other names are skipped; those
+// beyond kMaxCatalogueGradients are ignored), its "color" children as stops
+// (at most CGradientColor::kMaxStops; further ones are dropped). A name has
+// its references decoded and every character XML cannot hold replaced by a
+// space (CXmlDocument::ReplaceUnstorable), so the list can always be written
+// back. The mesh flag of each record is `mesh`. Adds no default.
 // Returns the number of "color" elements dropped beyond a record's capacity.
 int ReadGradientCatalogue(CXmlDocument& doc, bool mesh, std::vector<CGradientColor>& list);
 

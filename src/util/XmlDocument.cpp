@@ -16,6 +16,8 @@
 #include <climits>
 #include <cstdlib>
 #include <random>
+#include <string>
+#include <unordered_map>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -209,6 +211,62 @@ void StoreAttribute(CXmlElement& element, const wxString& name, const wxString& 
   element.m_attrValues.Add(value);
 }
 
+// Up to this many attributes an element's names are compared one by one;
+// parsing a tag with more looks them up in a hash index instead, so that one
+// tag with a great many attributes reads in linear time.
+constexpr size_t kAttributeIndexFrom = 16;
+
+// The name with every character lowered as IsSameAs(name, false) lowers it
+// (character by character), so that names matching without regard to case
+// have the same key.
+std::wstring CaseFoldedName(const wxString& name) {
+  std::wstring key = name.ToStdWstring();
+  for (wchar_t& c : key) c = static_cast<wchar_t>(wxTolower(c));
+  return key;
+}
+
+// StoreAttribute for many attributes: the index maps each folded name to the
+// first attribute that has it, and is built from the element's names on first
+// use. Gives the same result as StoreAttribute.
+class CAttributeIndex {
+ public:
+  explicit CAttributeIndex(CXmlElement& element) : m_element(element) {}
+
+  void Store(const wxString& name, const wxString& value) {
+    if (!m_built && m_element.m_attrNames.size() < kAttributeIndexFrom) {
+      StoreAttribute(m_element, name, value);
+      return;
+    }
+    if (!m_built) {
+      m_built = true;
+      m_first.reserve(m_element.m_attrNames.size() * 2);
+      for (size_t i = 0; i < m_element.m_attrNames.size(); ++i)
+        m_first.emplace(CaseFoldedName(m_element.m_attrNames[i]), i);  // keeps the first of equal names
+    }
+    auto [it, added] = m_first.emplace(CaseFoldedName(name), m_element.m_attrNames.size());
+    if (!added && it->second < m_element.m_attrNames.size() &&
+        m_element.m_attrNames[it->second].IsSameAs(name, false)) {
+      if (it->second < m_element.m_attrValues.size()) m_element.m_attrValues[it->second] = value;
+      return;
+    }
+    if (!added) {
+      // Folded alike but not the same to IsSameAs: keep its exact rule.
+      StoreAttribute(m_element, name, value);
+      return;
+    }
+    // wxArrayString grows by a bounded step; doubling keeps appending linear.
+    for (wxArrayString* list : {&m_element.m_attrNames, &m_element.m_attrValues})
+      if (list->size() == list->capacity()) list->reserve(2 * list->size());
+    m_element.m_attrNames.Add(name);
+    m_element.m_attrValues.Add(value);
+  }
+
+ private:
+  CXmlElement& m_element;
+  bool m_built = false;
+  std::unordered_map<std::wstring, size_t> m_first;
+};
+
 }  // namespace
 
 void CXmlElement::SetAttribute(const wxString& name, const wxString& value) {
@@ -219,6 +277,7 @@ void CXmlElement::SetAttribute(const wxString& name, const wxString& value) {
 
 void CXmlElement::ParseAttributes(const wxString& text) {
   if (text.empty()) return;
+  CAttributeIndex index(*this);
   const size_t n = text.length();
   size_t pos = 0;
   while (pos < n) {
@@ -240,7 +299,7 @@ void CXmlElement::ParseAttributes(const wxString& text) {
         pos = close + 1;
       }
     }
-    StoreAttribute(*this, name, value);  // parsed text is already in escaped form
+    index.Store(name, value);  // parsed text is already in escaped form
     if (last) break;
   }
 }
@@ -396,6 +455,18 @@ wxString CXmlDocument::DecodeEntities(const wxString& text) {
   return EntityParser().Parse(text);
 }
 
+wxString CXmlDocument::ReplaceUnstorable(const wxString& text) {
+  auto unstorable = [](wxUint32 code) {
+    if (code < 0x20) return code != '\t' && code != '\n' && code != '\r';
+    return (code >= 0xD800 && code <= 0xDFFF) || code == 0xFFFE || code == 0xFFFF || code > 0x10FFFF;
+  };
+  wxString out = text;
+  const size_t n = out.length();
+  for (size_t i = 0; i < n; ++i)
+    if (unstorable(out[i].GetValue())) out[i] = ' ';
+  return out;
+}
+
 // ---------------------------------------------------------------------------
 // Parsing
 
@@ -452,6 +523,7 @@ void CXmlDocument::ParseText(const wxString& text) {
   size_t w = 0, e = 0;
   bool inTag = false;
   CXmlElement* cur = &m_root;
+  int level = 1;  // of `cur`; the root is level 1
 
   // Diagnostics only: they never change the tree.
   bool tagStarted = false;  // a "<" was seen whose ">" has not come yet
@@ -555,6 +627,16 @@ void CXmlDocument::ParseText(const wxString& text) {
           if (openCount == 0 && cur == &m_root)
             problem(wxString::Format(
                 _("Element <%s> at character %zu stands after the end of the root element."), name, p));
+          if (level >= kXmlMaxDepth) {
+            // Reading on would let a hostile text build a tree too deep to
+            // write back in any reasonable size: stop with what came before.
+            m_parseError = wxString::Format(
+                _("Element <%s> at character %zu is nested deeper than %d levels; the text after it was "
+                  "not read."),
+                name, p, kXmlMaxDepth);
+            m_current = cur;
+            return;
+          }
           CXmlElement* el = new CXmlElement;
           el->m_name = name;
           if (hasBlank) {
@@ -568,6 +650,7 @@ void CXmlDocument::ParseText(const wxString& text) {
             if (cur->m_parent) cur = cur->m_parent;
           } else {
             ++openCount;
+            ++level;
           }
         }
       } else if (kind == 1) {
@@ -579,7 +662,10 @@ void CXmlDocument::ParseText(const wxString& text) {
           problem(wxString::Format(_("Closing tag </%s> at character %zu does not match <%s>."), closing, p,
                                    cur->m_name));
         if (openCount > 0) --openCount;
-        if (cur->m_parent) cur = cur->m_parent;
+        if (cur->m_parent) {
+          cur = cur->m_parent;
+          --level;
+        }
       }
       w = e = p + 1;
       inTag = false;

@@ -29,6 +29,12 @@
 
 class CXmlDocument;
 
+// The parser reads elements nested at most this deep (the root is level 1).
+// A deeper element ends the reading with a parse error: the tree keeps what
+// came before it, and a hostile text cannot build a tree whose written form
+// (one TAB per level on every line) grows with the square of its depth.
+inline constexpr int kXmlMaxDepth = 512;
+
 // One element of the tree. Its fields are public: callers read names, values,
 // children and attributes directly and set the empty-element flag.
 class CXmlElement : public wxObject {
@@ -124,7 +130,8 @@ class CXmlDocument {
   // Deletes the tree; the root loses its name, value and attributes.
   void Clear();
   // Parses the text into the tree (forgiving; always true). GetParseError
-  // then tells whether the text looked complete and well nested.
+  // then tells whether the text looked complete and well nested. Reading
+  // stops at an element nested deeper than kXmlMaxDepth.
   bool Parse(const wxString& text);
   // False when the file does not exist. Otherwise reads it (encoding from its
   // byte-order mark or detected), removes LF, CR and TAB, parses, and returns
@@ -133,7 +140,8 @@ class CXmlDocument {
   bool LoadFile(const wxString& path);
   // Empty after a text or file that parsed cleanly; otherwise why it did not
   // (unreadable file, no element, cut inside a tag, comment or CDATA section,
-  // elements left open, mismatched closing tag). The tree is built anyway.
+  // elements left open, mismatched closing tag, nested too deep). The tree is
+  // built anyway, from the text read.
   const wxString& GetParseError() const { return m_parseError; }
 
   // The declaration line and the tree as indented text (CR LF line ends).
@@ -181,6 +189,12 @@ class CXmlDocument {
   static wxString Escape(const wxString& text, bool quote);
   // Named HTML entities and numeric references decoded; unknown ones kept.
   static wxString DecodeEntities(const wxString& text);
+  // The text with every character XML 1.0 cannot hold, not even as a
+  // reference, replaced by a space: the controls below 32 other than TAB, LF
+  // and CR, the surrogate codes, U+FFFE, U+FFFF and codes above U+10FFFF.
+  // Readers of data files pass decoded names through it, so a file whose
+  // references decode to such characters still saves as well-formed XML.
+  static wxString ReplaceUnstorable(const wxString& text);
   // Classifies one tag "<...>": -1 declaration/comment/empty, 0 opening,
   // 1 closing, 2 self-closing, 3 "br"; tagText receives the tag's text.
   static int GetTagType(const wxString& tag, wxString& tagText);

@@ -398,6 +398,50 @@ TEST(ThemeLibrary, ThemeCountIsBounded) {
   EXPECT_EQ(ReadText(text).size(), CThemeLibrary::kMaxThemes);
 }
 
+// A name or part text whose references (or raw characters) are characters
+// XML cannot hold reads with a space in their place, so the library saves as
+// well-formed XML and reads back the same; TAB, CR and LF are kept.
+TEST(ThemeLibrary, UnstorableCharactersReadAsSpaces) {
+  const std::string text =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><themes>"
+      "<theme name=\"A&#1;B&#xFFFE;\" radius=\"3\">"
+      "<item name=\"content\" background-image=\"i&#x1F;.png\" gradient-theme=\"g&#xD800;\" "
+      "texture=\"t&#xFFFF;\" background-size=\"raw\x02\"/></theme>"
+      "<theme name=\"tab&#9;kept &#233;\"/></themes>";
+  TempDir dir;
+  const wxString path = dir.File("themes-v2.dat");
+  ASSERT_TRUE(loomtest::WriteText(path, text));
+  std::vector<CTheme> themes;
+  wxString why;
+  ASSERT_TRUE(CThemeLibrary::ReadFile(path, themes, &why));
+  EXPECT_TRUE(why.empty()) << why;
+  ASSERT_EQ(themes.size(), 2u);
+  EXPECT_EQ(themes[0].GetName(), "A B ");
+  const CThemePart& p = themes[0].GetPart(kThemeContent);
+  EXPECT_EQ(p.m_backgroundImage, "i .png");
+  EXPECT_EQ(p.m_gradientName, "g ");
+  EXPECT_EQ(p.m_texture, "t ");
+  EXPECT_EQ(p.m_backgroundSize, "raw ");
+  EXPECT_EQ(themes[1].GetName(), L"tab\tkept \u00e9");
+
+  ASSERT_TRUE(CThemeLibrary::SaveManagerThemes(dir.Path(), themes));
+  if (loomtest::HaveTool("xmllint")) {
+    std::string lint;
+    EXPECT_EQ(loomtest::RunCommand("xmllint --noout '" + Utf8(path) + "' 2>&1", &lint), 0) << lint;
+  }
+  std::vector<CTheme> back;
+  ASSERT_TRUE(CThemeLibrary::ReadFile(path, back, &why));
+  EXPECT_TRUE(why.empty()) << why;
+  ASSERT_EQ(back.size(), themes.size());
+  for (size_t i = 0; i < themes.size(); ++i) EXPECT_EQ(back[i].GetName(), themes[i].GetName());
+  const CThemePart& q = back[0].GetPart(kThemeContent);
+  EXPECT_EQ(q.m_backgroundImage, p.m_backgroundImage);
+  EXPECT_EQ(q.m_gradientName, p.m_gradientName);
+  EXPECT_EQ(q.m_texture, p.m_texture);
+  EXPECT_EQ(q.m_backgroundSize, p.m_backgroundSize);
+  LOOM_REQUIRE_TOOL("xmllint");
+}
+
 TEST(ThemeLibrary, WriteFailureLeavesTheOldFile) {
   TempDir dir;
   // A folder in the way of the file: the save is refused, nothing changes.

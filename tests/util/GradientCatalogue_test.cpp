@@ -279,6 +279,72 @@ TEST(GradientCatalogue, WrittenFilesAreWellFormedXmlWithTheNames) {
   EXPECT_EQ(back[1].m_name, second.m_name);
 }
 
+// More gradients than kMaxCatalogueGradients: the first ones are read, the
+// rest are left out with a reason.
+TEST(GradientCatalogue, GradientCountIsBounded) {
+  std::string text = "<gradient_styles>";
+  for (size_t i = 0; i < kMaxCatalogueGradients + 5; ++i)
+    text += "<gradient name=\"g" + std::to_string(i) + "\"><color value=\"#102030\"/></gradient>";
+  text += "</gradient_styles>";
+  loomtest::TempDir dir;
+  const wxString path = dir.File("many.dat");
+  ASSERT_TRUE(loomtest::WriteText(path, text));
+  bool clean = true;
+  wxString why;
+  const std::vector<CGradientColor> list = Read(path, false, &clean, &why);
+  ASSERT_EQ(list.size(), kMaxCatalogueGradients);
+  EXPECT_EQ(list.back().m_name, wxString::Format("g%zu", kMaxCatalogueGradients - 1));
+  EXPECT_FALSE(clean);
+  EXPECT_TRUE(why.Contains("5 gradients beyond 10000 were left out")) << why;
+}
+
+// Names whose references (or raw characters) are characters XML cannot hold
+// read with a space in their place, so the catalogue saves as well-formed
+// XML and reads back the same; TAB, CR and LF are kept.
+TEST(GradientCatalogue, NamesWithUnstorableCharactersStayWritable) {
+  struct Case {
+    const char* written;  // the name attribute as the file holds it
+    const wchar_t* read;
+  } cases[] = {
+      {"A&#1;B", L"A B"},
+      {"&#xFFFE;x&#xffff;", L" x "},
+      {"&#x1F;&#27;", L"  "},
+      {"s&#xD800;&#xDFFF;", L"s  "},
+      {"n&#0;&#x110000;", L"n&#0; "},  // "&#0;" is no reference: it reads as text
+      {"raw\x02\x7f", L"raw \x7f"},
+      {"keep&#9;tab&#10;", L"keep\ttab\n"},
+      {"fine &#233; &amp;", L"fine \u00e9 &"},
+  };
+  for (bool mesh : {false, true}) {
+    SCOPED_TRACE(mesh);
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><gradient_styles>";
+    for (const Case& c : cases)
+      text += std::string("<gradient name=\"") + c.written +
+              "\"><color value=\"#FF0000\" position=\"0.5\"/></gradient>";
+    text += "</gradient_styles>";
+    loomtest::TempDir dir;
+    const wxString path = dir.File("names.dat");
+    ASSERT_TRUE(loomtest::WriteText(path, text));
+    bool clean = false;
+    wxString why;
+    const std::vector<CGradientColor> list = Read(path, mesh, &clean, &why);
+    EXPECT_TRUE(clean) << why;
+    ASSERT_EQ(list.size(), std::size(cases));
+    for (size_t i = 0; i < list.size(); ++i) EXPECT_EQ(list[i].m_name, cases[i].read) << cases[i].written;
+
+    const wxString saved = dir.File("saved.dat");
+    ASSERT_TRUE(WriteGradientCatalogueFile(saved, list, mesh, &why)) << why;
+    if (loomtest::HaveTool("xmllint")) {
+      std::string lint;
+      EXPECT_EQ(loomtest::RunCommand("xmllint --noout '" + saved.utf8_string() + "' 2>&1", &lint), 0) << lint;
+    }
+    const std::vector<CGradientColor> back = Read(saved, mesh, &clean, &why);
+    EXPECT_TRUE(clean) << why;
+    EXPECT_EQ(Describe(back), Describe(list));
+  }
+  LOOM_REQUIRE_TOOL("xmllint");
+}
+
 class GradientLoadTest : public ::testing::Test {
  protected:
   void SetUp() override {

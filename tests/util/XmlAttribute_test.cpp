@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/TestHelpers.h"
@@ -122,4 +123,64 @@ TEST(XmlAttribute, RawTextKeptUntilWritten) {
   EXPECT_EQ(link->m_attributes, raw);
   EXPECT_EQ(Names(*link), (std::vector<wxString>{"href", "w"}));
   EXPECT_EQ(StartTag(doc), "<link href=\"old&amp;x\" w=\"1\" />");
+}
+
+// A tag with many attributes keeps the rule of a short one: a name met again
+// in any case replaces the value of the first and keeps its spelling and
+// place. The expected list comes from comparing each name with every earlier
+// one, as the rule says.
+TEST(XmlAttribute, ManyAttributesFollowTheSameRule) {
+  std::vector<std::pair<wxString, wxString>> pairs;
+  for (int i = 0; i < 40; ++i) pairs.push_back({wxString::Format("n%d", i), wxString::Format("%d", i)});
+  const std::vector<std::pair<wxString, wxString>> repeats = {
+      {"N3", "upper"},       {"n39", "again"}, {"", "empty"},       {"", "empty again"},
+      {"Mixed", "m1"},       {"mIXED", "m2"},  {"n0", "first"},     {L"\u00c4rger", "a1"},
+      {L"\u00c4RGER", "a2"}, {"n40", "new"},   {"N40", "new again"}};
+  pairs.insert(pairs.end(), repeats.begin(), repeats.end());
+  // One tag before the threshold and one beyond it, in two halves: the second
+  // half parsed into an element that already holds the first.
+  for (size_t count : {size_t(8), pairs.size()}) {
+    SCOPED_TRACE(count);
+    wxString first, second;
+    std::vector<wxString> names, values;
+    for (size_t i = 0; i < count; ++i) {
+      const wxString text = pairs[i].first + "=\"" + pairs[i].second + "\" ";
+      (i < count / 2 ? first : second) += text;
+      size_t at = 0;
+      while (at < names.size() && !names[at].IsSameAs(pairs[i].first, false)) ++at;
+      if (at == names.size()) {
+        names.push_back(pairs[i].first);
+        values.push_back(pairs[i].second);
+      } else {
+        values[at] = pairs[i].second;
+      }
+    }
+    CXmlElement e;
+    e.ParseAttributes(first);
+    e.ParseAttributes(second);
+    EXPECT_EQ(Names(e), names);
+    EXPECT_EQ(std::vector<wxString>(e.m_attrValues.begin(), e.m_attrValues.end()), values);
+  }
+}
+
+// One tag with 200,000 attributes (several names repeated in other cases) is
+// read whole; its speed is measured in bench/xml_bench.cpp.
+TEST(XmlAttribute, TagWithTwoHundredThousandAttributesIsRead) {
+  constexpr int kCount = 200000;
+  wxString text = "<r ";
+  text.reserve(kCount * 16);
+  for (int i = 0; i < kCount; ++i) text += wxString::Format("a%d=\"%d\" ", i, i);
+  text += "A7=\"seven\" A199999=\"last\" b=\"new\" /><next x=\"1\"/>";
+  CXmlDocument doc;
+  doc.Parse("<root>" + text + "</root>");
+  EXPECT_TRUE(doc.GetParseError().empty()) << doc.GetParseError();
+  ASSERT_EQ(doc.m_root.GetChildCount(), 2u);
+  const CXmlElement& r = *doc.m_root.GetChild(0);
+  ASSERT_EQ(r.GetAttributeCount(), size_t(kCount) + 1);
+  EXPECT_EQ(r.m_attrNames[7], "a7");
+  EXPECT_EQ(r.m_attrValues[7], "seven");
+  EXPECT_EQ(r.m_attrValues[kCount - 1], "last");
+  EXPECT_EQ(r.m_attrValues[12345], "12345");
+  EXPECT_EQ(r.m_attrNames.Last(), "b");
+  EXPECT_EQ(doc.m_root.GetChild(1)->GetAttribute("x"), "1");
 }

@@ -145,47 +145,93 @@ TEST(XmlParse, ReportsWhyATextIsIncomplete) {
   }
 }
 
-// A deeply nested text is parsed, searched and freed without recursion.
-TEST(XmlParse, DeepNestingDoesNotExhaustTheStack) {
-  constexpr int kDepth = 250000;
-  wxString text;
-  text.reserve(kDepth * 8);
-  for (int i = 0; i < kDepth; ++i) text += "<a>";
-  text += "x";
-  for (int i = 0; i < kDepth; ++i) text += "</a>";
-  auto doc = std::make_unique<CXmlDocument>();
-  doc->Parse(text);
-  EXPECT_TRUE(doc->GetParseError().empty());
-  CXmlElement* e = &doc->m_root;
-  int depth = 0;
-  while (!e->m_children.empty()) {
-    e = e->m_children[0];
-    ++depth;
+// Nesting is read up to kXmlMaxDepth levels (the root is level 1). A deeper
+// element ends the reading with a reason, keeping what came before it, so a
+// hostile 8,000-level text cannot write back as millions of TABs.
+TEST(XmlParse, NestingDepthIsBounded) {
+  struct Case {
+    int depth;             // level of the innermost element
+    const wchar_t* inner;  // the innermost element
+  } cases[] = {
+      {kXmlMaxDepth, L"<a>x</a>"}, {kXmlMaxDepth, L"<b/>"}, {kXmlMaxDepth + 1, L"<a>x</a>"},
+      {kXmlMaxDepth + 1, L"<b/>"}, {8000, L"<a>x</a>"},     {250000, L"<a>x</a>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Utf8(wxString::Format("%d %ls", c.depth, c.inner)));
+    wxString text = "<a><keep/>";
+    text.reserve(c.depth * 8);
+    for (int i = 2; i < c.depth; ++i) text += "<a>";
+    text += c.inner;
+    for (int i = 2; i < c.depth; ++i) text += "</a>";
+    text += "<after/></a>";
+    CXmlDocument doc;
+    doc.Parse(text);
+    int levels = 1;
+    CXmlElement* e = &doc.m_root;
+    for (CXmlElement* a; (a = CXmlDocument::FindChild(e, "a")) != nullptr; ++levels) e = a;
+    if (c.depth <= kXmlMaxDepth) {
+      EXPECT_TRUE(doc.GetParseError().empty()) << Utf8(doc.GetParseError());
+      EXPECT_EQ(levels + (e->m_children.empty() ? 0 : 1), kXmlMaxDepth);
+      EXPECT_EQ(doc.m_root.m_children.back()->m_name, "after");
+      continue;
+    }
+    EXPECT_NE(Utf8(doc.GetParseError()).find("nested deeper than 512 levels"), std::string::npos)
+        << Utf8(doc.GetParseError());
+    EXPECT_EQ(levels, kXmlMaxDepth);
+    // What came before the deep element is kept; nothing after it is read.
+    ASSERT_EQ(doc.m_root.m_children.size(), 2u);
+    EXPECT_EQ(doc.m_root.m_children[0]->m_name, "keep");
+    EXPECT_TRUE(e->m_children.empty());
+    const wxString out = doc.ToString();
+    EXPECT_LE(out.Freq('\t'), size_t(kXmlMaxDepth) * kXmlMaxDepth);
+    CXmlDocument back;
+    back.Parse(out);
+    EXPECT_TRUE(back.GetParseError().empty()) << Utf8(back.GetParseError());
   }
-  EXPECT_EQ(depth, kDepth - 1);
-  EXPECT_EQ(e->m_value, "x");
-  CXmlElement* parent = e->m_parent;
+}
+
+// A deeply nested tree built in code is searched and freed without recursion.
+TEST(XmlTree, DeepTreeIsSearchedAndFreedWithoutRecursion) {
+  constexpr int kDepth = 250000;
+  auto doc = std::make_unique<CXmlDocument>();
+  doc->m_root.m_name = "a";
+  CXmlElement* parent = &doc->m_root;
+  CXmlElement* e = CXmlDocument::AddChild(parent, "a");
+  for (int i = 2; i < kDepth; ++i) {
+    parent = e;
+    e = CXmlDocument::AddChild(e, "a");
+  }
+  e->SetValue("x");
   EXPECT_TRUE(doc->DeleteElement(e));
   EXPECT_TRUE(parent->m_children.empty());
   doc.reset();  // destroys a 250,000-level tree
 }
 
 // The writer indents one TAB per level, so its output grows with the square
-// of the depth; a few thousand levels show it writes without recursion.
+// of the depth; a few thousand levels show it writes without recursion. Up to
+// the parser's depth bound the text reads back cleanly; deeper, reading stops
+// at the bound with a reason.
 TEST(XmlWrite, DeepTreeIsWrittenInFull) {
-  constexpr int kDepth = 3000;
-  CXmlDocument doc;
-  doc.m_root.m_name = "a";
-  CXmlElement* e = &doc.m_root;
-  for (int i = 1; i < kDepth; ++i) e = CXmlDocument::AddChild(e, "a");
-  e->SetValue("x");
-  const wxString out = doc.ToString();
-  EXPECT_EQ(out.Freq('<'), 2 * kDepth + 1);
-  CXmlDocument back;
-  wxString flat = out;
-  flat.Replace("\t", "");
-  back.Parse(flat);
-  EXPECT_TRUE(back.GetParseError().empty());
+  for (int depth : {kXmlMaxDepth, 3000}) {
+    SCOPED_TRACE(depth);
+    CXmlDocument doc;
+    doc.m_root.m_name = "a";
+    CXmlElement* e = &doc.m_root;
+    for (int i = 1; i < depth; ++i) e = CXmlDocument::AddChild(e, "a");
+    e->SetValue("x");
+    const wxString out = doc.ToString();
+    EXPECT_EQ(out.Freq('<'), size_t(2 * depth + 1));
+    CXmlDocument back;
+    wxString flat = out;
+    flat.Replace("\t", "");
+    back.Parse(flat);
+    if (depth <= kXmlMaxDepth) {
+      EXPECT_TRUE(back.GetParseError().empty());
+      EXPECT_EQ(back.ToString(), out);
+    } else {
+      EXPECT_TRUE(back.GetParseError().Contains("nested deeper")) << Utf8(back.GetParseError());
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------

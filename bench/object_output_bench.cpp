@@ -106,6 +106,8 @@ void RunSite(benchmark::State& state, F f) {
   for (auto _ : state) {
     chars = 0;
     for (CLoomPage* page : site.pages) {
+      // As the site's writer does: one name index for the page's output.
+      CLoomPage::NameIndexScope names(page);
       for (size_t i = 0; i < page->GetObjectCount(); ++i) {
         wxString out = f(page->GetObject(i));
         chars += out.length();

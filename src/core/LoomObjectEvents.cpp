@@ -872,20 +872,20 @@ void CLoomObject::CollectEventScriptFiles(wxArrayString& files) {
 
 wxString CLoomObject::GetViewportScript() {
   if (m_events.empty()) return wxString();
-  const wxString ident = ScriptIdentifier(MakeIdentifier(m_name));
-  const wxString view = Sel((NamedObjectNeedsOuterWrapper(m_name) ? "lw_" : "") + m_name);
-
+  static const wxString kReveal = "onscrollreveal", kPartial = "onscrollrevealpartial", kHide = "onscrollhide";
   wxString reveal, partial, hide;
   m_scrollView = true;
   for (const CEventEx& event : m_events) {
-    wxString* list = event.m_event == "onscrollreveal"          ? &reveal
-                     : event.m_event == "onscrollrevealpartial" ? &partial
-                     : event.m_event == "onscrollhide"          ? &hide
-                                                                : nullptr;
+    wxString* list = event.m_event == kReveal    ? &reveal
+                     : event.m_event == kPartial ? &partial
+                     : event.m_event == kHide    ? &hide
+                                                 : nullptr;
     if (list != nullptr) *list += "         " + GetActionScript(event) + ";\r\n";
   }
   m_scrollView = false;
   if (reveal.empty() && partial.empty() && hide.empty()) return wxString();
+  const wxString ident = ScriptIdentifier(MakeIdentifier(m_name));
+  const wxString view = Sel((NamedObjectNeedsOuterWrapper(m_name) ? "lw_" : "") + m_name);
 
   wxString s = "   function onScroll" + ident + "()\r\n   {\r\n";
   if (m_page != nullptr && m_page->m_disableScrollOnSmallScreens) {
@@ -930,10 +930,17 @@ wxString CLoomObject::GetViewportScript() {
 
 wxString CLoomObject::GetListenerScript() {
   if (m_events.empty()) return wxString();
-  wxString ident = m_name;
-  MakeSafeFileName(ident);
-  ident.Replace("-", "");
-  ident = ScriptIdentifier(ident);
+  // The object's part of the function names, made when a trigger is used.
+  wxString ident;
+  auto identifier = [&]() -> const wxString& {
+    if (ident.empty()) {
+      wxString safe = m_name;
+      MakeSafeFileName(safe);
+      safe.Replace("-", "");
+      ident = ScriptIdentifier(safe);
+    }
+    return ident;
+  };
 
   static const std::array<wxString, kListenerTriggers.size()> triggers = [] {
     std::array<wxString, kListenerTriggers.size()> made;
@@ -950,8 +957,8 @@ wxString CLoomObject::GetListenerScript() {
       body += "\r\n";
     }
     if (body.empty()) continue;
-    functions += "function " + trigger + ident + "(e)\r\n{\r\n" + body + "}\r\n";
-    listeners += "   el.addEventListener('" + trigger.Mid(2).Lower() + "', " + trigger + ident + ");\r\n";
+    functions += "function " + trigger + identifier() + "(e)\r\n{\r\n" + body + "}\r\n";
+    listeners += "   el.addEventListener('" + trigger.Mid(2).Lower() + "', " + trigger + identifier() + ");\r\n";
   }
   if (functions.empty()) return wxString();
   const CObjectKind& kind = KindOf(*this);

@@ -66,7 +66,7 @@ class CLoomPage : public wxObject, public CUndo {
   class NameIndexScope {
    public:
     // Indexes the page and the document's master page, each unless it is
-    // null or already indexed by an outer scope.
+    // null or already indexed by an outer scope. The pages outlive the scope.
     explicit NameIndexScope(CLoomPage* page);
     ~NameIndexScope();
     NameIndexScope(const NameIndexScope&) = delete;

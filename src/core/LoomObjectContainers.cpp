@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -56,6 +57,13 @@ using NameVisitor = std::function<bool(CLoomObject* found, CLoomObject* via)>;
 
 bool VisitPage(CLoomPage* page, const wxString& name, const NameVisitor& visit) {
   if (page == nullptr) return false;
+  if (const CLoomPage::NameIndex* index = page->GetNameIndex()) {
+    const auto hits = index->find(name);
+    if (hits == index->end()) return false;
+    for (const CLoomPage::NameHit& hit : hits->second)
+      if (visit(hit.found, hit.via)) return true;
+    return false;
+  }
   for (size_t i = 0; i < page->GetObjectCount(); ++i) {
     CLoomObject* o = page->GetObject(i);
     if (o->GetName() == name && visit(o, nullptr)) return true;
@@ -67,6 +75,23 @@ bool VisitPage(CLoomPage* page, const wxString& name, const NameVisitor& visit) 
     }
   }
   return false;
+}
+
+// The names VisitPage visits, in the order it visits them.
+std::unique_ptr<CLoomPage::NameIndex> BuildNameIndex(CLoomPage* page) {
+  auto index = std::make_unique<CLoomPage::NameIndex>();
+  index->reserve(page->GetObjectCount());
+  for (size_t i = 0; i < page->GetObjectCount(); ++i) {
+    CLoomObject* o = page->GetObject(i);
+    (*index)[o->GetName()].push_back({o, nullptr});
+    CLoomPage* shown = ShownPage(o);
+    if (shown == nullptr || shown == page) continue;
+    for (size_t j = 0; j < shown->GetObjectCount(); ++j) {
+      CLoomObject* inner = shown->GetObject(j);
+      (*index)[inner->GetName()].push_back({inner, o});
+    }
+  }
+  return index;
 }
 
 bool VisitNamed(const CLoomObject& self, const wxString& name, const NameVisitor& visit) {
@@ -226,6 +251,19 @@ bool CLoomObject::NeedsOuterWrapper() const {
 
 // ---- Named objects -------------------------------------------------------------
 
+CLoomPage::NameIndexScope::NameIndexScope(CLoomPage* page) {
+  CLoomPage* master = page != nullptr && page->GetDocument() != nullptr ? page->GetDocument()->m_masterPage : nullptr;
+  for (CLoomPage* p : {page, master}) {
+    if (p == nullptr || p->m_nameIndex != nullptr) continue;
+    p->m_nameIndex = BuildNameIndex(p);
+    m_indexed.push_back(p);
+  }
+}
+
+CLoomPage::NameIndexScope::~NameIndexScope() {
+  for (CLoomPage* p : m_indexed) p->m_nameIndex.reset();
+}
+
 CLoomObject* CLoomObject::FindNamedObject(const wxString& name) const {
   CLoomObject* result = nullptr;
   VisitNamed(*this, name, [&](CLoomObject* found, CLoomObject*) {
@@ -287,6 +325,13 @@ bool CLoomObject::NamedObjectNeedsOuterWrapper(const wxString& name) const {
   const CLoomPageItem* item = m_document->FindPageItemById(int(pageId));
   const CLoomPage* master = item != nullptr ? item->GetPage() : nullptr;
   if (master == nullptr) return false;
+  if (const CLoomPage::NameIndex* index = master->GetNameIndex()) {
+    const auto hits = index->find(name);
+    if (hits == index->end()) return false;
+    for (const CLoomPage::NameHit& hit : hits->second)
+      if (hit.via == nullptr) return hit.found->NeedsOuterWrapper();
+    return false;
+  }
   for (size_t i = 0; i < master->GetObjectCount(); ++i) {
     const CLoomObject* o = master->GetObject(i);
     if (o->GetName() == name) return o->NeedsOuterWrapper();

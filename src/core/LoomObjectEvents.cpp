@@ -24,8 +24,12 @@
 
 #include <wx/log.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -48,6 +52,10 @@ const std::array<const char*, 72> kHtmlEventNames = {
     "onredo",         "onresize",         "onstorage",        "onundo",       "ondrag",
     "ondragend",      "ondragenter",      "ondragleave",      "ondragover",   "ondragstart",
     "ondrop",         "onwheel"};
+
+// Positions of the two click events in kHtmlEventNames.
+constexpr int kOnClick = 0;
+constexpr int kOnDblClick = 1;
 
 // Triggers of the listener script (CSS animation, transition and touch events).
 const std::array<const char*, 8> kListenerTriggers = {
@@ -586,7 +594,37 @@ bool CLoomObject::UsesEcommercePlatform(const wxString& featureName, const CEven
   return false;
 }
 
+namespace {
+
+// The HTML event names as strings, made once.
+const std::array<wxString, kHtmlEventNames.size()>& HtmlEventNames() {
+  static const std::array<wxString, kHtmlEventNames.size()> names = [] {
+    std::array<wxString, kHtmlEventNames.size()> made;
+    for (size_t i = 0; i < made.size(); ++i) made[i] = kHtmlEventNames[i];
+    return made;
+  }();
+  return names;
+}
+
+// The position of an event name in kHtmlEventNames, ignoring case, or -1.
+int HtmlEventIndex(const wxString& name) {
+  using Index = std::unordered_map<wxString, int, wxStringHash, wxStringEqual>;
+  static const Index index = [] {
+    Index made;
+    const auto& names = HtmlEventNames();
+    for (size_t i = 0; i < names.size(); ++i) made.emplace(names[i], static_cast<int>(i));
+    return made;
+  }();
+  // The names are lower-case ASCII: lowering the event name the way the
+  // case-blind comparison lowers each character finds the same one.
+  const auto it = index.find(name.Lower());
+  return it != index.end() ? it->second : -1;
+}
+
+}  // namespace
+
 wxString CLoomObject::GetEventAttributes() {
+  if (m_events.empty()) return wxString();
   auto ecommerceAttributes = [this](const CEventEx& event) -> wxString {
     const wxString& code = event.m_code;
     auto field = [&code](int index) { return GetDelimitedField(code, index); };
@@ -701,12 +739,26 @@ wxString CLoomObject::GetEventAttributes() {
       kind.Is(KindRole::FlipSwitch) ||
       (kind.Is(KindRole::Button) && static_cast<unsigned>(SettingOf(this, Settings::kButtonKind)) <= 1u);
 
+  // The object's events by the position of their name in kHtmlEventNames,
+  // in their own order within one name; events of other names write nothing.
+  std::vector<std::pair<int, const CEventEx*>> named;
+  named.reserve(m_events.size());
+  for (const CEventEx& event : m_events) {
+    const int index = HtmlEventIndex(event.m_event);
+    if (index >= 0) named.emplace_back(index, &event);
+  }
+  std::stable_sort(named.begin(), named.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+
   wxString result;
-  for (const char* nameText : kHtmlEventNames) {
-    const wxString name = nameText;
+  for (size_t first = 0; first < named.size();) {
+    const int nameIndex = named[first].first;
+    size_t last = first;
+    while (last < named.size() && named[last].first == nameIndex) ++last;
+    const wxString& name = HtmlEventNames()[nameIndex];
     wxString script;
-    for (const CEventEx& event : m_events) {
-      if (!event.m_event.IsSameAs(name, false)) continue;
+    for (size_t k = first; k < last; ++k) {
+      const CEventEx& event = *named[k].second;
       if (event.m_action == kEventEcommerce) {
         const wxString attributes = ecommerceAttributes(event);
         if (attributes.empty()) continue;
@@ -717,8 +769,9 @@ wxString CLoomObject::GetEventAttributes() {
       script += GetActionScript(event);
       if (!script.EndsWith(";")) script += ';';
     }
+    first = last;
     if (script.empty()) continue;
-    const bool cancels = (name == "onclick" || name == "ondblclick") && !checkable;
+    const bool cancels = (nameIndex == kOnClick || nameIndex == kOnDblClick) && !checkable;
     if (!result.empty()) result += ' ';
     result += Attribute(name, cancels ? script + "return false;" : script);
   }
@@ -819,20 +872,20 @@ void CLoomObject::CollectEventScriptFiles(wxArrayString& files) {
 
 wxString CLoomObject::GetViewportScript() {
   if (m_events.empty()) return wxString();
-  const wxString ident = ScriptIdentifier(MakeIdentifier(m_name));
-  const wxString view = Sel((NamedObjectNeedsOuterWrapper(m_name) ? "lw_" : "") + m_name);
-
+  static const wxString kReveal = "onscrollreveal", kPartial = "onscrollrevealpartial", kHide = "onscrollhide";
   wxString reveal, partial, hide;
   m_scrollView = true;
   for (const CEventEx& event : m_events) {
-    wxString* list = event.m_event == "onscrollreveal"          ? &reveal
-                     : event.m_event == "onscrollrevealpartial" ? &partial
-                     : event.m_event == "onscrollhide"          ? &hide
-                                                                : nullptr;
+    wxString* list = event.m_event == kReveal    ? &reveal
+                     : event.m_event == kPartial ? &partial
+                     : event.m_event == kHide    ? &hide
+                                                 : nullptr;
     if (list != nullptr) *list += "         " + GetActionScript(event) + ";\r\n";
   }
   m_scrollView = false;
   if (reveal.empty() && partial.empty() && hide.empty()) return wxString();
+  const wxString ident = ScriptIdentifier(MakeIdentifier(m_name));
+  const wxString view = Sel((NamedObjectNeedsOuterWrapper(m_name) ? "lw_" : "") + m_name);
 
   wxString s = "   function onScroll" + ident + "()\r\n   {\r\n";
   if (m_page != nullptr && m_page->m_disableScrollOnSmallScreens) {
@@ -877,14 +930,25 @@ wxString CLoomObject::GetViewportScript() {
 
 wxString CLoomObject::GetListenerScript() {
   if (m_events.empty()) return wxString();
-  wxString ident = m_name;
-  MakeSafeFileName(ident);
-  ident.Replace("-", "");
-  ident = ScriptIdentifier(ident);
+  // The object's part of the function names, made when a trigger is used.
+  wxString ident;
+  auto identifier = [&]() -> const wxString& {
+    if (ident.empty()) {
+      wxString safe = m_name;
+      MakeSafeFileName(safe);
+      safe.Replace("-", "");
+      ident = ScriptIdentifier(safe);
+    }
+    return ident;
+  };
 
+  static const std::array<wxString, kListenerTriggers.size()> triggers = [] {
+    std::array<wxString, kListenerTriggers.size()> made;
+    for (size_t i = 0; i < made.size(); ++i) made[i] = kListenerTriggers[i];
+    return made;
+  }();
   wxString functions, listeners;
-  for (const char* triggerText : kListenerTriggers) {
-    const wxString trigger = triggerText;
+  for (const wxString& trigger : triggers) {
     wxString body;
     for (const CEventEx& event : m_events) {
       if (!event.m_event.IsSameAs(trigger, false)) continue;
@@ -893,8 +957,8 @@ wxString CLoomObject::GetListenerScript() {
       body += "\r\n";
     }
     if (body.empty()) continue;
-    functions += "function " + trigger + ident + "(e)\r\n{\r\n" + body + "}\r\n";
-    listeners += "   el.addEventListener('" + trigger.Mid(2).Lower() + "', " + trigger + ident + ");\r\n";
+    functions += "function " + trigger + identifier() + "(e)\r\n{\r\n" + body + "}\r\n";
+    listeners += "   el.addEventListener('" + trigger.Mid(2).Lower() + "', " + trigger + identifier() + ");\r\n";
   }
   if (functions.empty()) return wxString();
   const CObjectKind& kind = KindOf(*this);

@@ -23,6 +23,7 @@ CLoomObject* CLoomPage::AddObject(std::unique_ptr<CLoomObject> object) {
   if (!object) return nullptr;
   object->SetPage(this);
   object->SetDocument(m_document);
+  m_nameIndex.reset();
   m_objects.push_back(std::move(object));
   return m_objects.back().get();
 }
@@ -33,6 +34,7 @@ std::unique_ptr<CLoomObject> CLoomPage::RemoveObject(CLoomObject* object) {
   if (it == m_objects.end()) return nullptr;
   std::unique_ptr<CLoomObject> owned = std::move(*it);
   m_objects.erase(it);
+  m_nameIndex.reset();
   return owned;
 }
 
@@ -65,6 +67,7 @@ wxColour CLoomPage::GetEffectiveBackgroundColour() const {
 }
 
 void CLoomPage::ClearContents() {
+  m_nameIndex.reset();
   m_objects.clear();
   m_guides.clear();
   m_events.clear();

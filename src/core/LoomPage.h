@@ -14,10 +14,12 @@
 #include <wx/datetime.h>
 #include <wx/gdicmn.h>
 #include <wx/object.h>
+#include <wx/hashmap.h>
 #include <wx/string.h>
 
 #include <array>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class CLoomDoc;
@@ -47,6 +49,34 @@ class CLoomPage : public wxObject, public CUndo {
   std::unique_ptr<CLoomObject> RemoveObject(CLoomObject* object);
   // The object with that id, or null.
   CLoomObject* FindObjectById(int id) const;
+
+  // Name look-ups (CLoomObject::FindNamedObject and its kin) walk the page's
+  // objects and the pages its embedded page objects show. While a
+  // NameIndexScope is open on the page they read an index of those names
+  // instead, built once when the scope opens and dropped when it closes, so
+  // that writing a whole page costs one walk rather than one per look-up.
+  // Adding, removing or clearing objects drops the index early (look-ups walk
+  // again); objects must not be renamed, and embedded pages must not change
+  // the page they show, while a scope is open.
+  struct NameHit {
+    CLoomObject* found;  // the object of that name
+    CLoomObject* via;    // the embedded page object that offers it, or null
+  };
+  using NameIndex = std::unordered_map<wxString, std::vector<NameHit>, wxStringHash, wxStringEqual>;
+  class NameIndexScope {
+   public:
+    // Indexes the page and the document's master page, each unless it is
+    // null or already indexed by an outer scope. The pages outlive the scope.
+    explicit NameIndexScope(CLoomPage* page);
+    ~NameIndexScope();
+    NameIndexScope(const NameIndexScope&) = delete;
+    NameIndexScope& operator=(const NameIndexScope&) = delete;
+
+   private:
+    std::vector<CLoomPage*> m_indexed;
+  };
+  // The index of an open scope, or null.
+  const NameIndex* GetNameIndex() const { return m_nameIndex.get(); }
   // A free object id of the page, and a name not yet used on it, made of the
   // base followed by the first free number (base1, base2, ...).
   int GetFreeObjectId() const;
@@ -282,6 +312,7 @@ class CLoomPage : public wxObject, public CUndo {
   void ApplyLayout(const CBreakPoint& layout);
 
   std::vector<std::unique_ptr<CLoomObject>> m_objects;
+  std::unique_ptr<NameIndex> m_nameIndex;
   CLoomDoc* m_document = nullptr;
   CLoomPageItem* m_item = nullptr;
 

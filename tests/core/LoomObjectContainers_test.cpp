@@ -582,3 +582,68 @@ TEST(ObjectContainers, BadgesWrapParentsAndDetaching) {
   EXPECT_EQ(s.page->GetObjectCount(), before - 1);
   EXPECT_EQ(s.page->FindObjectById(6), nullptr);
 }
+
+// While a name index scope is open, every name question gets the answer the
+// page walk gives, through embedded and master pages and past objects of a
+// name that do not qualify; objects added or removed meanwhile are seen, and
+// the index goes when the scope closes.
+TEST(ObjectContainers, NameIndexAnswersAsThePageWalkDoes) {
+  Site s;
+  CLoomPageItem* otherItem = s.doc.AddItem(std::make_unique<CLoomPageItem>(CLoomPageItem::kPage, "other", 2));
+  CLoomPageItem* masterItem =
+      s.doc.AddItem(std::make_unique<CLoomPageItem>(CLoomPageItem::kPage, "master", 3));
+  s.doc.m_masterPage = masterItem->GetPage();
+  auto* self = s.Add(1, "self");
+  auto* embed = s.Add<CTestEmbeddedPageKind>(2, "embed");
+  embed->shown = otherItem->GetPage();
+  s.Add<CTestToolTipKind>(otherItem->GetPage(), 1, "tip");
+  s.Add(3, "tip");
+  s.Add(4, "dlg");
+  s.Add<CTestDialogKind>(5, "dlg")->settings[R::kModal] = 1;
+  s.Add<CTestIconButtonKind>(masterItem->GetPage(), 1, "buy");
+  s.Add<CTestPictureKind>(masterItem->GetPage(), 2, "dlg");
+  s.Add<CTestLayoutGridProKind>(6, "grid");
+  s.Add(7, "cell", 6);
+
+  const std::vector<wxString> names = {"self", "embed", "tip", "dlg", "buy", "grid", "cell", "Tip", "nobody", ""};
+  const std::vector<int> kinds = {'B', 6, 'M', 'X', 3};
+  auto answers = [&]() {
+    std::vector<wxString> out;
+    for (const wxString& name : names) {
+      const CLoomObject* found = self->FindNamedObject(name);
+      wxString line = name + ":" + (found != nullptr ? wxString::Format("%p", found) : wxString("-"));
+      line += self->UsesDisplayToggle(name) ? " toggle" : "";
+      line += self->NamedObjectNeedsOuterWrapper(name) ? " wrapped" : "";
+      line += self->TargetsOuterWrapper(name) ? " targets-wrapper" : "";
+      line += self->IsJQueryButtonTarget(name) ? " button" : "";
+      for (int kind : kinds) line += self->IsNamedTargetOfKind(name, kind) ? wxString::Format(" k%d", kind) : "";
+      out.push_back(line);
+    }
+    return out;
+  };
+
+  const std::vector<wxString> walked = answers();
+  EXPECT_TRUE(walked[2].Contains(" toggle") && walked[2].Contains(" k88"));  // the tool tip, via "embed"
+  EXPECT_TRUE(walked[3].Contains(" k66"));  // the second "dlg" is a modal dialog
+  EXPECT_TRUE(walked[4].Contains(" button"));  // on the master page
+  EXPECT_EQ(s.page->GetNameIndex(), nullptr);
+  {
+    CLoomPage::NameIndexScope scope(s.page);
+    ASSERT_NE(s.page->GetNameIndex(), nullptr);
+    EXPECT_NE(s.doc.m_masterPage->GetNameIndex(), nullptr);
+    EXPECT_EQ(answers(), walked);
+    {
+      CLoomPage::NameIndexScope inner(s.page);  // an inner scope leaves the outer index alone
+    }
+    EXPECT_NE(s.page->GetNameIndex(), nullptr);
+
+    auto* added = s.Add(8, "nobody");
+    EXPECT_EQ(self->FindNamedObject("nobody"), added);
+    std::unique_ptr<CLoomObject> removed = s.page->RemoveObject(added);
+    EXPECT_EQ(self->FindNamedObject("nobody"), nullptr);
+  }
+  EXPECT_EQ(s.page->GetNameIndex(), nullptr);
+  EXPECT_EQ(s.doc.m_masterPage->GetNameIndex(), nullptr);
+  self->SetName("renamed");
+  EXPECT_EQ(self->FindNamedObject("renamed"), self);
+}

@@ -137,7 +137,9 @@ CLoomObject* FindHitChild(const CLoomPage& page, CLoomObject* container, const w
   for (size_t i = page.GetObjectCount(); i-- > 0;) {
     CLoomObject* o = page.GetObject(i);
     if (o == container) continue;
-    if (o->GetParentId() == -1 || !IsHit(o, point) || !IsShown(o)) continue;
+    if (o->GetParentId() == -1 || o->GetParentId() != container->GetId()) continue;
+    if (!IsHit(o, point) || !IsShown(o)) continue;
+    // A damaged page may hold two objects of one id: the parent is the first.
     if (FirstWithId(page, o->GetParentId()) != container) continue;
     if (!IsContainer(o)) return o;
     CLoomObject* inner = FindHitChild(page, o, point, depth + 1);

@@ -5,7 +5,7 @@
 // manifests under tests/data/json; the reply input is a generated ~8 MB reply
 // of a stock-image search (objects in an array, escaped addresses, numbers,
 // nested arrays). Each is parsed from a wide string (against json.loads of a
-// str) and from UTF-8 bytes including any conversion (against json.loads of
+// str) and from UTF-8 bytes with ParseJSONUtf8 (against json.loads of
 // bytes). Python is timed once per input and form with timeit (after a warm-up
 // call, best of several runs); the counter "vs_python" is Python's best time
 // divided by ours, so 1 or more means at least as fast.
@@ -155,7 +155,7 @@ void BM_JsonParseFromUtf8(benchmark::State& state) {
   state.SetLabel(which == 0 ? "manifests" : "reply");
   RunBeside(state, which, true, [&](const std::string& bytes) {
     CXmlDocument doc;
-    const bool ok = doc.ParseJSON(wxString::FromUTF8(bytes.data(), bytes.size())) == kJsonOk;
+    const bool ok = doc.ParseJSONUtf8(bytes) == kJsonOk;
     benchmark::DoNotOptimize(doc.m_root.m_children.size());
     return ok;
   });

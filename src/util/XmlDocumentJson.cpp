@@ -190,14 +190,16 @@ int Tokenize(const Ch* s, const size_t len, TokenList& tokens) {
   return kJsonOk;
 }
 
-// The text of a token from a wide text.
+// Puts the text of a token from a wide text into `out` (in place: wxString
+// has no moving assignment, and a temporary would cost a second copy).
 struct WideText {
   const wxChar* s;
   size_t len;
-  wxString operator()(const Token& t) const {
+  void operator()(const Token& t, wxString& out) const {
     if (t.start == CJsonToken::kUnset || t.end == CJsonToken::kUnset || t.end < t.start || t.end > len)
-      return wxString();
-    return wxString(s + t.start, t.end - t.start);
+      out.clear();
+    else
+      out.assign(s + t.start, t.end - t.start);
   }
 };
 
@@ -208,32 +210,34 @@ struct Utf8Text {
   const char* s;
   size_t len;
   std::vector<wchar_t>* scratch;
-  wxString operator()(const Token& t) const {
-    if (t.start == CJsonToken::kUnset || t.end == CJsonToken::kUnset || t.end < t.start || t.end > len)
-      return wxString();
+  void operator()(const Token& t, wxString& out) const {
+    if (t.start == CJsonToken::kUnset || t.end == CJsonToken::kUnset || t.end < t.start || t.end > len) {
+      out.clear();
+      return;
+    }
     const unsigned char* p = reinterpret_cast<const unsigned char*>(s) + t.start;
     const unsigned char* e = reinterpret_cast<const unsigned char*>(s) + t.end;
     if (scratch->size() < static_cast<size_t>(e - p)) scratch->resize(e - p);
-    wchar_t* out = scratch->data();
+    wchar_t* buffer = scratch->data();
     size_t n = 0;
     while (p < e) {
       const unsigned c = *p;
       if (c < 0x80) {
-        out[n++] = static_cast<wchar_t>(c);
+        buffer[n++] = static_cast<wchar_t>(c);
         ++p;
       } else if (c < 0xE0) {
-        out[n++] = static_cast<wchar_t>(((c & 0x1F) << 6) | (p[1] & 0x3F));
+        buffer[n++] = static_cast<wchar_t>(((c & 0x1F) << 6) | (p[1] & 0x3F));
         p += 2;
       } else if (c < 0xF0) {
-        out[n++] = static_cast<wchar_t>(((c & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
+        buffer[n++] = static_cast<wchar_t>(((c & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
         p += 3;
       } else {
-        out[n++] = static_cast<wchar_t>(((c & 0x07) << 18) | ((p[1] & 0x3F) << 12) | ((p[2] & 0x3F) << 6) |
+        buffer[n++] = static_cast<wchar_t>(((c & 0x07) << 18) | ((p[1] & 0x3F) << 12) | ((p[2] & 0x3F) << 6) |
                                         (p[3] & 0x3F));
         p += 4;
       }
     }
-    return wxString(out, n);
+    out.assign(buffer, n);
   }
 };
 
@@ -328,15 +332,15 @@ int ConvertTokens(const Text& text, const TokenList& tokens, int index, int coun
 
   switch (t.type) {
     case CJsonToken::kPrimitive:
-      if (t.size == 0 && element) element->m_value = text(t);
+      if (t.size == 0 && element) text(t, element->m_value);
       return 1;
 
     case CJsonToken::kString:
       if (element) {
         if (t.size != 0)
-          element->m_name = text(t);
+          text(t, element->m_name);
         else
-          element->m_value = text(t);
+          text(t, element->m_value);
       }
       return 1;
 
@@ -368,7 +372,7 @@ int ConvertTokens(const Text& text, const TokenList& tokens, int index, int coun
       if (t.parent >= 0 && static_cast<size_t>(t.parent) < tokens.size() &&
           tokens[t.parent].type == CJsonToken::kString) {
         // Trimmed of ASCII white space, as CXmlDocument::AddChild names children.
-        itemName = text(tokens[t.parent]);
+        text(tokens[t.parent], itemName);
         size_t end = itemName.length();
         while (end > 0 && IsAsciiSpace(itemName[end - 1])) --end;
         size_t begin = 0;

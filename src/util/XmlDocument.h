@@ -193,7 +193,8 @@ class CXmlDocument {
   int ParseJSON(const wxString& json);
   // The same from UTF-8 bytes, decoded where a name or value is taken: the
   // tree and result are those of ParseJSON(wxString::FromUTF8(utf8)), except
-  // that bytes that are not well-formed UTF-8 give kJsonInvalid.
+  // that bytes that are not well-formed UTF-8 (encoded surrogates included)
+  // give kJsonInvalid.
   int ParseJSONUtf8(std::string_view utf8);
   // Reads the file whole (encoding detected; UTF-8 is parsed as it stands)
   // and parses it; kJsonIncomplete when it does not exist or cannot be read.

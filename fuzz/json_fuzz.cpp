@@ -1,6 +1,8 @@
 // Fuzz target of the JSON reader. The first byte picks how the bytes become a
 // wide text; the rest is the text. The element tree is walked and every name
-// and value decoded. A failure must leave an empty document.
+// and value decoded. A failure must leave an empty document. Text that is
+// UTF-8 must read the same from its bytes (ParseJSONUtf8) as from the wide
+// string, and bytes that are not must be refused there.
 
 #include "util/XmlDocument.h"
 
@@ -9,7 +11,19 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
+
+namespace {
+
+bool SameTree(const CXmlElement& a, const CXmlElement& b) {
+  if (a.m_name != b.m_name || a.m_value != b.m_value || a.m_children.size() != b.m_children.size()) return false;
+  for (size_t i = 0; i < a.m_children.size(); ++i)
+    if (!SameTree(*a.m_children[i], *b.m_children[i])) return false;
+  return true;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static wxInitializer init;
@@ -26,6 +40,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   CXmlDocument doc;
   const int rc = doc.ParseJSON(input);
+
+  const wxString fromUtf8 = wxString::FromUTF8(text, len);
+  CXmlDocument bytesDoc;
+  const int bytesRc = bytesDoc.ParseJSONUtf8(std::string_view(text, len));
+  if (len == 0 || !fromUtf8.empty()) {
+    // wxString::FromUTF8 takes encoded surrogates (ED A0..BF ..), which are
+    // not well-formed UTF-8 and which ParseJSONUtf8 refuses.
+    bool surrogate = false;
+    for (size_t i = 0; i + 1 < len; ++i)
+      if (static_cast<uint8_t>(text[i]) == 0xED && static_cast<uint8_t>(text[i + 1]) >= 0xA0) surrogate = true;
+    CXmlDocument wideDoc;
+    const int wideRc = wideDoc.ParseJSON(fromUtf8);
+    if (surrogate ? bytesRc != kJsonInvalid : wideRc != bytesRc) abort();
+    // The tree is compared when its depth is bounded; SameTree recurses.
+    if (!surrogate && bytesRc == kJsonOk && len < 4096 && !SameTree(wideDoc.m_root, bytesDoc.m_root)) abort();
+  } else if (bytesRc != kJsonInvalid) {
+    abort();
+  }
   if (rc != kJsonOk) {
     if (rc != kJsonInvalid && rc != kJsonIncomplete && rc != kJsonTooDeep) abort();
     if (!doc.m_root.m_name.empty() || !doc.m_root.m_children.empty()) abort();

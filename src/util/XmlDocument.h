@@ -25,6 +25,7 @@
 #include <wx/textfile.h>
 
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 class CXmlDocument;
@@ -204,8 +205,13 @@ class CXmlDocument {
   // JSON: fills the tree under a root named "JSON" (see kJson* results). On
   // failure the tree is empty (the root has no name).
   int ParseJSON(const wxString& json);
-  // Reads the file whole (encoding detected) and parses it; kJsonIncomplete
-  // when it does not exist or cannot be read.
+  // The same from UTF-8 bytes, decoded where a name or value is taken: the
+  // tree and result are those of ParseJSON(wxString::FromUTF8(utf8)), except
+  // that bytes that are not well-formed UTF-8 (encoded surrogates included)
+  // give kJsonInvalid.
+  int ParseJSONUtf8(std::string_view utf8);
+  // Reads the file whole (encoding detected; UTF-8 is parsed as it stands)
+  // and parses it; kJsonIncomplete when it does not exist or cannot be read.
   int LoadJSONFile(const wxString& path);
   // Converts token `index` and everything nested in it into `element` (may be
   // null); returns the number of tokens consumed. `count` is the number of

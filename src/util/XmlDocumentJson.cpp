@@ -7,106 +7,75 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include <wx/log.h>
 
 namespace {
 
-// Deletes the tokens of one ParseJSON call on every way out.
-struct TokenOwner {
-  CJsonTokenArray tokens;
-  ~TokenOwner() {
-    for (CJsonToken* t : tokens) delete t;
-  }
+// One token of a ParseJSON call, kept by value in one array: the fields of
+// CJsonToken, and the first token of its parent chain (see `open` below).
+struct Token {
+  int type = CJsonToken::kNone;
+  int size = 0;
+  int parent = -1;
+  int depth = 0;
+  int chainRoot = 0;
+  size_t start = CJsonToken::kUnset;
+  size_t end = CJsonToken::kUnset;
 };
+using TokenList = std::vector<Token>;
 
-inline bool IsHexDigit(wxChar c) {
+inline bool IsHexDigit(wxUint32 c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-inline bool IsContainer(const CJsonToken* t) {
-  return t->m_type == CJsonToken::kObject || t->m_type == CJsonToken::kArray;
+// Character code of a wide character or of a byte of UTF-8 text.
+inline wxUint32 Code(wchar_t c) { return static_cast<wxUint32>(c); }
+inline wxUint32 Code(char c) { return static_cast<unsigned char>(c); }
+
+inline bool IsContainer(int type) { return type == CJsonToken::kObject || type == CJsonToken::kArray; }
+
+inline bool IsAsciiSpace(wxChar c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-wxString TokenText(const wxString& json, const CJsonToken* t) {
-  if (t->m_start == CJsonToken::kUnset || t->m_end == CJsonToken::kUnset || t->m_end < t->m_start ||
-      t->m_end > json.length())
-    return wxString();
-  return wxString(json.wc_str() + t->m_start, t->m_end - t->m_start);
-}
-
-// The converting walk recurses once per nesting level; the tokenizer refuses
-// deeper texts, and this guard keeps even a token array that did not come
-// from the tokenizer from recursing without bound.
-constexpr int kMaxConvertDepth = 2 * kJsonMaxDepth + 16;
-
-int HexValue(wxChar c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return c - 'A' + 10;
-}
-
-// Reads four hex digits at s[i..i+3]; -1 when they are not all there.
-long ReadHex4(const wxString& s, size_t i) {
-  if (i + 4 > s.length()) return -1;
-  long v = 0;
-  for (size_t k = 0; k < 4; ++k) {
-    if (!IsHexDigit(s[i + k])) return -1;
-    v = v * 16 + HexValue(s[i + k]);
-  }
-  return v;
-}
-
-int ConvertTokens(CXmlDocument& doc, const wxString& json, CJsonTokenArray& tokens, int index, int count,
-                  CXmlElement* element, int depth);
-
-}  // namespace
-
-void AllocJsonToken(CJsonTokenArray& tokens) {
-  if (tokens.size() == tokens.capacity())
-    tokens.reserve(tokens.capacity() + std::max<size_t>(16, tokens.size()));
-  tokens.push_back(new CJsonToken);
-}
-
-int CXmlDocument::ParseJSON(const wxString& json) {
-  Clear();
-  m_parseError.clear();
-
-  TokenOwner owner;
-  CJsonTokenArray& tokens = owner.tokens;
-  const wxChar* s = json.wc_str();
-  const size_t len = json.length();
-
-  int next = 0;
+// Splits the text into tokens (positions are indices into `s`, characters or
+// bytes). Strings and bare words are only delimited here; their text is taken
+// when the tokens become elements.
+template <typename Ch>
+int Tokenize(const Ch* s, const size_t len, TokenList& tokens) {
   int super = -1;
   bool comment = false;
   // Open objects and arrays, innermost last. Every open token lies on the
   // parent chain of the last token taken, so the innermost one is the first
   // open token that walk would meet; keeping them here makes each closing
-  // bracket O(1). chainRoot[i] is the top of token i's parent chain.
+  // bracket O(1).
   std::vector<int> open;
-  std::vector<int> chainRoot;
 
-  auto take = [&](int type, size_t start) -> CJsonToken* {
-    if (next == INT_MAX) return nullptr;
-    if (static_cast<size_t>(next) >= tokens.size()) AllocJsonToken(tokens);
-    CJsonToken* t = tokens[next];
-    t->m_type = type;
-    t->m_start = start;
-    t->m_parent = super;
+  auto take = [&](int type, size_t start) -> Token* {
+    if (tokens.size() >= static_cast<size_t>(INT_MAX)) return nullptr;
+    const int index = static_cast<int>(tokens.size());
+    Token& t = tokens.emplace_back();
+    t.type = type;
+    t.start = start;
+    t.parent = super;
     if (super != -1) {
-      CJsonToken* p = tokens[super];
-      ++p->m_size;
-      t->m_depth = p->m_depth + (IsContainer(p) ? 1 : 0);
-      chainRoot.push_back(chainRoot[super]);
+      Token& p = tokens[super];
+      ++p.size;
+      t.depth = p.depth + (IsContainer(p.type) ? 1 : 0);
+      t.chainRoot = p.chainRoot;
     } else {
-      t->m_depth = 0;
-      chainRoot.push_back(next);
+      t.chainRoot = index;
     }
-    ++next;
-    return t;
+    return &t;
   };
 
   for (size_t pos = 0; pos < len; ++pos) {
-    const wxChar c = s[pos];
+    const wxUint32 c = Code(s[pos]);
     if (comment) {
       if (c == '\r' || c == '\n') comment = false;
       continue;
@@ -120,10 +89,10 @@ int CXmlDocument::ParseJSON(const wxString& json) {
 
       case '{':
       case '[': {
-        CJsonToken* t = take(c == '{' ? CJsonToken::kObject : CJsonToken::kArray, pos);
+        Token* t = take(c == '{' ? CJsonToken::kObject : CJsonToken::kArray, pos);
         if (!t) return kJsonInvalid;
-        if (t->m_depth >= kJsonMaxDepth) return kJsonTooDeep;
-        super = next - 1;
+        if (t->depth >= kJsonMaxDepth) return kJsonTooDeep;
+        super = static_cast<int>(tokens.size()) - 1;
         open.push_back(super);
         break;
       }
@@ -131,16 +100,16 @@ int CXmlDocument::ParseJSON(const wxString& json) {
       case '}':
       case ']': {
         const int type = c == '}' ? CJsonToken::kObject : CJsonToken::kArray;
-        if (next == 0) return kJsonInvalid;
+        if (tokens.empty()) return kJsonInvalid;
         if (!open.empty()) {
-          CJsonToken* t = tokens[open.back()];
-          if (t->m_type != type) return kJsonInvalid;
-          t->m_end = pos + 1;
-          super = t->m_parent;
+          Token& t = tokens[open.back()];
+          if (t.type != type) return kJsonInvalid;
+          t.end = pos + 1;
+          super = t.parent;
           open.pop_back();
         } else {
-          const CJsonToken* top = tokens[chainRoot[next - 1]];
-          if (top->m_type != type || super == -1) return kJsonInvalid;
+          const Token& top = tokens[tokens.back().chainRoot];
+          if (top.type != type || super == -1) return kJsonInvalid;
           // otherwise the bracket is ignored
         }
         break;
@@ -151,14 +120,14 @@ int CXmlDocument::ParseJSON(const wxString& json) {
         size_t i = start;
         bool closed = false;
         for (; i < len; ++i) {
-          const wxChar d = s[i];
+          const Ch d = s[i];
           if (d == '"') {
             closed = true;
             break;
           }
           if (d == '\\' && i + 1 < len) {
             ++i;
-            switch (s[i]) {
+            switch (Code(s[i])) {
               case '"':
               case '/':
               case '\\':
@@ -171,7 +140,7 @@ int CXmlDocument::ParseJSON(const wxString& json) {
               case 'u': {
                 ++i;
                 for (int k = 0; k < 4 && i < len; ++k, ++i)
-                  if (!IsHexDigit(s[i])) return kJsonInvalid;
+                  if (!IsHexDigit(Code(s[i]))) return kJsonInvalid;
                 --i;
                 break;
               }
@@ -181,19 +150,19 @@ int CXmlDocument::ParseJSON(const wxString& json) {
           }
         }
         if (!closed) return kJsonIncomplete;
-        CJsonToken* t = take(CJsonToken::kString, start);
+        Token* t = take(CJsonToken::kString, start);
         if (!t) return kJsonInvalid;
-        t->m_end = i;
+        t->end = i;
         pos = i;
         break;
       }
 
       case ',':
-        if (super != -1 && !IsContainer(tokens[super])) super = tokens[super]->m_parent;
+        if (super != -1 && !IsContainer(tokens[super].type)) super = tokens[super].parent;
         break;
 
       case ':':
-        super = next - 1;
+        super = static_cast<int>(tokens.size()) - 1;
         break;
 
       case '/':
@@ -204,13 +173,13 @@ int CXmlDocument::ParseJSON(const wxString& json) {
         const size_t start = pos;
         size_t i = pos;
         for (; i < len; ++i) {
-          const wxChar d = s[i];
+          const wxUint32 d = Code(s[i]);
           if (d == '\t' || d == '\r' || d == '\n' || d == ' ' || d == ',' || d == ']' || d == '}') break;
           if (d < 32 || d >= 127) return kJsonInvalid;
         }
-        CJsonToken* t = take(CJsonToken::kPrimitive, start);
+        Token* t = take(CJsonToken::kPrimitive, start);
         if (!t) return kJsonInvalid;
-        t->m_end = i;
+        t->end = i;
         pos = i - 1;  // the character that ended it is looked at next
         break;
       }
@@ -218,59 +187,180 @@ int CXmlDocument::ParseJSON(const wxString& json) {
   }
 
   if (!open.empty()) return kJsonIncomplete;
-
-  m_root.m_name = "JSON";
-  JsonTokensToElements(json, tokens, 0, next, &m_root);
   return kJsonOk;
 }
 
-int CXmlDocument::JsonTokensToElements(const wxString& json, CJsonTokenArray& tokens, int index, int count,
-                                       CXmlElement* element) {
-  return ConvertTokens(*this, json, tokens, index, count, element, 0);
+// Puts the text of a token from a wide text into `out` (in place: wxString
+// has no moving assignment, and a temporary would cost a second copy).
+struct WideText {
+  const wxChar* s;
+  size_t len;
+  void operator()(const Token& t, wxString& out) const {
+    if (t.start == CJsonToken::kUnset || t.end == CJsonToken::kUnset || t.end < t.start || t.end > len)
+      out.clear();
+    else
+      out.assign(s + t.start, t.end - t.start);
+  }
+};
+
+// The text of a token from UTF-8 text that has been checked to be well
+// formed; tokens begin and end at ASCII delimiters, so every slice holds
+// whole sequences.
+struct Utf8Text {
+  const char* s;
+  size_t len;
+  std::vector<wchar_t>* scratch;
+  void operator()(const Token& t, wxString& out) const {
+    if (t.start == CJsonToken::kUnset || t.end == CJsonToken::kUnset || t.end < t.start || t.end > len) {
+      out.clear();
+      return;
+    }
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(s) + t.start;
+    const unsigned char* e = reinterpret_cast<const unsigned char*>(s) + t.end;
+    if (scratch->size() < static_cast<size_t>(e - p)) scratch->resize(e - p);
+    wchar_t* buffer = scratch->data();
+    size_t n = 0;
+    while (p < e) {
+      const unsigned c = *p;
+      if (c < 0x80) {
+        buffer[n++] = static_cast<wchar_t>(c);
+        ++p;
+      } else if (c < 0xE0) {
+        buffer[n++] = static_cast<wchar_t>(((c & 0x1F) << 6) | (p[1] & 0x3F));
+        p += 2;
+      } else if (c < 0xF0) {
+        buffer[n++] = static_cast<wchar_t>(((c & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
+        p += 3;
+      } else {
+        buffer[n++] = static_cast<wchar_t>(((c & 0x07) << 18) | ((p[1] & 0x3F) << 12) | ((p[2] & 0x3F) << 6) |
+                                        (p[3] & 0x3F));
+        p += 4;
+      }
+    }
+    out.assign(buffer, n);
+  }
+};
+
+// True when the bytes are well-formed UTF-8: no overlong forms, no
+// surrogates, nothing above U+10FFFF.
+bool IsWellFormedUtf8(const char* data, size_t size) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(data);
+  const unsigned char* e = p + size;
+  while (p < e) {
+    // Runs of ASCII eight bytes at a time.
+    while (e - p >= 8) {
+      uint64_t w;
+      std::memcpy(&w, p, 8);
+      if (w & 0x8080808080808080ull) break;
+      p += 8;
+    }
+    if (p == e) break;
+    const unsigned c = *p;
+    if (c < 0x80) {
+      ++p;
+      continue;
+    }
+    size_t n;
+    unsigned lo = 0x80, hi = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+      n = 1;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      n = 2;
+      if (c == 0xE0) lo = 0xA0;
+      if (c == 0xED) hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      n = 3;
+      if (c == 0xF0) lo = 0x90;
+      if (c == 0xF4) hi = 0x8F;
+    } else {
+      return false;
+    }
+    if (static_cast<size_t>(e - p) <= n) return false;
+    if (p[1] < lo || p[1] > hi) return false;
+    for (size_t k = 2; k <= n; ++k)
+      if ((p[k] & 0xC0) != 0x80) return false;
+    p += n + 1;
+  }
+  return true;
 }
 
-namespace {
+// Reads a regular file whole; false when it cannot be.
+bool ReadWholeFile(const wxString& path, std::string& bytes) {
+  wxLogNull quiet;
+  wxFile file;
+  if (!file.Open(path) || !file.IsOpened()) return false;
+  const wxFileOffset length = file.Length();
+  if (length <= 0) return false;
+  try {
+    bytes.resize(static_cast<size_t>(length));
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  size_t total = 0;
+  while (total < bytes.size()) {
+    const ssize_t got = file.Read(bytes.data() + total, bytes.size() - total);
+    if (got == wxInvalidOffset || got == 0) return false;
+    total += static_cast<size_t>(got);
+  }
+  // A file that grew while it was read goes the converting way.
+  char extra;
+  return file.Read(&extra, 1) == 0;
+}
 
-int ConvertTokens(CXmlDocument& doc, const wxString& json, CJsonTokenArray& tokens, int index, int count,
-                  CXmlElement* element, int depth) {
+// Appends a child to the parent; none without a parent (its tokens are
+// still consumed).
+inline CXmlElement* NewChild(CXmlElement* parent, const wxString& name) {
+  if (!parent) return nullptr;
+  CXmlElement* e = new CXmlElement;
+  e->m_name = name;
+  parent->AddChildElement(e);
+  return e;
+}
+
+// The converting walk recurses once per nesting level; the tokenizer refuses
+// deeper texts, and this guard keeps even a token array that did not come
+// from the tokenizer from recursing without bound.
+constexpr int kMaxConvertDepth = 2 * kJsonMaxDepth + 16;
+
+template <typename Text>
+int ConvertTokens(const Text& text, const TokenList& tokens, int index, int count, CXmlElement* element,
+                  int depth) {
   if (count <= 0 || index < 0 || static_cast<size_t>(index) >= tokens.size()) return 0;
   // Never look past the array, whatever count says.
   count = static_cast<int>(std::min<size_t>(static_cast<size_t>(count), tokens.size() - index));
-  CJsonToken* t = tokens[index];
-  if (!t) return 0;
+  const Token& t = tokens[index];
 
-  switch (t->m_type) {
+  switch (t.type) {
     case CJsonToken::kPrimitive:
-      if (t->m_size == 0 && element) element->m_value = TokenText(json, t);
+      if (t.size == 0 && element) text(t, element->m_value);
       return 1;
 
     case CJsonToken::kString:
       if (element) {
-        if (t->m_size != 0)
-          element->m_name = TokenText(json, t);
+        if (t.size != 0)
+          text(t, element->m_name);
         else
-          element->m_value = TokenText(json, t);
+          text(t, element->m_value);
       }
       return 1;
 
     case CJsonToken::kObject: {
       if (depth >= kMaxConvertDepth) return 1;
       int used = 0;
-      for (int k = 0; k < t->m_size; ++k) {
+      for (int k = 0; k < t.size; ++k) {
         const int left = count - 1 - used;
         if (left <= 0) break;
         const int key = index + 1 + used;
-        const bool valueIsArray = left >= 2 && tokens[key + 1]->m_type == CJsonToken::kArray;
+        const bool valueIsArray = left >= 2 && tokens[key + 1].type == CJsonToken::kArray;
         if (valueIsArray) {
           // The array's items become children of this element, named after the key.
-          used += ConvertTokens(doc, json, tokens, key, left, nullptr, depth + 1);
-          used += ConvertTokens(doc, json, tokens, index + 1 + used, count - 1 - used, element, depth + 1);
+          used += ConvertTokens(text, tokens, key, left, nullptr, depth + 1);
+          used += ConvertTokens(text, tokens, index + 1 + used, count - 1 - used, element, depth + 1);
         } else {
-          CXmlElement* child = CXmlDocument::AddChild(element, wxString(), wxString(), wxString());
-          const bool hasValue = tokens[key]->m_size > 0;
-          used += ConvertTokens(doc, json, tokens, key, left, child, depth + 1);
-          if (hasValue)
-            used += ConvertTokens(doc, json, tokens, index + 1 + used, count - 1 - used, child, depth + 1);
+          CXmlElement* child = NewChild(element, wxString());
+          const bool hasValue = tokens[key].size > 0;
+          used += ConvertTokens(text, tokens, key, left, child, depth + 1);
+          if (hasValue) used += ConvertTokens(text, tokens, index + 1 + used, count - 1 - used, child, depth + 1);
         }
       }
       return used + 1;
@@ -279,15 +369,23 @@ int ConvertTokens(CXmlDocument& doc, const wxString& json, CJsonTokenArray& toke
     case CJsonToken::kArray: {
       if (depth >= kMaxConvertDepth) return 1;
       wxString itemName = "unknown";
-      if (t->m_parent >= 0 && static_cast<size_t>(t->m_parent) < tokens.size() &&
-          tokens[t->m_parent]->m_type == CJsonToken::kString)
-        itemName = TokenText(json, tokens[t->m_parent]);
+      if (t.parent >= 0 && static_cast<size_t>(t.parent) < tokens.size() &&
+          tokens[t.parent].type == CJsonToken::kString) {
+        // Trimmed of ASCII white space, as CXmlDocument::AddChild names children.
+        text(tokens[t.parent], itemName);
+        size_t end = itemName.length();
+        while (end > 0 && IsAsciiSpace(itemName[end - 1])) --end;
+        size_t begin = 0;
+        while (begin < end && IsAsciiSpace(itemName[begin])) ++begin;
+        if (end < itemName.length()) itemName.erase(end);
+        if (begin > 0) itemName.erase(0, begin);
+      }
       int used = 0;
-      for (int k = 0; k < t->m_size; ++k) {
+      for (int k = 0; k < t.size; ++k) {
         const int left = count - 1 - used;
         if (left <= 0) break;
-        CXmlElement* child = CXmlDocument::AddChild(element, itemName, wxString(), wxString());
-        used += ConvertTokens(doc, json, tokens, index + 1 + used, left, child, depth + 1);
+        CXmlElement* child = NewChild(element, itemName);
+        used += ConvertTokens(text, tokens, index + 1 + used, left, child, depth + 1);
       }
       return used + 1;
     }
@@ -299,9 +397,91 @@ int ConvertTokens(CXmlDocument& doc, const wxString& json, CJsonTokenArray& toke
 
 }  // namespace
 
+void AllocJsonToken(CJsonTokenArray& tokens) {
+  if (tokens.size() == tokens.capacity())
+    tokens.reserve(tokens.capacity() + std::max<size_t>(16, tokens.size()));
+  tokens.push_back(new CJsonToken);
+}
+
+int CXmlDocument::ParseJSON(const wxString& json) {
+  Clear();
+  m_parseError.clear();
+  const wxChar* s = json.wc_str();
+  const size_t len = json.length();
+  TokenList tokens;
+  const int rc = Tokenize(s, len, tokens);
+  if (rc != kJsonOk) return rc;
+  m_root.m_name = "JSON";
+  ConvertTokens(WideText{s, len}, tokens, 0, static_cast<int>(tokens.size()), &m_root, 0);
+  return kJsonOk;
+}
+
+int CXmlDocument::ParseJSONUtf8(std::string_view utf8) {
+  Clear();
+  m_parseError.clear();
+  if (!IsWellFormedUtf8(utf8.data(), utf8.size())) return kJsonInvalid;
+  TokenList tokens;
+  const int rc = Tokenize(utf8.data(), utf8.size(), tokens);
+  if (rc != kJsonOk) return rc;
+  m_root.m_name = "JSON";
+  std::vector<wchar_t> scratch;
+  ConvertTokens(Utf8Text{utf8.data(), utf8.size(), &scratch}, tokens, 0, static_cast<int>(tokens.size()), &m_root,
+                0);
+  return kJsonOk;
+}
+
+int CXmlDocument::JsonTokensToElements(const wxString& json, CJsonTokenArray& tokens, int index, int count,
+                                       CXmlElement* element) {
+  // A missing token converts to nothing, as a token of no type does.
+  TokenList list(tokens.size());
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    if (!tokens[i]) continue;
+    const CJsonToken& t = *tokens[i];
+    list[i].type = t.m_type;
+    list[i].size = t.m_size;
+    list[i].parent = t.m_parent;
+    list[i].depth = t.m_depth;
+    list[i].start = t.m_start;
+    list[i].end = t.m_end;
+  }
+  return ConvertTokens(WideText{json.wc_str(), json.length()}, list, index, count, element, 0);
+}
+
+namespace {
+
+int HexValue(wxChar c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return c - 'A' + 10;
+}
+
+// Reads four hex digits at s[i..i+3]; -1 when they are not all there.
+long ReadHex4(const wxString& s, size_t i) {
+  if (i + 4 > s.length()) return -1;
+  long v = 0;
+  for (size_t k = 0; k < 4; ++k) {
+    if (!IsHexDigit(s[i + k].GetValue())) return -1;
+    v = v * 16 + HexValue(s[i + k]);
+  }
+  return v;
+}
+
+}  // namespace
+
 int CXmlDocument::LoadJSONFile(const wxString& path) {
   Clear();
   if (!wxFile::Exists(path)) return kJsonIncomplete;
+  // Well-formed UTF-8 without NUL bytes (so no UTF-16 or UTF-32 text) reads
+  // as the converting path below would read it, and is parsed as it stands.
+  {
+    std::string bytes;
+    if (ReadWholeFile(path, bytes)) {
+      std::string_view text(bytes);
+      if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+      if (text.find('\0') == std::string_view::npos && IsWellFormedUtf8(text.data(), text.size()))
+        return ParseJSONUtf8(text);
+    }
+  }
   wxXmlFile file(path);
   if (!file.Open(wxConvAuto())) return kJsonIncomplete;
   return ParseJSON(file.GetText());

@@ -117,6 +117,16 @@ TEST_P(JsonCases, ResultAndTree) {
   } else {
     EXPECT_EQ(doc.m_root.m_name, "JSON");
   }
+
+  // The same text as UTF-8 bytes gives the same result and tree.
+  CXmlDocument fromBytes;
+  fromBytes.Parse("<stale><x/></stale>");
+  const std::string bytes = Utf8(c.text);
+  EXPECT_EQ(fromBytes.ParseJSONUtf8(bytes), c.result);
+  wxString bytesTree = RawTree(fromBytes.m_root);
+  if (!fromBytes.m_root.m_value.empty()) bytesTree += "|" + fromBytes.m_root.m_value;
+  EXPECT_EQ(Utf8(bytesTree), Utf8(c.tree));
+  EXPECT_EQ(fromBytes.m_root.m_name, doc.m_root.m_name);
 }
 
 const JsonCase kJsonCases[] = {
@@ -152,6 +162,8 @@ const JsonCase kJsonCases[] = {
     {"ColonEndsNothing", L"{\"a\":b:c}", kJsonOk, L"a=b:c\n"},
     {"KeyWithoutValue", L"{\"a\"}", kJsonOk, L"=a\n"},
     {"ObjectAsKey", L"{{\"a\":1}:2}", kJsonOk, L"=2\n  a=\n"},
+    {"AstralAndWideNames", L"{\" \U0001F600 \":[\"\u4e2d\u00e9\"],\"\u00e9\u4e2d\":\"\U0001D11E\"}", kJsonOk,
+     L"\U0001F600=\u4e2d\u00e9\n\u00e9\u4e2d=\U0001D11E\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Json, JsonCases, ::testing::ValuesIn(kJsonCases),
@@ -189,6 +201,26 @@ TEST(JsonReader, DecodeJsonString) {
   EXPECT_EQ(CXmlDocument::GetJsonChildValue(&doc.m_root, "name"), wxString(L"Ren\u00e9e"));
   EXPECT_EQ(CXmlDocument::GetChildValue(&doc.m_root, "url"), "https:\\/\\/a.b\\/c");  // raw form kept
   EXPECT_EQ(CXmlDocument::GetJsonChildValue(&doc.m_root, "missing"), "");
+}
+
+// Bytes that are not well-formed UTF-8 are refused by the UTF-8 entry point
+// and leave an empty document.
+TEST(JsonReader, MalformedUtf8) {
+  const std::string cases[] = {
+      "{\"a\":\"\xC3\"}",             // cut sequence
+      "{\"a\":\"\xC0\xAF\"}",         // overlong
+      "{\"a\":\"\xED\xA0\x80\"}",     // surrogate
+      "{\"a\":\"\xF4\x90\x80\x80\"}",  // above U+10FFFF
+      "{\"a\":\"\xFF\"}",             // not a lead byte
+      "[\"ok\"]\xE2\x82",              // cut at the end
+  };
+  for (const std::string& bytes : cases) {
+    CXmlDocument doc;
+    doc.Parse("<stale><x/></stale>");
+    EXPECT_EQ(doc.ParseJSONUtf8(bytes), kJsonInvalid) << bytes;
+    EXPECT_TRUE(doc.m_root.m_name.empty());
+    EXPECT_TRUE(doc.m_root.m_children.empty());
+  }
 }
 
 // Deep nesting is refused with its own result instead of exhausting the stack;
@@ -235,6 +267,22 @@ TEST(JsonReader, LoadJSONFile) {
   ASSERT_TRUE(loomtest::WriteBytes(dir.File("u16.json"), bytes));
   ASSERT_EQ(doc.LoadJSONFile(dir.File("u16.json")), kJsonOk);
   EXPECT_EQ(Utf8(RawTree(doc.m_root)), Utf8(L"a=\u00e9\nb=1\n"));
+
+  // UTF-8 with and without a byte-order mark, and Latin-1 (not UTF-8), read
+  // to the same tree.
+  const std::vector<std::pair<const char*, std::string>> encodings = {
+      {"bom.json", "\xEF\xBB\xBF{\"caf\xC3\xA9\":[\"\xE2\x82\xAC\"]}"},
+      {"plain.json", "{\"caf\xC3\xA9\":[\"\xE2\x82\xAC\"]}"},
+  };
+  for (const auto& [name, text] : encodings) {
+    ASSERT_TRUE(loomtest::WriteBytes(dir.File(name), std::vector<unsigned char>(text.begin(), text.end())));
+    ASSERT_EQ(doc.LoadJSONFile(dir.File(name)), kJsonOk) << name;
+    EXPECT_EQ(Utf8(RawTree(doc.m_root)), Utf8(L"caf\u00e9=\u20ac\n")) << name;
+  }
+  const std::string latin1 = "{\"caf\xE9\":\"x\"}";
+  ASSERT_TRUE(loomtest::WriteBytes(dir.File("latin1.json"), std::vector<unsigned char>(latin1.begin(), latin1.end())));
+  ASSERT_EQ(doc.LoadJSONFile(dir.File("latin1.json")), kJsonOk);
+  EXPECT_EQ(Utf8(RawTree(doc.m_root)), Utf8(L"caf\u00e9=x\n"));
 
   // A cut file.
   ASSERT_TRUE(loomtest::WriteText(dir.File("cut.json"), "{\"a\":[1,2"));

@@ -433,13 +433,14 @@ void WriteEmbeddedFile(const wxString& name, const wxString& folder, const void*
 
 namespace {
 
-// Eight random letters and digits, for temporary names nobody can guess ahead.
-wxString RandomTag() {
-  static const char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+// Random letters and digits, for temporary names nobody can guess ahead.
+const char kTagAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+wxString RandomTag(size_t length) {
   std::random_device device;
-  std::uniform_int_distribution<int> pick(0, static_cast<int>(sizeof kChars) - 2);
+  std::uniform_int_distribution<int> pick(0, static_cast<int>(sizeof kTagAlphabet) - 2);
   wxString tag;
-  for (int i = 0; i < 8; ++i) tag += kChars[pick(device)];
+  for (size_t i = 0; i < length; ++i) tag += kTagAlphabet[pick(device)];
   return tag;
 }
 
@@ -459,7 +460,7 @@ bool WriteIntoSharedFolder(const wxString& target, const std::function<bool(wxOu
   wxString temporary;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary = stem + RandomTag() + ".part";
+    temporary = stem + RandomTag(8) + ".part";
     fd = open(temporary.fn_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) break;
   }
@@ -502,7 +503,6 @@ bool WriteIntoSharedFolder(const wxString& target, const void* data, size_t size
 
 namespace {
 constexpr size_t kTempRandomLength = 6;
-const char kTempAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 }  // namespace
 
 wxString ResolveSaveTarget(const wxString& path) {
@@ -524,11 +524,7 @@ wxString ResolveSaveTarget(const wxString& path) {
 }
 
 wxString MakeTempNameBeside(const wxString& target) {
-  std::random_device device;
-  wxString random;
-  for (size_t i = 0; i < kTempRandomLength; ++i)
-    random += kTempAlphabet[device() % (sizeof kTempAlphabet - 1)];
-  const wxString name = "." + ExtractFileName(target) + "." + random + ".tmp";
+  const wxString name = "." + ExtractFileName(target) + "." + RandomTag(kTempRandomLength) + ".tmp";
   const wxString folder = FolderOf(target);
   return folder.empty() ? name : JoinName(folder, name);
 }
@@ -539,7 +535,7 @@ bool IsTempNameFor(const wxString& name, const wxString& targetName) {
   if (name.length() != prefix.length() + kTempRandomLength + 4) return false;
   for (size_t i = prefix.length(); i < prefix.length() + kTempRandomLength; ++i) {
     const wxUniChar c = name[i];
-    if (!c.IsAscii() || !std::strchr(kTempAlphabet, static_cast<char>(c))) return false;
+    if (!c.IsAscii() || !std::strchr(kTagAlphabet, static_cast<char>(c))) return false;
   }
   return true;
 }

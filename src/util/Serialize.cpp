@@ -208,12 +208,13 @@ wxString FormatUnsigned(size_t v) { return wxString::Format("%lu", static_cast<u
 // ---------------------------------------------------------------------------
 // Construction
 
-wxSerialize::wxSerialize(wxOutputStream& stream, size_t version, const wxString& header)
-    : m_writing(true), m_out(&stream) {
+// The start every writer shares: a target that cannot take bytes is an error
+// at once; otherwise the header text and version go first.
+void wxSerialize::BeginWriting(bool targetOk, size_t version, const wxString& header) {
   InitState();
   m_header = header;
   m_version = version;
-  if (!m_out->IsOk()) {
+  if (!targetOk) {
     LogError(-2, kErrBadOutputStream);
     return;
   }
@@ -223,7 +224,12 @@ wxSerialize::wxSerialize(wxOutputStream& stream, size_t version, const wxString&
   SaveUint32(static_cast<wxUint32>(version));
   m_streamVersion = version;
   m_streamHeader = header;
-  if (HasError() || !m_out->IsOk()) LogError(-2, kErrCannotWriteHeader);
+  if (HasError() || (m_out && !m_out->IsOk())) LogError(-2, kErrCannotWriteHeader);
+}
+
+wxSerialize::wxSerialize(wxOutputStream& stream, size_t version, const wxString& header)
+    : m_writing(true), m_out(&stream) {
+  BeginWriting(m_out->IsOk(), version, header);
 }
 
 wxSerialize::wxSerialize(wxInputStream& stream, size_t version, const wxString& header)
@@ -263,52 +269,17 @@ wxSerialize::wxSerialize(wxInputStream& stream, size_t version, const wxString& 
 
 wxSerialize::wxSerialize(wxFile& file, size_t version, const wxString& header)
     : m_writing(true), m_outFile(&file) {
-  InitState();
-  m_header = header;
-  m_version = version;
-  if (!file.IsOpened()) {
-    LogError(-2, kErrBadOutputStream);
-    return;
-  }
-  m_opened = true;
-  m_status = 0;
-  SaveString(header);
-  SaveUint32(static_cast<wxUint32>(version));
-  m_streamVersion = version;
-  m_streamHeader = header;
-  if (HasError()) LogError(-2, kErrCannotWriteHeader);
+  BeginWriting(file.IsOpened(), version, header);
 }
 
 wxSerialize::wxSerialize(std::vector<unsigned char>& bytes, size_t version, const wxString& header)
     : m_writing(true), m_outBytes(&bytes) {
-  InitState();
-  m_header = header;
-  m_version = version;
-  m_opened = true;
-  m_status = 0;
-  SaveString(header);
-  SaveUint32(static_cast<wxUint32>(version));
-  m_streamVersion = version;
-  m_streamHeader = header;
-  if (HasError()) LogError(-2, kErrCannotWriteHeader);
+  BeginWriting(true, version, header);
 }
 
 wxSerialize::wxSerialize(std::ostream& stream, size_t version, const wxString& header)
     : m_writing(true), m_outStd(&stream) {
-  InitState();
-  m_header = header;
-  m_version = version;
-  if (!stream) {
-    LogError(-2, kErrBadOutputStream);
-    return;
-  }
-  m_opened = true;
-  m_status = 0;
-  SaveString(header);
-  SaveUint32(static_cast<wxUint32>(version));
-  m_streamVersion = version;
-  m_streamHeader = header;
-  if (HasError()) LogError(-2, kErrCannotWriteHeader);
+  BeginWriting(static_cast<bool>(stream), version, header);
 }
 
 wxSerialize::wxSerialize(const void* data, size_t size, size_t version, const wxString& header)

@@ -249,6 +249,7 @@ class wxSerialize {
   int m_formatVersion = kFormatVersionCurrent;
   CLoomDoc* m_document = nullptr;
   void InitState();
+  void BeginWriting(bool targetOk, size_t version, const wxString& header);
   bool ReadyToStore() const;  // no error recorded and the input usable
   void PutBytes(const void* data, size_t size);
   // Room for `size` more bytes at the end of the output block (which is

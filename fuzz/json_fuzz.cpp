@@ -23,6 +23,39 @@ bool SameTree(const CXmlElement& a, const CXmlElement& b) {
   return true;
 }
 
+// Well-formed UTF-8 as the Unicode standard's table of byte sequences gives
+// it: no overlong forms, no surrogates, nothing above U+10FFFF. (The wide
+// conversion is laxer: it takes overlong three-byte forms and surrogates.)
+bool WellFormedUtf8(const uint8_t* b, size_t n) {
+  for (size_t i = 0; i < n;) {
+    const uint8_t c = b[i];
+    size_t extra = 0;
+    uint8_t low = 0x80, high = 0xBF;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    } else if (c >= 0xC2 && c <= 0xDF) {
+      extra = 1;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      extra = 2;
+      if (c == 0xE0) low = 0xA0;
+      if (c == 0xED) high = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      extra = 3;
+      if (c == 0xF0) low = 0x90;
+      if (c == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
+    if (i + extra >= n) return false;
+    if (b[i + 1] < low || b[i + 1] > high) return false;
+    for (size_t k = 2; k <= extra; ++k)
+      if (b[i + k] < 0x80 || b[i + k] > 0xBF) return false;
+    i += extra + 1;
+  }
+  return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -44,17 +77,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const wxString fromUtf8 = wxString::FromUTF8(text, len);
   CXmlDocument bytesDoc;
   const int bytesRc = bytesDoc.ParseJSONUtf8(std::string_view(text, len));
-  if (len == 0 || !fromUtf8.empty()) {
-    // wxString::FromUTF8 takes encoded surrogates (ED A0..BF ..), which are
-    // not well-formed UTF-8 and which ParseJSONUtf8 refuses.
-    bool surrogate = false;
-    for (size_t i = 0; i + 1 < len; ++i)
-      if (static_cast<uint8_t>(text[i]) == 0xED && static_cast<uint8_t>(text[i + 1]) >= 0xA0) surrogate = true;
+  if (WellFormedUtf8(reinterpret_cast<const uint8_t*>(text), len)) {
     CXmlDocument wideDoc;
     const int wideRc = wideDoc.ParseJSON(fromUtf8);
-    if (surrogate ? bytesRc != kJsonInvalid : wideRc != bytesRc) abort();
+    if (wideRc != bytesRc) abort();
     // The tree is compared when its depth is bounded; SameTree recurses.
-    if (!surrogate && bytesRc == kJsonOk && len < 4096 && !SameTree(wideDoc.m_root, bytesDoc.m_root)) abort();
+    if (bytesRc == kJsonOk && len < 4096 && !SameTree(wideDoc.m_root, bytesDoc.m_root)) abort();
   } else if (bytesRc != kJsonInvalid) {
     abort();
   }

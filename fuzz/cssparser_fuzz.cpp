@@ -2,7 +2,7 @@
 // wide text; the rest is the style sheet. Every rule is checked for shape and
 // every reader is asked about it.
 
-#include "util/CssParser.h"
+#include "markup/CssParser.h"
 
 #include <wx/init.h>
 #include <wx/log.h>

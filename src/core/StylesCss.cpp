@@ -10,7 +10,7 @@
 
 #include "core/HtmlGenerator.h"
 #include "core/Style.h"
-#include "util/CssParser.h"
+#include "markup/CssParser.h"
 #include "util/CssWriters.h"
 #include "util/TextHelpers.h"
 

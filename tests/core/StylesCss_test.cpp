@@ -8,7 +8,7 @@
 #include "core/Style.h"
 #include "support/TestHelpers.h"
 #include "util/LoomAppServices.h"
-#include "util/CssParser.h"
+#include "markup/CssParser.h"
 
 #include <gtest/gtest.h>
 #include <wx/log.h>

@@ -1,7 +1,7 @@
 // The CSS parser: rule list shape, the readers the style import uses, file
 // decoding, and malformed or hostile text.
 
-#include "util/CssParser.h"
+#include "markup/CssParser.h"
 
 #include "support/TestHelpers.h"
 

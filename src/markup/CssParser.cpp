@@ -1,4 +1,4 @@
-#include "util/CssParser.h"
+#include "markup/CssParser.h"
 
 #include <wx/file.h>
 #include <wx/filename.h>

@@ -7,6 +7,7 @@
 // by their registered class names and read through the interfaces of the
 // object base.
 
+#include "core/HitTestScope.h"
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
@@ -128,6 +129,12 @@ CLoomObject* FirstWithId(const CLoomPage& page, int id) {
   return nullptr;
 }
 
+// The first object with the id, read from the open hit test scope's index.
+CLoomObject* FirstWithParentId(const CLoomPage& page, int id) {
+  if (CHitTestScope* scope = CHitTestScope::For(&page)) return scope->FirstWithId(id);
+  return FirstWithId(page, id);
+}
+
 // The hit child of the container (topmost first), descending into child
 // containers; null when no direct child is hit. The depth bound keeps a
 // damaged page whose containers name each other as parents from recursing
@@ -140,7 +147,7 @@ CLoomObject* FindHitChild(const CLoomPage& page, CLoomObject* container, const w
     if (o->GetParentId() == -1 || o->GetParentId() != container->GetId()) continue;
     if (!IsHit(o, point) || !IsShown(o)) continue;
     // A damaged page may hold two objects of one id: the parent is the first.
-    if (FirstWithId(page, o->GetParentId()) != container) continue;
+    if (FirstWithParentId(page, o->GetParentId()) != container) continue;
     if (!IsContainer(o)) return o;
     CLoomObject* inner = FindHitChild(page, o, point, depth + 1);
     return inner ? inner : o;
@@ -185,6 +192,9 @@ CLoomObject* CLoomDoc::ObjectAtPoint(CLoomPageItem* item, const wxPoint& point) 
   if (!item) return nullptr;
   const CLoomPage& page = *item->GetPage();
   const size_t count = page.GetObjectCount();
+  // Parents are found through an index, and each chain of containers is
+  // walked once, for the whole look-up.
+  CHitTestScope scope(&page);
   // Badges sit on other objects and are always reachable.
   for (size_t i = count; i-- > 0;) {
     CLoomObject* o = page.GetObject(i);

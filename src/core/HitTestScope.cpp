@@ -1,0 +1,66 @@
+#include "core/HitTestScope.h"
+
+#include "core/LoomObject.h"
+#include "core/LoomPage.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+thread_local CHitTestScope* t_active = nullptr;
+thread_local const CLoomPage* t_activePage = nullptr;
+
+}  // namespace
+
+CHitTestScope::CHitTestScope(const CLoomPage* page) : m_page(page) {
+  if (t_active != nullptr || page == nullptr) return;
+  m_active = true;
+  t_active = this;
+  t_activePage = page;
+}
+
+CHitTestScope::~CHitTestScope() {
+  if (!m_active) return;
+  t_active = nullptr;
+  t_activePage = nullptr;
+}
+
+CHitTestScope* CHitTestScope::For(const CLoomPage* page) {
+  return page != nullptr && page == t_activePage ? t_active : nullptr;
+}
+
+CLoomObject* CHitTestScope::FirstWithId(int id) {
+  if (!m_indexed) BuildIndex();
+  if (!m_dense.empty() || m_sparse.empty()) {
+    const std::int64_t slot = std::int64_t(id) - m_lowestId;
+    return slot >= 0 && slot < std::int64_t(m_dense.size()) ? m_dense[size_t(slot)] : nullptr;
+  }
+  const auto it = m_sparse.find(id);
+  return it != m_sparse.end() ? it->second : nullptr;
+}
+
+void CHitTestScope::BuildIndex() {
+  m_indexed = true;
+  const size_t count = m_page->GetObjectCount();
+  if (count == 0) return;
+  int lowest = m_page->GetObject(0)->GetId(), highest = lowest;
+  for (size_t i = 1; i < count; ++i) {
+    const int id = m_page->GetObject(i)->GetId();
+    lowest = std::min(lowest, id);
+    highest = std::max(highest, id);
+  }
+  // Ids are usually 1..n: a table by id then costs no more than the list.
+  if (std::int64_t(highest) - lowest < 4 * std::int64_t(count) + 64) {
+    m_lowestId = lowest;
+    m_dense.assign(size_t(std::int64_t(highest) - lowest + 1), nullptr);
+    for (size_t i = 0; i < count; ++i) {
+      CLoomObject* o = m_page->GetObject(i);
+      CLoomObject*& slot = m_dense[size_t(std::int64_t(o->GetId()) - lowest)];
+      if (slot == nullptr) slot = o;  // the first of an id wins
+    }
+    return;
+  }
+  m_sparse.reserve(count);
+  for (size_t i = 0; i < count; ++i) m_sparse.emplace(m_page->GetObject(i)->GetId(), m_page->GetObject(i));
+}

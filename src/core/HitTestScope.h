@@ -1,0 +1,52 @@
+#pragma once
+// CHitTestScope: while one is open on a page, the parent look-ups of that
+// page's objects (CLoomObject::GetParent and the container walks) read an
+// index of the page's object ids, built at the first look-up, and the answers
+// of CLoomObject::IsVisible and IsVisibleInContainer are kept per object. So
+// one hit test over a page of many nested objects finds each parent without
+// scanning the page and walks each chain of containers once, not once per
+// object under the mouse. The page's objects, their ids, parents, visibility
+// and container settings must not change while the scope is open (the repair
+// of an object named as its own parent drops the kept answers itself). One
+// scope is active per thread: a scope opened while another is active does
+// nothing.
+
+#include <unordered_map>
+#include <vector>
+
+class CLoomObject;
+class CLoomPage;
+
+class CHitTestScope {
+ public:
+  explicit CHitTestScope(const CLoomPage* page);
+  ~CHitTestScope();
+  CHitTestScope(const CHitTestScope&) = delete;
+  CHitTestScope& operator=(const CHitTestScope&) = delete;
+
+  // The active scope of this thread when it is open on the page, or null.
+  static CHitTestScope* For(const CLoomPage* page);
+
+  // The page's first object in list order with the id, or null: what the
+  // document's FindObjectById answers.
+  CLoomObject* FirstWithId(int id);
+
+  // Kept answers of IsVisible and IsVisibleInContainer.
+  std::unordered_map<const CLoomObject*, bool> visible;
+  std::unordered_map<const CLoomObject*, bool> shownInContainer;
+  void Forget() {
+    visible.clear();
+    shownInContainer.clear();
+  }
+
+ private:
+  void BuildIndex();
+
+  const CLoomPage* m_page;
+  bool m_active = false;
+  bool m_indexed = false;
+  // Ids from m_lowestId up, when they lie close together; a map otherwise.
+  int m_lowestId = 0;
+  std::vector<CLoomObject*> m_dense;
+  std::unordered_map<int, CLoomObject*> m_sparse;
+};

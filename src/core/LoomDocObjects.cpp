@@ -120,6 +120,10 @@ void ForEachItem(CLoomPageItem* start, const std::function<void(CLoomPageItem&)>
 
 // A single-pixel hit test at the point.
 bool IsHit(CLoomObject* object, const wxPoint& point) { return object->HitTest(wxRect(point, wxSize(1, 1))); }
+// Its geometric part alone: where this is false, so is IsHit.
+bool Touches(const CLoomObject* object, const wxPoint& point) {
+  return object->OutlineTouches(wxRect(point, wxSize(1, 1)));
+}
 bool IsShown(const CLoomObject* object) { return object->IsVisible() && object->IsVisibleInContainer(); }
 
 // The page's first object in list order with the id, or null.
@@ -136,20 +140,22 @@ CLoomObject* FirstWithParentId(const CLoomPage& page, int id) {
 }
 
 // The hit child of the container (topmost first), descending into child
-// containers; null when no direct child is hit. The depth bound keeps a
-// damaged page whose containers name each other as parents from recursing
-// without end.
-CLoomObject* FindHitChild(const CLoomPage& page, CLoomObject* container, const wxPoint& point, int depth) {
+// containers; null when no direct child is hit. `touched` holds the page's
+// objects whose outline the point touches, in list order: only they can be
+// hit. The depth bound keeps a damaged page whose containers name each other
+// as parents from recursing without end.
+CLoomObject* FindHitChild(const CLoomPage& page, const std::vector<CLoomObject*>& touched,
+                          CLoomObject* container, const wxPoint& point, int depth) {
   if (depth > 64) return nullptr;
-  for (size_t i = page.GetObjectCount(); i-- > 0;) {
-    CLoomObject* o = page.GetObject(i);
+  for (size_t i = touched.size(); i-- > 0;) {
+    CLoomObject* o = touched[i];
     if (o == container) continue;
     if (o->GetParentId() == -1 || o->GetParentId() != container->GetId()) continue;
     if (!IsHit(o, point) || !IsShown(o)) continue;
     // A damaged page may hold two objects of one id: the parent is the first.
     if (FirstWithParentId(page, o->GetParentId()) != container) continue;
     if (!IsContainer(o)) return o;
-    CLoomObject* inner = FindHitChild(page, o, point, depth + 1);
+    CLoomObject* inner = FindHitChild(page, touched, o, point, depth + 1);
     return inner ? inner : o;
   }
   return nullptr;
@@ -195,20 +201,25 @@ CLoomObject* CLoomDoc::ObjectAtPoint(CLoomPageItem* item, const wxPoint& point) 
   // Parents are found through an index, and each chain of containers is
   // walked once, for the whole look-up.
   CHitTestScope scope(&page);
+  // One pass over the page finds the objects whose outline the point
+  // touches; every hit is one of them, so the passes below ask only those.
+  std::vector<CLoomObject*> touched;
+  for (size_t i = 0; i < count; ++i)
+    if (Touches(page.GetObject(i), point)) touched.push_back(page.GetObject(i));
   // Badges sit on other objects and are always reachable.
-  for (size_t i = count; i-- > 0;) {
-    CLoomObject* o = page.GetObject(i);
+  for (size_t i = touched.size(); i-- > 0;) {
+    CLoomObject* o = touched[i];
     if (IsKind(o, KindRole::Badge) && IsHit(o, point) && IsShown(o)) return o;
   }
   // The topmost container hit is searched for a child; only that container.
-  for (size_t i = count; i-- > 0;) {
-    CLoomObject* o = page.GetObject(i);
+  for (size_t i = touched.size(); i-- > 0;) {
+    CLoomObject* o = touched[i];
     if (!IsContainer(o) || !IsHit(o, point) || !o->IsVisible()) continue;
-    if (CLoomObject* child = FindHitChild(page, o, point, 0)) return child;
+    if (CLoomObject* child = FindHitChild(page, touched, o, point, 0)) return child;
     break;
   }
-  for (size_t i = count; i-- > 0;) {
-    CLoomObject* o = page.GetObject(i);
+  for (size_t i = touched.size(); i-- > 0;) {
+    CLoomObject* o = touched[i];
     if (IsHit(o, point) && IsShown(o)) return o;
   }
   return nullptr;

@@ -427,19 +427,17 @@ int CLoomObject::HitTestHandles(const wxPoint& point, CLoomView* view, bool with
   return hit;
 }
 
-bool CLoomObject::HitTest(const wxRect& rect) {
+bool CLoomObject::OutlineTouches(const wxRect& rect) const {
   const wxRect given = Normalized(rect);
-  bool hit = false;
-  if (m_rotation != 0) {
-    if (!FarFromObject(*this, given, 1.0)) {
-      wxPoint outline[4];
-      GetTurnedOutline(outline, m_rotation);
-      hit = OutlineCoversPixels(outline, given);
-    }
-  } else {
-    hit = Overlaps(Normalized(m_rect), given);
-  }
-  return hit && IsVisible() && IsVisibleInContainer();
+  if (m_rotation == 0) return Overlaps(Normalized(m_rect), given);
+  if (FarFromObject(*this, given, 1.0)) return false;
+  wxPoint outline[4];
+  GetTurnedOutline(outline, m_rotation);
+  return OutlineCoversPixels(outline, given);
+}
+
+bool CLoomObject::HitTest(const wxRect& rect) {
+  return OutlineTouches(rect) && IsVisible() && IsVisibleInContainer();
 }
 
 bool CLoomObject::HitTestBounds(const wxRect& rect) {

@@ -44,23 +44,22 @@ void CHitTestScope::BuildIndex() {
   m_indexed = true;
   const size_t count = m_page->GetObjectCount();
   if (count == 0) return;
-  int lowest = m_page->GetObject(0)->GetId(), highest = lowest;
-  for (size_t i = 1; i < count; ++i) {
-    const int id = m_page->GetObject(i)->GetId();
-    lowest = std::min(lowest, id);
-    highest = std::max(highest, id);
+  if (m_ids.size() != count) {
+    m_ids.resize(count);
+    for (size_t i = 0; i < count; ++i) m_ids[i] = m_page->GetObject(i)->GetId();
   }
+  const auto [low, high] = std::minmax_element(m_ids.begin(), m_ids.end());
+  const int lowest = *low, highest = *high;
   // Ids are usually 1..n: a table by id then costs no more than the list.
   if (std::int64_t(highest) - lowest < 4 * std::int64_t(count) + 64) {
     m_lowestId = lowest;
     m_dense.assign(size_t(std::int64_t(highest) - lowest + 1), nullptr);
     for (size_t i = 0; i < count; ++i) {
-      CLoomObject* o = m_page->GetObject(i);
-      CLoomObject*& slot = m_dense[size_t(std::int64_t(o->GetId()) - lowest)];
-      if (slot == nullptr) slot = o;  // the first of an id wins
+      CLoomObject*& slot = m_dense[size_t(std::int64_t(m_ids[i]) - lowest)];
+      if (slot == nullptr) slot = m_page->GetObject(i);  // the first of an id wins
     }
     return;
   }
   m_sparse.reserve(count);
-  for (size_t i = 0; i < count; ++i) m_sparse.emplace(m_page->GetObject(i)->GetId(), m_page->GetObject(i));
+  for (size_t i = 0; i < count; ++i) m_sparse.emplace(m_ids[i], m_page->GetObject(i));
 }

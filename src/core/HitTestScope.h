@@ -12,6 +12,7 @@
 // nothing.
 
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class CLoomObject;
@@ -30,6 +31,10 @@ class CHitTestScope {
   // The page's first object in list order with the id, or null: what the
   // document's FindObjectById answers.
   CLoomObject* FirstWithId(int id);
+  // The ids of the page's objects in list order, read by a caller that walks
+  // the objects anyway: the index is then built from them without visiting
+  // the objects again.
+  void SetIds(std::vector<int> ids) { m_ids = std::move(ids); }
 
   // Kept answers of IsVisible and IsVisibleInContainer.
   std::unordered_map<const CLoomObject*, bool> visible;
@@ -49,4 +54,5 @@ class CHitTestScope {
   int m_lowestId = 0;
   std::vector<CLoomObject*> m_dense;
   std::unordered_map<int, CLoomObject*> m_sparse;
+  std::vector<int> m_ids;
 };

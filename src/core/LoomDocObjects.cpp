@@ -203,9 +203,15 @@ CLoomObject* CLoomDoc::ObjectAtPoint(CLoomPageItem* item, const wxPoint& point) 
   CHitTestScope scope(&page);
   // One pass over the page finds the objects whose outline the point
   // touches; every hit is one of them, so the passes below ask only those.
+  // The ids are read on the way for the scope's index of parents.
   std::vector<CLoomObject*> touched;
-  for (size_t i = 0; i < count; ++i)
-    if (Touches(page.GetObject(i), point)) touched.push_back(page.GetObject(i));
+  std::vector<int> ids(count);
+  for (size_t i = 0; i < count; ++i) {
+    CLoomObject* o = page.GetObject(i);
+    ids[i] = o->GetId();
+    if (Touches(o, point)) touched.push_back(o);
+  }
+  scope.SetIds(std::move(ids));
   // Badges sit on other objects and are always reachable.
   for (size_t i = touched.size(); i-- > 0;) {
     CLoomObject* o = touched[i];

@@ -526,8 +526,20 @@ wxString CLoomObject::GetTransitionRulesFor(const wxString& property, bool wrapp
 wxString CLoomObject::GetBorderCss() const {
   const wxColour& colour = m_style.borderColour[0];
   if (!colour.IsOk()) return wxString();
-  return wxString::Format("   border: %dpx %s #%02X%02X%02X;\r\n", m_borderWidth,
-                          BorderStyleToCss(m_borderStyle), colour.Red(), colour.Green(), colour.Blue());
+  // "   border: %dpx %s #%02X%02X%02X;\r\n", appended directly.
+  static const wchar_t kHex[] = L"0123456789ABCDEF";
+  wxString text = L"   border: ";
+  text.reserve(48);
+  text += IntToString(m_borderWidth);
+  text += L"px ";
+  text += BorderStyleToCss(m_borderStyle);
+  text += L" #";
+  for (const unsigned char channel : {colour.Red(), colour.Green(), colour.Blue()}) {
+    text += kHex[channel >> 4];
+    text += kHex[channel & 0x0F];
+  }
+  text += L";\r\n";
+  return text;
 }
 
 wxString CLoomObject::GetBorderRadiusCss() const {

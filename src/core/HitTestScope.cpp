@@ -40,6 +40,38 @@ CLoomObject* CHitTestScope::FirstWithId(int id) {
   return it != m_sparse.end() ? it->second : nullptr;
 }
 
+int CHitTestScope::SlotOf(const CLoomObject* object) {
+  if (!m_indexed) BuildIndex();
+  if (m_dense.empty()) return -1;
+  const std::int64_t slot = std::int64_t(object->GetId()) - m_lowestId;
+  if (slot < 0 || slot >= std::int64_t(m_dense.size()) || m_dense[size_t(slot)] != object) return -1;
+  return int(slot);
+}
+
+int CHitTestScope::Known(Answer which, const CLoomObject* object) {
+  const int slot = SlotOf(object);
+  if (slot >= 0) return m_kept[which].empty() ? -1 : m_kept[which][size_t(slot)];
+  const auto it = m_keptApart[which].find(object);
+  return it != m_keptApart[which].end() ? int(it->second) : -1;
+}
+
+void CHitTestScope::Keep(Answer which, const CLoomObject* object, bool answer) {
+  const int slot = SlotOf(object);
+  if (slot >= 0) {
+    if (m_kept[which].empty()) m_kept[which].assign(m_dense.size(), -1);
+    m_kept[which][size_t(slot)] = answer ? 1 : 0;
+  } else {
+    m_keptApart[which][object] = answer;
+  }
+}
+
+void CHitTestScope::Forget() {
+  for (int which = 0; which < kAnswerCount; ++which) {
+    m_kept[which].clear();
+    m_keptApart[which].clear();
+  }
+}
+
 void CHitTestScope::BuildIndex() {
   m_indexed = true;
   const size_t count = m_page->GetObjectCount();

@@ -36,16 +36,18 @@ class CHitTestScope {
   // the objects again.
   void SetIds(std::vector<int> ids) { m_ids = std::move(ids); }
 
-  // Kept answers of IsVisible and IsVisibleInContainer.
-  std::unordered_map<const CLoomObject*, bool> visible;
-  std::unordered_map<const CLoomObject*, bool> shownInContainer;
-  void Forget() {
-    visible.clear();
-    shownInContainer.clear();
-  }
+  // Kept answers of IsVisible and IsVisibleInContainer: -1 when none is
+  // kept, else 0 or 1. Forget drops them all.
+  enum Answer { kVisible, kShownInContainer, kAnswerCount };
+  int Known(Answer which, const CLoomObject* object);
+  void Keep(Answer which, const CLoomObject* object, bool answer);
+  void Forget();
 
  private:
   void BuildIndex();
+  // The object's place in the table by id when it is the first of its id
+  // there, else -1.
+  int SlotOf(const CLoomObject* object);
 
   const CLoomPage* m_page;
   bool m_active = false;
@@ -55,4 +57,7 @@ class CHitTestScope {
   std::vector<CLoomObject*> m_dense;
   std::unordered_map<int, CLoomObject*> m_sparse;
   std::vector<int> m_ids;
+  // Kept answers by slot (-1 none), and by object for objects without one.
+  std::vector<signed char> m_kept[kAnswerCount];
+  std::unordered_map<const CLoomObject*, bool> m_keptApart[kAnswerCount];
 };

@@ -173,9 +173,9 @@ bool CLoomObject::IsVisible() const {
   bool visible = true;
   for (;;) {
     if (scope != nullptr) {
-      const auto known = scope->visible.find(o);
-      if (known != scope->visible.end()) {
-        visible = known->second;
+      const int known = scope->Known(CHitTestScope::kVisible, o);
+      if (known >= 0) {
+        visible = known == 1;
         break;
       }
     }
@@ -201,7 +201,7 @@ bool CLoomObject::IsVisible() const {
   }
   // Every object passed is shown exactly when the end of the chain is.
   if (scope != nullptr)
-    for (const CLoomObject* p : passed) scope->visible[p] = visible;
+    for (const CLoomObject* p : passed) scope->Keep(CHitTestScope::kVisible, p, visible);
   return visible;
 }
 

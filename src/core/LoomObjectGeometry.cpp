@@ -589,12 +589,13 @@ bool CLoomObject::IsVisibleInContainer() const {
     return true;
   }
   if (scope != nullptr) {
-    const auto known = scope->shownInContainer.find(this);
-    if (known != scope->shownInContainer.end()) return known->second;
+    const int known = scope->Known(CHitTestScope::kShownInContainer, this);
+    if (known >= 0) return known == 1;
   }
   const unsigned cuts = t_containerWalkCuts;
   const bool shown = ShownInContainer(*this);
-  if (scope != nullptr && cuts == t_containerWalkCuts) scope->shownInContainer[this] = shown;
+  if (scope != nullptr && cuts == t_containerWalkCuts)
+    scope->Keep(CHitTestScope::kShownInContainer, this, shown);
   return shown;
 }
 

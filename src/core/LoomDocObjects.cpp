@@ -7,6 +7,7 @@
 // by their registered class names and read through the interfaces of the
 // object base.
 
+#include "core/HitTestScope.h"
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
@@ -119,6 +120,10 @@ void ForEachItem(CLoomPageItem* start, const std::function<void(CLoomPageItem&)>
 
 // A single-pixel hit test at the point.
 bool IsHit(CLoomObject* object, const wxPoint& point) { return object->HitTest(wxRect(point, wxSize(1, 1))); }
+// Its geometric part alone: where this is false, so is IsHit.
+bool Touches(const CLoomObject* object, const wxPoint& point) {
+  return object->OutlineTouches(wxRect(point, wxSize(1, 1)));
+}
 bool IsShown(const CLoomObject* object) { return object->IsVisible() && object->IsVisibleInContainer(); }
 
 // The page's first object in list order with the id, or null.
@@ -128,21 +133,29 @@ CLoomObject* FirstWithId(const CLoomPage& page, int id) {
   return nullptr;
 }
 
+// The first object with the id, read from the open hit test scope's index.
+CLoomObject* FirstWithParentId(const CLoomPage& page, int id) {
+  if (CHitTestScope* scope = CHitTestScope::For(&page)) return scope->FirstWithId(id);
+  return FirstWithId(page, id);
+}
+
 // The hit child of the container (topmost first), descending into child
-// containers; null when no direct child is hit. The depth bound keeps a
-// damaged page whose containers name each other as parents from recursing
-// without end.
-CLoomObject* FindHitChild(const CLoomPage& page, CLoomObject* container, const wxPoint& point, int depth) {
+// containers; null when no direct child is hit. `touched` holds the page's
+// objects whose outline the point touches, in list order: only they can be
+// hit. The depth bound keeps a damaged page whose containers name each other
+// as parents from recursing without end.
+CLoomObject* FindHitChild(const CLoomPage& page, const std::vector<CLoomObject*>& touched,
+                          CLoomObject* container, const wxPoint& point, int depth) {
   if (depth > 64) return nullptr;
-  for (size_t i = page.GetObjectCount(); i-- > 0;) {
-    CLoomObject* o = page.GetObject(i);
+  for (size_t i = touched.size(); i-- > 0;) {
+    CLoomObject* o = touched[i];
     if (o == container) continue;
     if (o->GetParentId() == -1 || o->GetParentId() != container->GetId()) continue;
     if (!IsHit(o, point) || !IsShown(o)) continue;
     // A damaged page may hold two objects of one id: the parent is the first.
-    if (FirstWithId(page, o->GetParentId()) != container) continue;
+    if (FirstWithParentId(page, o->GetParentId()) != container) continue;
     if (!IsContainer(o)) return o;
-    CLoomObject* inner = FindHitChild(page, o, point, depth + 1);
+    CLoomObject* inner = FindHitChild(page, touched, o, point, depth + 1);
     return inner ? inner : o;
   }
   return nullptr;
@@ -185,20 +198,34 @@ CLoomObject* CLoomDoc::ObjectAtPoint(CLoomPageItem* item, const wxPoint& point) 
   if (!item) return nullptr;
   const CLoomPage& page = *item->GetPage();
   const size_t count = page.GetObjectCount();
-  // Badges sit on other objects and are always reachable.
-  for (size_t i = count; i-- > 0;) {
+  // Parents are found through an index, and each chain of containers is
+  // walked once, for the whole look-up.
+  CHitTestScope scope(&page);
+  // One pass over the page finds the objects whose outline the point
+  // touches; every hit is one of them, so the passes below ask only those.
+  // The ids are read on the way for the scope's index of parents.
+  std::vector<CLoomObject*> touched;
+  std::vector<int> ids(count);
+  for (size_t i = 0; i < count; ++i) {
     CLoomObject* o = page.GetObject(i);
+    ids[i] = o->GetId();
+    if (Touches(o, point)) touched.push_back(o);
+  }
+  scope.SetIds(std::move(ids));
+  // Badges sit on other objects and are always reachable.
+  for (size_t i = touched.size(); i-- > 0;) {
+    CLoomObject* o = touched[i];
     if (IsKind(o, KindRole::Badge) && IsHit(o, point) && IsShown(o)) return o;
   }
   // The topmost container hit is searched for a child; only that container.
-  for (size_t i = count; i-- > 0;) {
-    CLoomObject* o = page.GetObject(i);
+  for (size_t i = touched.size(); i-- > 0;) {
+    CLoomObject* o = touched[i];
     if (!IsContainer(o) || !IsHit(o, point) || !o->IsVisible()) continue;
-    if (CLoomObject* child = FindHitChild(page, o, point, 0)) return child;
+    if (CLoomObject* child = FindHitChild(page, touched, o, point, 0)) return child;
     break;
   }
-  for (size_t i = count; i-- > 0;) {
-    CLoomObject* o = page.GetObject(i);
+  for (size_t i = touched.size(); i-- > 0;) {
+    CLoomObject* o = touched[i];
     if (IsHit(o, point) && IsShown(o)) return o;
   }
   return nullptr;

@@ -285,7 +285,11 @@ class CLoomObject : public wxObject, public CLoomObjectFields {
   virtual void DrawHandles(wxDC& dc, bool flag);
   virtual void SetRect(const wxRect& rect, CLoomView* view);
   virtual int HitTestHandles(const wxPoint& point, CLoomView* view, bool withHandles);
+  // HitTest is OutlineTouches (the turned outline covers a pixel of the
+  // rectangle) for a shown object; an override answers false wherever
+  // OutlineTouches does, so a look-up may ask that first.
   virtual bool HitTest(const wxRect& rect);
+  bool OutlineTouches(const wxRect& rect) const;
   virtual bool HitTestBounds(const wxRect& rect);
   virtual void MoveHandle(int handle, const wxPoint& point, CLoomView* view);
   virtual void BeginInPlaceEdit(CLoomView* view);

@@ -8,6 +8,7 @@
 // Parent chains come from project files and may be damaged: every walk up a
 // chain ends when it meets an object it has already passed.
 
+#include "core/HitTestScope.h"
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -147,6 +149,7 @@ void CLoomObject::UpdateViews() {
 
 CLoomObject* CLoomObject::GetParent() const {
   if (m_parentId == -1 || m_page == nullptr) return nullptr;
+  if (CHitTestScope* scope = CHitTestScope::For(m_page)) return scope->FirstWithId(m_parentId);
   if (m_document != nullptr) return m_document->FindObjectById(m_page, m_parentId);
   return m_page->FindObjectById(m_parentId);
 }
@@ -163,16 +166,43 @@ CLoomObject* CLoomObject::GetLayoutParent() const {
 }
 
 bool CLoomObject::IsVisible() const {
+  CHitTestScope* scope = CHitTestScope::For(m_page);
   std::vector<const CLoomObject*> passed;
+  std::unordered_set<const CLoomObject*> passedSet;  // beside a long chain only
   const CLoomObject* o = this;
+  bool visible = true;
   for (;;) {
-    if (!o->m_visible) return false;
-    const CLoomObject* parent = o->GetParent();
-    if (parent == nullptr || parent == o) return true;
+    if (scope != nullptr) {
+      const int known = scope->Known(CHitTestScope::kVisible, o);
+      if (known >= 0) {
+        visible = known == 1;
+        break;
+      }
+    }
     passed.push_back(o);
-    if (std::find(passed.begin(), passed.end(), parent) != passed.end()) return true;  // a cycle
+    if (!o->m_visible) {
+      visible = false;
+      break;
+    }
+    const CLoomObject* parent = o->GetParent();
+    if (parent == nullptr || parent == o) break;
+    // A cycle of parents: the answer depends on where the walk began, so it
+    // is not kept.
+    bool cycle = false;
+    if (passed.size() <= 32) {
+      cycle = std::find(passed.begin(), passed.end(), parent) != passed.end();
+    } else {
+      if (passedSet.empty()) passedSet.insert(passed.begin(), passed.end() - 1);
+      passedSet.insert(o);
+      cycle = passedSet.count(parent) != 0;
+    }
+    if (cycle) return true;
     o = parent;
   }
+  // Every object passed is shown exactly when the end of the chain is.
+  if (scope != nullptr)
+    for (const CLoomObject* p : passed) scope->Keep(CHitTestScope::kVisible, p, visible);
+  return visible;
 }
 
 bool CLoomObject::IsInFlowContainer() const {

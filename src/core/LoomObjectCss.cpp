@@ -29,7 +29,7 @@ int LeadingInt(const wxString& text) { return CAnimationKeyFrame::ReadWholeNumbe
 // Field i of a comma list; missing fields are empty.
 wxString Field(const wxString& list, int i) { return GetDelimitedField(list, i, ','); }
 
-wxString PxUnlessUnit(const wxString& size) { return HasCssUnit(size) ? size : size + "px"; }
+wxString PxUnlessUnit(const wxString& size) { return HasCssUnit(size) ? size : size + L"px"; }
 
 // A plain decimal number ("12", "-3.5", ".5"), blanks around it allowed.
 bool IsPlainNumber(const wxString& value) {
@@ -68,19 +68,19 @@ wxString KeyFrameAnchorWord(int anchor) {
   switch (anchor) {
     case 0:
     case 2:
-      return "top";
+      return L"top";
     case 1:
     case 3:
-      return "top-bottom";
+      return L"top-bottom";
     case 4:
-      return "center";
+      return L"center";
     case 5:
-      return "center-bottom";
+      return L"center-bottom";
     case 6:
-      return "center-top";
+      return L"center-top";
     case 7:
     case 8:
-      return "start";
+      return L"start";
     default:
       return wxString();
   }
@@ -89,22 +89,22 @@ wxString KeyFrameAnchorWord(int anchor) {
 wxString ScrollEasing(int timing) {
   switch (timing) {
     case 1:
-      return "[quadratic]";
+      return L"[quadratic]";
     case 2:
-      return "[swing]";
+      return L"[swing]";
     case 3:
-      return "[sqrt]";
+      return L"[sqrt]";
     case 4:
-      return "[bounce]";
+      return L"[bounce]";
     default:
       return wxString();
   }
 }
 
 bool IsColourProperty(const wxString& property) {
-  return property == "background-color" || property == "border-top-color" ||
-         property == "border-right-color" || property == "border-bottom-color" ||
-         property == "border-left-color" || property == "border-color" || property == "color";
+  return property == L"background-color" || property == L"border-top-color" ||
+         property == L"border-right-color" || property == L"border-bottom-color" ||
+         property == L"border-left-color" || property == L"border-color" || property == L"color";
 }
 
 // The declaration of a colour property: "rgba(" texts unchanged, other texts
@@ -112,9 +112,9 @@ bool IsColourProperty(const wxString& property) {
 // is (the scroll library may still understand "transparent" or "hsl(...)").
 wxString ScrollColourDeclaration(const wxString& property, const wxString& easing, const wxString& value,
                                  bool keyFrame) {
-  if (value.Contains("rgba(")) return property + easing + ":" + value + ";";
+  if (value.Contains(L"rgba(")) return property + easing + L":" + value + L";";
   wxColour colour;
-  if (!colour.Set(value)) return property + easing + ":" + value + ";";
+  if (!colour.Set(value)) return property + easing + L":" + value + L";";
   if (keyFrame)
     return wxString::Format("%s%s:rgba(%d,%d,%d,1.0);", property, easing, colour.Red(), colour.Green(),
                             colour.Blue());
@@ -137,7 +137,8 @@ class CAttributeMap {
   void Clear() { m_entries.clear(); }
   wxString Write() const {
     wxString text;
-    for (const auto& entry : m_entries) text += " " + entry.first + "=\"" + HtmlEscape(entry.second) + "\"";
+    for (const auto& entry : m_entries)
+      text += L" " + entry.first + L"=\"" + HtmlEscape(entry.second) + L"\"";
     return text;
   }
 
@@ -156,13 +157,13 @@ TransformFunctions ScanTransforms(const CTransitionList& transitions) {
   for (const CTransition& t : transitions) {
     if (t.m_trigger != 9) continue;
     const wxString& v = t.m_value;
-    if (t.m_property == "transform") {
-      if (Field(v, 5) != "0" || Field(v, 6) != "0") f.translate = true;
-      if (Field(v, 1) != "1.0" || Field(v, 2) != "1.0") f.scale = true;
+    if (t.m_property == L"transform") {
+      if (Field(v, 5) != L"0" || Field(v, 6) != L"0") f.translate = true;
+      if (Field(v, 1) != L"1.0" || Field(v, 2) != L"1.0") f.scale = true;
       if (LeadingInt(Field(v, 3)) != 0) f.skewX = true;
       if (LeadingInt(Field(v, 4)) != 0) f.skewY = true;
       if (LeadingInt(Field(v, 0)) != 0) f.rotate = true;
-    } else if (t.m_property == "transform-3d") {
+    } else if (t.m_property == L"transform-3d") {
       if (LeadingInt(Field(v, 0)) != 0) f.rotateX = true;
       if (LeadingInt(Field(v, 1)) != 0) f.rotateY = true;
       if (LeadingInt(Field(v, 2)) != 0) f.rotateZ = true;
@@ -176,54 +177,55 @@ TransformFunctions ScanTransforms(const CTransitionList& transitions) {
 void ScanTransforms3d(const CTransitionList& transitions, bool& scale3d, bool& translate3d) {
   scale3d = translate3d = false;
   for (const CTransition& t : transitions) {
-    if (t.m_trigger != 9 || t.m_property != "transform-3d") continue;
+    if (t.m_trigger != 9 || t.m_property != L"transform-3d") continue;
     const wxString& v = t.m_value;
-    if (Field(v, 3) != "1.0" || Field(v, 4) != "1.0" || Field(v, 5) != "1.0") scale3d = true;
-    if (Field(v, 6) != "0" || Field(v, 7) != "0" || Field(v, 8) != "0") translate3d = true;
+    if (Field(v, 3) != L"1.0" || Field(v, 4) != L"1.0" || Field(v, 5) != L"1.0") scale3d = true;
+    if (Field(v, 6) != L"0" || Field(v, 7) != L"0" || Field(v, 8) != L"0") translate3d = true;
   }
 }
 
 wxString ScrollTransform2d(const wxString& v, const wxString& easing, const TransformFunctions& f) {
-  wxString text = "transform" + easing + ":";
-  if (f.translate) text += "translate(" + PxUnlessUnit(Field(v, 5)) + "," + PxUnlessUnit(Field(v, 6)) + ")";
-  if (f.scale) text += " scale(" + Field(v, 1) + "," + Field(v, 2) + ")";
-  if (f.skewX) text += " skewX(" + IntToString(LeadingInt(Field(v, 3))) + "deg)";
-  if (f.skewY) text += " skewY(" + IntToString(LeadingInt(Field(v, 4))) + "deg)";
-  if (f.rotate) text += " rotate(" + IntToString(LeadingInt(Field(v, 0))) + "deg)";
-  return text + ";";
+  wxString text = L"transform" + easing + L":";
+  if (f.translate)
+    text += L"translate(" + PxUnlessUnit(Field(v, 5)) + L"," + PxUnlessUnit(Field(v, 6)) + L")";
+  if (f.scale) text += L" scale(" + Field(v, 1) + L"," + Field(v, 2) + L")";
+  if (f.skewX) text += L" skewX(" + IntToString(LeadingInt(Field(v, 3))) + L"deg)";
+  if (f.skewY) text += L" skewY(" + IntToString(LeadingInt(Field(v, 4))) + L"deg)";
+  if (f.rotate) text += L" rotate(" + IntToString(LeadingInt(Field(v, 0))) + L"deg)";
+  return text + L";";
 }
 
 wxString ScrollTransform3d(const wxString& v, const wxString& easing, const TransformFunctions& f,
                            bool scale3d, bool translate3d) {
-  wxString text = "transform" + easing + ":";
+  wxString text = L"transform" + easing + L":";
   const wxString perspective = Field(v, 9);
-  if (!perspective.empty()) text += "perspective(" + PxUnlessUnit(perspective) + ") ";
-  if (f.rotateX) text += "rotateX(" + IntToString(LeadingInt(Field(v, 0))) + "deg)";
-  if (f.rotateY) text += " rotateY(" + IntToString(LeadingInt(Field(v, 1))) + "deg)";
-  if (f.rotateZ) text += " rotateZ(" + IntToString(LeadingInt(Field(v, 2))) + "deg)";
-  if (scale3d) text += " scale3d(" + Field(v, 3) + "," + Field(v, 4) + "," + Field(v, 5) + ")";
+  if (!perspective.empty()) text += L"perspective(" + PxUnlessUnit(perspective) + L") ";
+  if (f.rotateX) text += L"rotateX(" + IntToString(LeadingInt(Field(v, 0))) + L"deg)";
+  if (f.rotateY) text += L" rotateY(" + IntToString(LeadingInt(Field(v, 1))) + L"deg)";
+  if (f.rotateZ) text += L" rotateZ(" + IntToString(LeadingInt(Field(v, 2))) + L"deg)";
+  if (scale3d) text += L" scale3d(" + Field(v, 3) + L"," + Field(v, 4) + L"," + Field(v, 5) + L")";
   if (translate3d)
-    text += " translate3d(" + PxUnlessUnit(Field(v, 6)) + "," + PxUnlessUnit(Field(v, 7)) + "," +
-            PxUnlessUnit(Field(v, 8)) + ")";
-  return text + ";";
+    text += L" translate3d(" + PxUnlessUnit(Field(v, 6)) + L"," + PxUnlessUnit(Field(v, 7)) + L"," +
+            PxUnlessUnit(Field(v, 8)) + L")";
+  return text + L";";
 }
 
 // A key frame's declaration: transforms always name every function.
 wxString KeyFrameDeclaration(const CAnimationKeyFrame& frame, const wxString& easing) {
   const wxString& p = frame.m_property;
   const wxString& v = frame.m_value;
-  if (p == "transform") {
-    return "transform" + easing + ":translate(" + PxUnlessUnit(Field(v, 5)) + "," +
-           PxUnlessUnit(Field(v, 6)) + ") scale(" + Field(v, 1) + "," + Field(v, 2) + ") skewX(" +
-           IntToString(LeadingInt(Field(v, 3))) + "deg) skewY(" + IntToString(LeadingInt(Field(v, 4))) +
-           "deg) rotate(" + IntToString(LeadingInt(Field(v, 0))) + "deg);";
+  if (p == L"transform") {
+    return L"transform" + easing + L":translate(" + PxUnlessUnit(Field(v, 5)) + L"," +
+           PxUnlessUnit(Field(v, 6)) + L") scale(" + Field(v, 1) + L"," + Field(v, 2) + L") skewX(" +
+           IntToString(LeadingInt(Field(v, 3))) + L"deg) skewY(" + IntToString(LeadingInt(Field(v, 4))) +
+           L"deg) rotate(" + IntToString(LeadingInt(Field(v, 0))) + L"deg);";
   }
-  if (p == "transform-3d") {
-    return "transform" + easing + ":rotateX(" + IntToString(LeadingInt(Field(v, 0))) + "deg) rotateY(" +
-           IntToString(LeadingInt(Field(v, 1))) + "deg) rotateZ(" + IntToString(LeadingInt(Field(v, 2))) +
-           "deg) scale3d(" + Field(v, 3) + "," + Field(v, 4) + "," + Field(v, 5) + ") translate3d(" +
-           PxUnlessUnit(Field(v, 6)) + "," + PxUnlessUnit(Field(v, 7)) + "," + PxUnlessUnit(Field(v, 8)) +
-           ");";
+  if (p == L"transform-3d") {
+    return L"transform" + easing + L":rotateX(" + IntToString(LeadingInt(Field(v, 0))) + L"deg) rotateY(" +
+           IntToString(LeadingInt(Field(v, 1))) + L"deg) rotateZ(" + IntToString(LeadingInt(Field(v, 2))) +
+           L"deg) scale3d(" + Field(v, 3) + L"," + Field(v, 4) + L"," + Field(v, 5) + L") translate3d(" +
+           PxUnlessUnit(Field(v, 6)) + L"," + PxUnlessUnit(Field(v, 7)) + L"," + PxUnlessUnit(Field(v, 8)) +
+           L");";
   }
   if (IsColourProperty(p)) return ScrollColourDeclaration(p, easing, v, true);
   return wxString::Format("%s%s:%s;", p, easing, v);
@@ -234,36 +236,36 @@ wxString KeyFrameDeclaration(const CAnimationKeyFrame& frame, const wxString& ea
 wxString Transform2dText(const wxString& v) {
   wxString text;
   const wxString tx = Field(v, 5), ty = Field(v, 6);
-  if (tx != "0" || ty != "0") text += "translate(" + PxUnlessUnit(tx) + "," + PxUnlessUnit(ty) + ") ";
-  text += "rotate(" + IntToString(LeadingInt(Field(v, 0))) + "deg) ";
+  if (tx != L"0" || ty != L"0") text += L"translate(" + PxUnlessUnit(tx) + L"," + PxUnlessUnit(ty) + L") ";
+  text += L"rotate(" + IntToString(LeadingInt(Field(v, 0))) + L"deg) ";
   const wxString sx = Field(v, 1), sy = Field(v, 2);
-  if (sx != "1.0" || sy != "1.0") text += "scale(" + sx + "," + sy + ") ";
+  if (sx != L"1.0" || sy != L"1.0") text += L"scale(" + sx + L"," + sy + L") ";
   const int skewX = LeadingInt(Field(v, 3)), skewY = LeadingInt(Field(v, 4));
-  if (skewX != 0) text += "skewX(" + IntToString(skewX) + "deg) ";
-  if (skewY != 0) text += "skewY(" + IntToString(skewY) + "deg)";
+  if (skewX != 0) text += L"skewX(" + IntToString(skewX) + L"deg) ";
+  if (skewY != 0) text += L"skewY(" + IntToString(skewY) + L"deg)";
   return text;
 }
 
 wxString Transform3dText(const wxString& v) {
   wxString text;
   const wxString perspective = Field(v, 9);
-  if (!perspective.empty()) text += "perspective(" + PxUnlessUnit(perspective) + ") ";
+  if (!perspective.empty()) text += L"perspective(" + PxUnlessUnit(perspective) + L") ";
   const wxString x = Field(v, 6), y = Field(v, 7), z = Field(v, 8);
-  if (x != "0" || y != "0" || z != "0")
-    text += " translate3d(" + PxUnlessUnit(x) + "," + PxUnlessUnit(y) + "," + PxUnlessUnit(z) + ") ";
-  text += "rotateX(" + IntToString(LeadingInt(Field(v, 0))) + "deg) ";
+  if (x != L"0" || y != L"0" || z != L"0")
+    text += L" translate3d(" + PxUnlessUnit(x) + L"," + PxUnlessUnit(y) + L"," + PxUnlessUnit(z) + L") ";
+  text += L"rotateX(" + IntToString(LeadingInt(Field(v, 0))) + L"deg) ";
   const int ry = LeadingInt(Field(v, 1)), rz = LeadingInt(Field(v, 2));
-  if (ry != 0) text += "rotateY(" + IntToString(ry) + "deg) ";
-  if (rz != 0) text += "rotateZ(" + IntToString(rz) + "deg) ";
+  if (ry != 0) text += L"rotateY(" + IntToString(ry) + L"deg) ";
+  if (rz != 0) text += L"rotateZ(" + IntToString(rz) + L"deg) ";
   const wxString sx = Field(v, 3), sy = Field(v, 4), sz = Field(v, 5);
-  if (sx != "1.0" || sy != "1.0" || sz != "1.0") text += "scale3d(" + sx + "," + sy + "," + sz + ")";
+  if (sx != L"1.0" || sy != L"1.0" || sz != L"1.0") text += L"scale3d(" + sx + L"," + sy + L"," + sz + L")";
   return text;
 }
 
 bool NeedsPixels(const wxString& property, const wxString& value) {
   static const wxChar* const kLengthWords[] = {wxT("width"), wxT("height"), wxT("bottom"),  wxT("left"),
                                                wxT("right"), wxT("top"),    wxT("spacing"), wxT("size")};
-  if (property.Contains("color") || HasCssUnit(value)) return false;
+  if (property.Contains(L"color") || HasCssUnit(value)) return false;
   // Only a bare number takes the unit: "auto" or "calc(...)" must stay valid.
   if (!IsPlainNumber(value)) return false;
   for (const wxChar* word : kLengthWords)
@@ -282,32 +284,32 @@ wxString TransitionRules(const CTransitionList& transitions, const wxString& nam
     if (seen) continue;
     done.push_back(trigger);
 
-    css += "#";
-    if (wrapperId) css += "lw_";
+    css += L"#";
+    if (wrapperId) css += L"lw_";
     css += name;
-    if (trigger != 0) css += ":" + first.GetTriggerName();
-    css += "\r\n{\r\n";
+    if (trigger != 0) css += L":" + first.GetTriggerName();
+    css += L"\r\n{\r\n";
     wxString entries;
     for (const CTransition& t : transitions) {
       if (t.m_trigger != trigger) continue;
       const wxString& p = t.m_property;
-      if (p == "all") {
+      if (p == L"all") {
         // the property list names everything; no value of its own
-      } else if (p == "transform") {
-        css += CssDeclaration("transform: " + Transform2dText(t.m_value));
-      } else if (p == "transform-3d") {
-        css += CssDeclaration("transform: " + Transform3dText(t.m_value));
+      } else if (p == L"transform") {
+        css += CssDeclaration(L"transform: " + Transform2dText(t.m_value));
+      } else if (p == L"transform-3d") {
+        css += CssDeclaration(L"transform: " + Transform3dText(t.m_value));
       } else {
-        css += "   " + p + ": " + t.m_value;
-        if (NeedsPixels(p, t.m_value)) css += "px";
-        css += ";\r\n";
+        css += L"   " + p + L": " + t.m_value;
+        if (NeedsPixels(p, t.m_value)) css += L"px";
+        css += L";\r\n";
       }
-      if (!entries.empty()) entries += ", ";
-      entries += (p == "transform-3d" ? wxString("transform") : p) + " " + IntToString(t.m_duration) + "ms " +
-                 t.GetTimingFunction() + " " + IntToString(t.m_delay) + "ms";
+      if (!entries.empty()) entries += L", ";
+      entries += (p == L"transform-3d" ? wxString(L"transform") : p) + L" " + IntToString(t.m_duration) +
+                 L"ms " + t.GetTimingFunction() + L" " + IntToString(t.m_delay) + L"ms";
     }
-    css += CssDeclaration("transition: " + entries);
-    css += "}\r\n";
+    css += CssDeclaration(L"transition: " + entries);
+    css += L"}\r\n";
   }
   return css;
 }
@@ -320,7 +322,7 @@ wxArrayString GridAreaNames(const wxString& areas) {
     row.Trim(true).Trim(false);
     wxString cell;
     auto take = [&]() {
-      if (!cell.empty() && cell != ".") AddUniqueString(names, cell);
+      if (!cell.empty() && cell != L".") AddUniqueString(names, cell);
       cell.clear();
     };
     for (wxUniChar ch : row) {
@@ -337,11 +339,11 @@ wxArrayString GridAreaNames(const wxString& areas) {
 wxString AlignItems(int alignment) {
   switch (alignment) {
     case 1:
-      return "   align-items: flex-start;\r\n";
+      return L"   align-items: flex-start;\r\n";
     case 2:
-      return "   align-items: center;\r\n";
+      return L"   align-items: center;\r\n";
     case 3:
-      return "   align-items: flex-end;\r\n";
+      return L"   align-items: flex-end;\r\n";
     default:
       return wxString();
   }
@@ -443,7 +445,7 @@ wxString CLoomObject::GetStyleAttributes() const {
     const wxString& p = t.m_property;
     const wxString& v = t.m_value;
 
-    if (p == "animation-name") {
+    if (p == L"animation-name") {
       // A key-frame set spreads over the scroll range: it replaces whatever
       // the earlier transitions gathered and ends the visit.
       attributes.Clear();
@@ -451,7 +453,7 @@ wxString CLoomObject::GetStyleAttributes() const {
       if (set != nullptr) {
         for (auto frame = set->m_frames.rbegin(); frame != set->m_frames.rend(); ++frame) {
           const int u = 100 - frame->m_position;
-          wxString name = "data-";
+          wxString name = L"data-";
           int n = 0;
           switch (anchor) {
             case 4:
@@ -461,28 +463,28 @@ wxString CLoomObject::GetStyleAttributes() const {
               n = u / 2 + offset;
               break;
             case 6:
-              name += "-";
+              name += L"-";
               n = u / 2 + offset;
               break;
             default:
               n = offset + u;
               break;
           }
-          name += IntToString(n) + "p-" + KeyFrameAnchorWord(anchor);
+          name += IntToString(n) + L"p-" + KeyFrameAnchorWord(anchor);
           attributes.Add(name, KeyFrameDeclaration(*frame, easing));
         }
       }
       break;
     }
 
-    wxString name = "data-";
-    if (offset != 0) name += IntToString(offset) + "-";
+    wxString name = L"data-";
+    if (offset != 0) name += IntToString(offset) + L"-";
     name += ScrollAnchorWord(anchor);
 
     wxString declaration;
-    if (p == "transform-3d")
+    if (p == L"transform-3d")
       declaration = ScrollTransform3d(v, easing, functions, scale3d, translate3d);
-    else if (p == "transform")
+    else if (p == L"transform")
       declaration = ScrollTransform2d(v, easing, functions);
     else if (IsColourProperty(p))
       declaration = ScrollColourDeclaration(p, easing, v, false);
@@ -492,11 +494,11 @@ wxString CLoomObject::GetStyleAttributes() const {
   }
 
   wxString text = attributes.Write();
-  if (m_mouseTrackSpeed != 0) text += " data-mousetrack=\"" + IntToString(m_mouseTrackSpeed) + "\"";
+  if (m_mouseTrackSpeed != 0) text += L" data-mousetrack=\"" + IntToString(m_mouseTrackSpeed) + L"\"";
   if (m_tiltAngle != 0) {
     const long long angle = std::llabs(static_cast<long long>(m_tiltAngle));
     text += " data-3dtilt data-tilt-max=\"" + wxString::Format("%lld", angle) + "\"";
-    if (m_tiltAngle < 0) text += " data-tilt-reverse=\"true\"";
+    if (m_tiltAngle < 0) text += L" data-tilt-reverse=\"true\"";
   }
   return text;
 }
@@ -524,8 +526,20 @@ wxString CLoomObject::GetTransitionRulesFor(const wxString& property, bool wrapp
 wxString CLoomObject::GetBorderCss() const {
   const wxColour& colour = m_style.borderColour[0];
   if (!colour.IsOk()) return wxString();
-  return wxString::Format("   border: %dpx %s #%02X%02X%02X;\r\n", m_borderWidth,
-                          BorderStyleToCss(m_borderStyle), colour.Red(), colour.Green(), colour.Blue());
+  // "   border: %dpx %s #%02X%02X%02X;\r\n", appended directly.
+  static const wchar_t kHex[] = L"0123456789ABCDEF";
+  wxString text = L"   border: ";
+  text.reserve(48);
+  text += IntToString(m_borderWidth);
+  text += L"px ";
+  text += BorderStyleToCss(m_borderStyle);
+  text += L" #";
+  for (const unsigned char channel : {colour.Red(), colour.Green(), colour.Blue()}) {
+    text += kHex[channel >> 4];
+    text += kHex[channel & 0x0F];
+  }
+  text += L";\r\n";
+  return text;
 }
 
 wxString CLoomObject::GetBorderRadiusCss() const {
@@ -534,7 +548,7 @@ wxString CLoomObject::GetBorderRadiusCss() const {
 }
 
 void CLoomObject::ShiftCssFontSizes(wxString& css, float amount) {
-  static const wxString kKey = "font-size:";
+  static const wxString kKey = L"font-size:";
   if (!css.Contains(kKey)) return;
   wxString result;
   size_t position = 0;
@@ -544,7 +558,7 @@ void CLoomObject::ShiftCssFontSizes(wxString& css, float amount) {
     const size_t numberStart = key + kKey.length();
     result += css.substr(position, numberStart - position);
     position = numberStart;
-    const size_t px = css.find("px", numberStart);
+    const size_t px = css.find(L"px", numberStart);
     if (px == wxString::npos) break;
     float value = 0;
     // Only a pixel size is shifted: "1.2em; width: 10" is no number, and
@@ -564,23 +578,23 @@ wxString CLoomObject::GetLayoutCSS() {
   if (!SupportsBreakpoints() || easy.breakpoint.empty()) return wxString();
 
   const wxString& n = m_name;
-  const wxString id = NamedObjectNeedsOuterWrapper(n) ? "lw_" + n : n;
+  const wxString id = NamedObjectNeedsOuterWrapper(n) ? L"lw_" + n : n;
   wxString t, a;
   GetThemeSelectors(t, a);
   const CObjectKind& kind = KindOf(*this);
   const bool fullWidth = IsInFlowContainer() && m_sizeMode == 1;
   const int alignment = easy.alignment;
 
-  wxString css = "@media all and (max-width:" + easy.breakpoint + "px) \r\n{\r\n#" + id + "\r\n{\r\n";
+  wxString css = L"@media all and (max-width:" + easy.breakpoint + L"px) \r\n{\r\n#" + id + L"\r\n{\r\n";
 
   switch (easy.visibility) {
     case 1:
-      css += "   display: none !important;\r\n";
+      css += L"   display: none !important;\r\n";
       break;
     case 2:
     case 3:
-      css += "   display: " + GetDisplayStyle() + " !important;\r\n";
-      if (easy.visibility == 3) css += "   position: relative !important;\r\n";
+      css += L"   display: " + GetDisplayStyle() + L" !important;\r\n";
+      if (easy.visibility == 3) css += L"   position: relative !important;\r\n";
       break;
     default:
       break;
@@ -594,13 +608,13 @@ wxString CLoomObject::GetLayoutCSS() {
   }
 
   if (alignment != 0 && a == id) css += CssTextAlign(alignment - 1);
-  if (t != id) css += "}\r\n#" + t + "\r\n{\r\n";
+  if (t != id) css += L"}\r\n#" + t + L"\r\n{\r\n";
 
   if (easy.fontSize != -1) {
     css += CssFontSize(easy.fontSize);
     if (AutoSizesWithFont()) {
-      css += "   height: auto !important;\r\n";
-      if (!fullWidth) css += "   width: auto !important;\r\n";
+      css += L"   height: auto !important;\r\n";
+      if (!fullWidth) css += L"   width: auto !important;\r\n";
     }
   }
 
@@ -611,31 +625,31 @@ wxString CLoomObject::GetLayoutCSS() {
   }
 
   if (alignment != 0 && t != id && t == a) css += CssTextAlign(alignment - 1);
-  css += "}\r\n";
+  css += L"}\r\n";
 
   if (alignment != 0 && a != id && a != t) {
-    css += "#" + a + "\r\n{\r\n";
+    css += L"#" + a + L"\r\n{\r\n";
     if (kind.Is(KindRole::WidgetMenu)) {
       if (alignment == 2)
         css +=
-            "   float: none;\r\n   display: flex;\r\n   flex-direction: row;\r\n   justify-content: "
-            "center;\r\n";
+            L"   float: none;\r\n   display: flex;\r\n   flex-direction: row;\r\n   justify-content: "
+            L"center;\r\n";
       else if (alignment == 3)
-        css += "   float: right;\r\n";
+        css += L"   float: right;\r\n";
       else if (alignment == 1)
-        css += "   float: left;\r\n";
+        css += L"   float: left;\r\n";
     } else if (kind.Has(KindTrait::GridLayout)) {
       if (alignment == 2)
-        css += "   justify-content: center;\r\n";
+        css += L"   justify-content: center;\r\n";
       else if (alignment == 3)
-        css += "   justify-content: flex-end;\r\n";
+        css += L"   justify-content: flex-end;\r\n";
       else if (alignment == 1)
-        css += "   justify-content: flex-start;\r\n";
+        css += L"   justify-content: flex-start;\r\n";
       css += CssTextAlign(alignment - 1);
     } else {
       css += CssTextAlign(alignment - 1);
     }
-    css += "}\r\n";
+    css += L"}\r\n";
   }
 
   LayoutCssFields fields;
@@ -646,55 +660,55 @@ wxString CLoomObject::GetLayoutCSS() {
     if (fields.formLayout != 0)
       extra = static_cast<float>(m_style.padding[0] + m_style.padding[2] + 2 * fields.formBorderWidth);
     const int height = static_cast<int>(PointsToPixels(static_cast<float>(easy.fontSize)) + extra);
-    css += "#" + n + " .input\r\n{\r\n   height: " + IntToString(height) + "px;\r\n}\r\n";
+    css += L"#" + n + L" .input\r\n{\r\n   height: " + IntToString(height) + L"px;\r\n}\r\n";
   }
 
   const int c = easy.columns;
   if (c != 0) {
     const wxString cText = IntToString(c);
     if (kind.Is(KindRole::PhotoGallery)) {
-      css += "#" + n + " .thumbnails\r\n{\r\n   grid-template-columns: repeat(" + cText +
-             ", minmax(0, 1fr));\r\n}\r\n";
+      css += L"#" + n + L" .thumbnails\r\n{\r\n   grid-template-columns: repeat(" + cText +
+             L", minmax(0, 1fr));\r\n}\r\n";
     } else if (kind.Is(KindRole::FlexGrid)) {
-      const wxString g = fields.gridInnerElement ? n + "-grid" : n;
+      const wxString g = fields.gridInnerElement ? n + L"-grid" : n;
       wxString areas;
       for (const wxString& area : GridAreaNames(fields.gridAreas)) {
-        if (!areas.empty()) areas += "\r\n";
-        areas += "      \"" + area + "\"";
+        if (!areas.empty()) areas += L"\r\n";
+        areas += L"      \"" + area + L"\"";
       }
-      css += "#" + g + "\r\n{\r\n   grid-template-columns: 1fr;\r\n   grid-template-rows: auto;\r\n" +
-             "   grid-template-areas: " + areas +
-             ";\r\n   grid-column-gap: 0;\r\n   grid-row-gap: " + IntToString(fields.gridRowGap) +
-             "px;\r\n}\r\n#" + g + " > div\r\n{\r\n   box-sizing: border-box;\r\n   width: 100%;\r\n}\r\n";
+      css += L"#" + g + L"\r\n{\r\n   grid-template-columns: 1fr;\r\n   grid-template-rows: auto;\r\n" +
+             L"   grid-template-areas: " + areas + L";\r\n   grid-column-gap: 0;\r\n   grid-row-gap: " +
+             IntToString(fields.gridRowGap) + L"px;\r\n}\r\n#" + g +
+             L" > div\r\n{\r\n   box-sizing: border-box;\r\n   width: 100%;\r\n}\r\n";
     } else if (kind.Is(KindRole::CardContainer)) {
       const ContainerRelations* relations = RelationsOf(this);
       const int mode =
           relations != nullptr ? relations->GetRelationSetting(ContainerRelations::kCardMode) : 0;
-      css += "#" + n + "\r\n{\r\n";
+      css += L"#" + n + L"\r\n{\r\n";
       if (mode == 1)
-        css += "   grid-template-columns: repeat(" + cText + ", 1fr);\r\n";
+        css += L"   grid-template-columns: repeat(" + cText + L", 1fr);\r\n";
       else if (mode != 0 && mode != 3 && mode != 4 && mode != 5)
-        css += "   flex-direction: column;\r\n";
+        css += L"   flex-direction: column;\r\n";
       css += AlignItems(alignment);
-      css += "}\r\n";
+      css += L"}\r\n";
       if (mode == 4 || mode == 5) {
         const wxString f = FloatToString(2, 100.0f / static_cast<float>(c));
         const long half = std::lround(static_cast<double>(fields.cardColumnGap) / 2.0);
         const wxString maxWidth =
             half < 1 ? f + "%" : "calc(" + f + "% - " + wxString::Format("%ld", 2 * half) + "px)";
-        css +=
-            "#" + n + " .card\r\n{\r\n   flex-basis: " + f + "%;\r\n   max-width: " + maxWidth + ";\r\n}\r\n";
+        css += L"#" + n + L" .card\r\n{\r\n   flex-basis: " + f + L"%;\r\n   max-width: " + maxWidth +
+               L";\r\n}\r\n";
       } else if (mode == 3) {
-        const wxString w = c == 1 ? wxString("0") : IntToString((c - 1) * fields.cardGutter + 2);
-        const wxString width = "   width: calc((100% - " + w + "px) / " + cText + ");\r\n";
-        css += "#" + n + " .grid-item\r\n{\r\n" + width + "}\r\n#" + n + " .grid-sizer\r\n{\r\n" + width +
-               "}\r\n";
+        const wxString w = c == 1 ? wxString(L"0") : IntToString((c - 1) * fields.cardGutter + 2);
+        const wxString width = L"   width: calc((100% - " + w + L"px) / " + cText + L");\r\n";
+        css += L"#" + n + L" .grid-item\r\n{\r\n" + width + L"}\r\n#" + n + L" .grid-sizer\r\n{\r\n" + width +
+               L"}\r\n";
       }
     } else if (kind.Is(KindRole::FlexBoxContainer)) {
-      css += "#" + n + "\r\n{\r\n   flex-direction: column;\r\n" + AlignItems(alignment) + "}\r\n";
+      css += L"#" + n + L"\r\n{\r\n   flex-direction: column;\r\n" + AlignItems(alignment) + L"}\r\n";
     }
   }
 
-  css += "}\r\n";
+  css += L"}\r\n";
   return css;
 }

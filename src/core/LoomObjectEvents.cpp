@@ -33,82 +33,82 @@
 
 namespace {
 
-const wxString kSelf = "(self)";
+const wxString kSelf = L"(self)";
 
 // The 72 HTML event names, in the order their attributes are written.
-const std::array<const char*, 72> kHtmlEventNames = {
-    "onclick",        "ondblclick",       "onload",           "onmouseenter", "onmouseleave",
-    "onmousemove",    "onmouseover",      "onmouseout",       "onmousedown",  "onmouseup",
-    "onsubmit",       "onreset",          "onselect",         "onfocus",      "onfocusin",
-    "onfocusout",     "onblur",           "onchange",         "onhelp",       "onkeydown",
-    "onkeypress",     "onkeyup",          "onscroll",         "onabort",      "onunload",
-    "oncanplay",      "oncanplaythrough", "ondurationchange", "onemptied",    "onended",
-    "onerror",        "onloadeddata",     "onloadedmetadata", "onloadstart",  "onpause",
-    "onplay",         "onplaying",        "onprogress",       "onratechange", "onreadystatechange",
-    "onseeked",       "onseeking",        "onstalled",        "onsuspend",    "ontimeupdate",
-    "onvolumechange", "onwaiting",        "oncontextmenu",    "oninput",      "oninvalid",
-    "onafterprint",   "onbeforeprint",    "onbeforeonload",   "onhaschange",  "onmessage",
-    "onoffline",      "ononline",         "onpagehide",       "onpageshow",   "onpopstate",
-    "onredo",         "onresize",         "onstorage",        "onundo",       "ondrag",
-    "ondragend",      "ondragenter",      "ondragleave",      "ondragover",   "ondragstart",
-    "ondrop",         "onwheel"};
+const std::array<const wchar_t*, 72> kHtmlEventNames = {
+    L"onclick",        L"ondblclick",       L"onload",           L"onmouseenter", L"onmouseleave",
+    L"onmousemove",    L"onmouseover",      L"onmouseout",       L"onmousedown",  L"onmouseup",
+    L"onsubmit",       L"onreset",          L"onselect",         L"onfocus",      L"onfocusin",
+    L"onfocusout",     L"onblur",           L"onchange",         L"onhelp",       L"onkeydown",
+    L"onkeypress",     L"onkeyup",          L"onscroll",         L"onabort",      L"onunload",
+    L"oncanplay",      L"oncanplaythrough", L"ondurationchange", L"onemptied",    L"onended",
+    L"onerror",        L"onloadeddata",     L"onloadedmetadata", L"onloadstart",  L"onpause",
+    L"onplay",         L"onplaying",        L"onprogress",       L"onratechange", L"onreadystatechange",
+    L"onseeked",       L"onseeking",        L"onstalled",        L"onsuspend",    L"ontimeupdate",
+    L"onvolumechange", L"onwaiting",        L"oncontextmenu",    L"oninput",      L"oninvalid",
+    L"onafterprint",   L"onbeforeprint",    L"onbeforeonload",   L"onhaschange",  L"onmessage",
+    L"onoffline",      L"ononline",         L"onpagehide",       L"onpageshow",   L"onpopstate",
+    L"onredo",         L"onresize",         L"onstorage",        L"onundo",       L"ondrag",
+    L"ondragend",      L"ondragenter",      L"ondragleave",      L"ondragover",   L"ondragstart",
+    L"ondrop",         L"onwheel"};
 
 // Positions of the two click events in kHtmlEventNames.
 constexpr int kOnClick = 0;
 constexpr int kOnDblClick = 1;
 
 // Triggers of the listener script (CSS animation, transition and touch events).
-const std::array<const char*, 8> kListenerTriggers = {
-    "onAnimationStart", "onAnimationEnd", "onAnimationIteration", "onTransitionEnd",
-    "ontouchcancel",    "ontouchend",     "ontouchmove",          "ontouchstart"};
+const std::array<const wchar_t*, 8> kListenerTriggers = {
+    L"onAnimationStart", L"onAnimationEnd", L"onAnimationIteration", L"onTransitionEnd",
+    L"ontouchcancel",    L"ontouchend",     L"ontouchmove",          L"ontouchstart"};
 
 // Feature names of the e-commerce platforms, by platform number.
-const std::array<const char*, 8> kEcommerceFeatures = {
-    "ecommerce-ewcid",    "ecommerce-gumroad", "ecommerce-paddle",       "ecommerce-paypal",
-    "ecommerce-snipcart", "ecommerce-stripe",  "ecommerce-vibracartpro", "ecommerce-webmoney"};
+const std::array<const wchar_t*, 8> kEcommerceFeatures = {
+    L"ecommerce-ewcid",    L"ecommerce-gumroad", L"ecommerce-paddle",       L"ecommerce-paypal",
+    L"ecommerce-snipcart", L"ecommerce-stripe",  L"ecommerce-vibracartpro", L"ecommerce-webmoney"};
 
 // Text for the inside of a JavaScript string literal, quoted either way. A
 // text holding "<?" is server code and stays as typed, as the HTML escapers
 // leave it, so that it still runs on the server.
 wxString JsText(const wxString& text) {
-  if (text.Contains("<?")) return text;
+  if (text.Contains(L"<?")) return text;
   wxString out;
   out.reserve(text.length() + 8);
   for (wxUniChar ch : text) {
     const wxUint32 c = ch.GetValue();
     switch (c) {
       case '\\':
-        out += "\\\\";
+        out += L"\\\\";
         break;
       case '\'':
-        out += "\\'";
+        out += L"\\'";
         break;
       case '"':
-        out += "\\x22";
+        out += L"\\x22";
         break;
       case '&':
-        out += "\\x26";
+        out += L"\\x26";
         break;
       case '<':
-        out += "\\x3C";
+        out += L"\\x3C";
         break;
       case '>':
-        out += "\\x3E";
+        out += L"\\x3E";
         break;
       case '\n':
-        out += "\\n";
+        out += L"\\n";
         break;
       case '\r':
-        out += "\\r";
+        out += L"\\r";
         break;
       case '\t':
-        out += "\\t";
+        out += L"\\t";
         break;
       case 0x2028:
-        out += "\\u2028";
+        out += L"\\u2028";
         break;
       case 0x2029:
-        out += "\\u2029";
+        out += L"\\u2029";
         break;
       default:
         if (c < 0x20 || c == 0x7F) {
@@ -138,7 +138,7 @@ wxString CssIdent(const wxString& id) {
     } else if (c >= 0x80 || digit || c == '_' || c == '-' || (c >= 'a' && c <= 'z') ||
                (c >= 'A' && c <= 'Z')) {
       if (index == 0 && c == '-' && id.length() == 1) {
-        out += "\\-";
+        out += L"\\-";
       } else {
         out += ch;
       }
@@ -155,7 +155,7 @@ wxString CssIdent(const wxString& id) {
 wxString Sel(const wxString& id) { return JsText(CssIdent(id)); }
 
 // A quoted string literal.
-wxString Quote(const wxString& text) { return "'" + JsText(text) + "'"; }
+wxString Quote(const wxString& text) { return L"'" + JsText(text) + L"'"; }
 
 bool IsAsciiIdentifierPart(const wxString& text) {
   if (text.empty()) return false;
@@ -174,14 +174,14 @@ bool IsAsciiIdentifierPart(const wxString& text) {
 // looked up on window so that the statement stays valid script.
 wxString GlobalName(const wxString& prefix, const wxString& name) {
   if (IsAsciiIdentifierPart(name)) return prefix + name;
-  return "window[" + Quote(prefix + name) + "]";
+  return L"window[" + Quote(prefix + name) + L"]";
 }
 
 // A value the statement writes without quotes (a number, an angle, a check
 // state): written as typed when it is a number or true/false, otherwise as a
 // string literal so the statement stays valid.
 wxString BareValue(const wxString& text) {
-  if (text == "true" || text == "false") return text;
+  if (text == L"true" || text == L"false") return text;
   size_t i = 0;
   const size_t n = text.length();
   if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
@@ -223,7 +223,7 @@ int ParseDecimal(const wxString& text) {
 }
 
 wxString Attribute(const wxString& name, const wxString& value) {
-  return name + "=\"" + HtmlEscape(value) + "\"";
+  return name + L"=\"" + HtmlEscape(value) + L"\"";
 }
 
 }  // namespace
@@ -271,8 +271,8 @@ bool IsTextInput(const CLoomObject* object) { return HasTrait(object, KindTrait:
 }  // namespace
 
 wxString CLoomObject::GetClassSwitchScript(const wxString& className) {
-  const wxString id = (NeedsOuterWrapper() ? "lw_" : "") + m_name;
-  return "SetClass('#" + Sel(id) + "','" + JsText(className) + "')";
+  const wxString id = (NeedsOuterWrapper() ? L"lw_" : L"") + m_name;
+  return L"SetClass('#" + Sel(id) + L"','" + JsText(className) + L"')";
 }
 
 wxString CLoomObject::GetActionScript(const CEventEx& event) {
@@ -280,8 +280,8 @@ wxString CLoomObject::GetActionScript(const CEventEx& event) {
   if (kind < 0 || kind >= kEventActionCount || kind == kEventEcommerce) return wxString();
 
   const wxString target = event.m_target == kSelf ? m_name : event.m_target;
-  auto wrapped = [&]() { return NamedObjectNeedsOuterWrapper(target) ? "lw_" + target : target; };
-  auto animated = [&]() { return TargetsOuterWrapper(target) ? "lw_" + target : target; };
+  auto wrapped = [&]() { return NamedObjectNeedsOuterWrapper(target) ? L"lw_" + target : target; };
+  auto animated = [&]() { return TargetsOuterWrapper(target) ? L"lw_" + target : target; };
   CLoomObject* found = nullptr;
   bool searched = false;
   auto object = [&]() -> CLoomObject* {
@@ -302,7 +302,7 @@ wxString CLoomObject::GetActionScript(const CEventEx& event) {
     } else {
       return target;
     }
-    return NamedObjectNeedsOuterWrapper(name) ? "lw_" + name : name;
+    return NamedObjectNeedsOuterWrapper(name) ? L"lw_" + name : name;
   };
   auto bootstrapTooltip = [&]() {
     return is(KindRole::ToolTip) && SettingOf(object(), Settings::kTooltipStyle) == 1;
@@ -310,7 +310,7 @@ wxString CLoomObject::GetActionScript(const CEventEx& event) {
   const wxString effect = event.GetEffectName();
   const wxString easing = event.GetEasingName();
   const wxString duration = IntToString(event.m_length);
-  auto easingArgument = [&]() { return event.m_easing != 0 ? ", '" + JsText(easing) + "'" : wxString(); };
+  auto easingArgument = [&]() { return event.m_easing != 0 ? L", '" + JsText(easing) + L"'" : wxString(); };
 
   TargetCategories cat;
   const bool showHide = kind == kEventShow || kind == kEventHide || kind == kEventShowEffect ||
@@ -339,44 +339,47 @@ wxString CLoomObject::GetActionScript(const CEventEx& event) {
     case kEventShow:
     case kEventHide: {
       const bool show = kind == kEventShow;
-      if (cat.bootstrapModal) return "$('#" + Sel(target) + "').modal('" + (show ? "show" : "hide") + "')";
-      if (cat.jqueryModal) return "$('#" + Sel(wrapped()) + "').dialog('" + (show ? "open" : "close") + "')";
-      if (cat.panel) return wxString(show ? "ShowPanel(" : "HidePanel(") + Quote(target) + ", event)";
+      if (cat.bootstrapModal)
+        return L"$('#" + Sel(target) + L"').modal('" + (show ? L"show" : L"hide") + L"')";
+      if (cat.jqueryModal)
+        return L"$('#" + Sel(wrapped()) + L"').dialog('" + (show ? L"open" : L"close") + L"')";
+      if (cat.panel) return wxString(show ? L"ShowPanel(" : L"HidePanel(") + Quote(target) + L", event)";
       if (cat.overlay) {
-        return wxString(show ? "$.overlay.show" : "$.overlay.hide") + "($('#" + Sel(target) + "-overlay'))";
+        return wxString(show ? L"$.overlay.show" : L"$.overlay.hide") + L"($('#" + Sel(target) +
+               L"-overlay'))";
       }
-      if (cat.lightbox) return GlobalName(show ? "openLightbox" : "closeLightbox", target) + "()";
-      if (cat.popover) return "$('#" + Sel(popupId()) + "').popover('" + (show ? "show" : "hide") + "')";
+      if (cat.lightbox) return GlobalName(show ? L"openLightbox" : L"closeLightbox", target) + L"()";
+      if (cat.popover) return L"$('#" + Sel(popupId()) + L"').popover('" + (show ? L"show" : L"hide") + L"')";
       if (cat.tooltip) {
         if (bootstrapTooltip()) {
-          return "bootstrap.Tooltip.getInstance('#" + Sel(popupId()) + "')." + (show ? "show" : "hide") +
-                 "()";
+          return L"bootstrap.Tooltip.getInstance('#" + Sel(popupId()) + L"')." + (show ? L"show" : L"hide") +
+                 L"()";
         }
-        return "$('#" + Sel(popupId()) + "').tooltip('" + (show ? "open" : "close") + "')";
+        return L"$('#" + Sel(popupId()) + L"').tooltip('" + (show ? L"open" : L"close") + L"')";
       }
-      if (cat.toast) return "$('#" + Sel(target) + "').toast('" + (show ? "show" : "hide") + "')";
+      if (cat.toast) return L"$('#" + Sel(target) + L"').toast('" + (show ? L"show" : L"hide") + L"')";
       if (UsesDisplayToggle(target)) {
-        return "ShowObjectWithEffect(" + Quote(wrapped()) + (show ? ", 1" : ", 0") + ", 'fade', 1)";
+        return L"ShowObjectWithEffect(" + Quote(wrapped()) + (show ? L", 1" : L", 0") + L", 'fade', 1)";
       }
-      return "ShowObject(" + Quote(wrapped()) + (show ? ", 1)" : ", 0)");
+      return L"ShowObject(" + Quote(wrapped()) + (show ? L", 1)" : L", 0)");
     }
     case kEventMove:
-      return "MoveObject(" + Quote(wrapped()) + "," + IntToString(event.m_x) + "," + IntToString(event.m_y) +
-             ")";
+      return L"MoveObject(" + Quote(wrapped()) + L"," + IntToString(event.m_x) + L"," +
+             IntToString(event.m_y) + L")";
     case kEventSetImage: {
       const wxString image = IsHttpUrl(event.m_value) ? event.m_value : GetPublishedPath(event.m_value);
-      return "SetImage(" + Quote(target) + "," + Quote(image) + ")";
+      return L"SetImage(" + Quote(target) + L"," + Quote(image) + L")";
     }
     case kEventJavascript: {
       wxString code = event.m_code;
-      code.Replace("$ID$", JsText(target));
+      code.Replace(L"$ID$", JsText(target));
       return code;
     }
     case kEventMediaPlay:
     case kEventMediaPause:
     case kEventMediaStop: {
       const int which = kind - kEventMediaPlay;  // 0 play, 1 pause, 2 stop
-      auto pick = [&](const char* play, const char* pause, const char* stop) {
+      auto pick = [&](const wchar_t* play, const wchar_t* pause, const wchar_t* stop) {
         return wxString(which == 0 ? play : which == 1 ? pause : stop);
       };
       const wxString sel = Sel(target);
@@ -384,66 +387,68 @@ wxString CLoomObject::GetActionScript(const CEventEx& event) {
         CLoomObject* carousel = object();
         if (SettingOf(carousel, Settings::kCarouselFullPage) != 0) return wxString();
         if (SettingOf(carousel, Settings::kCarouselBootstrap) != 0) {
-          return "bootstrap.Carousel.getInstance('#" + sel + "')." + pick("cycle", "pause", "pause") + "()";
+          return L"bootstrap.Carousel.getInstance('#" + sel + L"')." + pick(L"cycle", L"pause", L"pause") +
+                 L"()";
         }
         if (SettingOf(carousel, Settings::kCarouselEffectMode) < 5) {
-          return "$('#" + sel + "').carousel('" + pick("start", "stop", "stop") + "')";
+          return L"$('#" + sel + L"').carousel('" + pick(L"start", L"stop", L"stop") + L"')";
         }
-        return "$('#" + sel + "').carouseleffects('" + pick("start", "stop", "stop") + "')";
+        return L"$('#" + sel + L"').carouseleffects('" + pick(L"start", L"stop", L"stop") + L"')";
       }
       if (is(KindRole::CardContainer)) {
-        return "$('#" + sel + "').trigger('" + pick("play", "stop", "stop") + ".owl.autoplay')";
+        return L"$('#" + sel + L"').trigger('" + pick(L"play", L"stop", L"stop") + L".owl.autoplay')";
       }
       if (is(KindRole::YouTube)) {
-        return GlobalName("player", target) + "." + pick("playVideo", "pauseVideo", "pauseVideo") + "()";
+        return GlobalName(L"player", target) + L"." + pick(L"playVideo", L"pauseVideo", L"pauseVideo") +
+               L"()";
       }
       if (is(KindRole::Vimeo))
-        return GlobalName("player", target) + "." + pick("play", "pause", "pause") + "()";
+        return GlobalName(L"player", target) + L"." + pick(L"play", L"pause", L"pause") + L"()";
       if (is(KindRole::Lottie)) {
-        return "document.getElementById(" + Quote(target) + ")." + pick("play", "pause", "stop") + "()";
+        return L"document.getElementById(" + Quote(target) + L")." + pick(L"play", L"pause", L"stop") + L"()";
       }
       const bool logo = is(KindRole::Logo);
       const bool headline = !logo && is(KindRole::AnimatedHeadline);
       if (logo || headline) {
         const bool text = logo ? SettingOf(object(), Settings::kLogoAnimatedText) != 0
                                : SettingOf(object(), Settings::kHeadlineSvg) == 0;
-        if (text) return "$('#" + sel + "').animatetext('" + pick("start", "pause", "stop") + "')";
-        return "$('#" + sel + " svg').animatesvg('" + pick("animate", "stop", "stop") + "')";
+        if (text) return L"$('#" + sel + L"').animatetext('" + pick(L"start", L"pause", L"stop") + L"')";
+        return L"$('#" + sel + L" svg').animatesvg('" + pick(L"animate", L"stop", L"stop") + L"')";
       }
       if (is(KindRole::Shape) || is(KindRole::Polygon)) {
-        return "$('#" + sel + "').animatesvg('" + pick("animate", "stop", "stop") + "')";
+        return L"$('#" + sel + L"').animatesvg('" + pick(L"animate", L"stop", L"stop") + L"')";
       }
-      return pick("PlayAudio(", "PauseAudio(", "StopAudio(") + Quote(target) + ")";
+      return pick(L"PlayAudio(", L"PauseAudio(", L"StopAudio(") + Quote(target) + L")";
     }
     case kEventSlideShowNext:
     case kEventSlideShowPrevious: {
       const bool next = kind == kEventSlideShowNext;
       const wxString sel = Sel(target);
       const wxString swiper =
-          "document.querySelector('#" + sel + "').swiper." + (next ? "slideNext()" : "slidePrev()");
+          L"document.querySelector('#" + sel + L"').swiper." + (next ? L"slideNext()" : L"slidePrev()");
       const wxString bootstrap =
-          "bootstrap.Carousel.getInstance('#" + sel + "')." + (next ? "next()" : "prev()");
+          L"bootstrap.Carousel.getInstance('#" + sel + L"')." + (next ? L"next()" : L"prev()");
       if (is(KindRole::CardContainer)) {
         const int layout = SettingOf(object(), Settings::kCardContainerLayout);
         if (static_cast<unsigned>(layout - 6) <= 3u) return swiper;
-        return "$('#" + sel + "').owlCarousel('" + (next ? "next" : "prev") + "')";
+        return L"$('#" + sel + L"').owlCarousel('" + (next ? L"next" : L"prev") + L"')";
       }
       if (is(KindRole::Carousel)) {
         CLoomObject* carousel = object();
         if (SettingOf(carousel, Settings::kCarouselFullPage) != 0) {
-          return next ? "$.fn.fullpage.moveSectionDown()" : "$.fn.fullpage.moveSectionUp()";
+          return next ? L"$.fn.fullpage.moveSectionDown()" : L"$.fn.fullpage.moveSectionUp()";
         }
         if (SettingOf(carousel, Settings::kCarouselBootstrap) != 0) return bootstrap;
         if (SettingOf(carousel, Settings::kCarouselEffectMode) < 5) {
-          return "$('#" + sel + "').carousel('" + (next ? "next" : "prev") + "')";
+          return L"$('#" + sel + L"').carousel('" + (next ? L"next" : L"prev") + L"')";
         }
-        return "$('#" + sel + "').carouseleffects('" + (next ? "next" : "prev") + "')";
+        return L"$('#" + sel + L"').carouseleffects('" + (next ? L"next" : L"prev") + L"')";
       }
       if (is(KindRole::SlideShow)) {
         const int engine = SettingOf(object(), Settings::kSlideShowEngine);
         if (engine == 8) return swiper;
         if (engine == 4) return bootstrap;
-        return "$('#" + sel + "').slideshow('" + (next ? "nextimage" : "previmage") + "')";
+        return L"$('#" + sel + L"').slideshow('" + (next ? L"nextimage" : L"previmage") + L"')";
       }
       return wxString();
     }
@@ -457,100 +462,103 @@ wxString CLoomObject::GetActionScript(const CEventEx& event) {
       // While the scroll-view script asks, a fade of the object itself fades
       // to the object's own opacity rather than to fully opaque.
       if (m_scrollView && target == m_name && event.m_effect == 10) {
-        const wxString opacity = show ? FloatToString(2, m_opacity / 100.0f) : wxString("0");
-        return "$('#" + Sel(wrapped()) + "').stop().fadeTo(" + duration + "," + opacity + ")";
+        const wxString opacity = show ? FloatToString(2, m_opacity / 100.0f) : wxString(L"0");
+        return L"$('#" + Sel(wrapped()) + L"').stop().fadeTo(" + duration + L"," + opacity + L")";
       }
-      return "ShowObjectWithEffect(" + Quote(wrapped()) + (show ? ", 1, " : ", 0, ") + Quote(effect) + ", " +
-             duration + easingArgument() + ")";
+      return L"ShowObjectWithEffect(" + Quote(wrapped()) + (show ? L", 1, " : L", 0, ") + Quote(effect) +
+             L", " + duration + easingArgument() + L")";
     }
     case kEventAnimateJs:
-      return "Animate(" + Quote(wrapped()) + ", " + Quote(event.m_left) + ", " + Quote(event.m_top) + ", " +
-             Quote(event.m_width) + ", " + Quote(event.m_height) + ", " + Quote(event.m_opacity) + ", " +
-             IntToString(event.m_duration) + ", " + Quote(event.m_angle) + ")";
+      return L"Animate(" + Quote(wrapped()) + L", " + Quote(event.m_left) + L", " + Quote(event.m_top) +
+             L", " + Quote(event.m_width) + L", " + Quote(event.m_height) + L", " + Quote(event.m_opacity) +
+             L", " + IntToString(event.m_duration) + L", " + Quote(event.m_angle) + L")";
     case kEventRotate:
-      return "Rotate(" + Quote(wrapped()) + ", " + BareValue(event.m_angle) + ")";
+      return L"Rotate(" + Quote(wrapped()) + L", " + BareValue(event.m_angle) + L")";
     case kEventTimerStart:
-      return "TimerStart" + KeepAlphanumeric(target) + "()";
+      return L"TimerStart" + KeepAlphanumeric(target) + L"()";
     case kEventTimerStop:
-      return "TimerStop" + KeepAlphanumeric(target) + "()";
+      return L"TimerStop" + KeepAlphanumeric(target) + L"()";
     case kEventToggle: {
-      if (cat.bootstrapModal) return "$('#" + Sel(target) + "').modal('toggle')";
-      if (cat.popover && !cat.panel) return "$('#" + Sel(popupId()) + "').popover('toggle')";
+      if (cat.bootstrapModal) return L"$('#" + Sel(target) + L"').modal('toggle')";
+      if (cat.popover && !cat.panel) return L"$('#" + Sel(popupId()) + L"').popover('toggle')";
       if (cat.tooltip && !cat.panel) {
-        if (bootstrapTooltip()) return "bootstrap.Tooltip.getInstance('#" + Sel(popupId()) + "').toggle()";
-        return "$('#" + Sel(popupId()) + "').tooltip('open')";
+        if (bootstrapTooltip()) return L"bootstrap.Tooltip.getInstance('#" + Sel(popupId()) + L"').toggle()";
+        return L"$('#" + Sel(popupId()) + L"').tooltip('open')";
       }
       if (!cat.panel) {
-        return "Toggle(" + Quote(wrapped()) + ", " + Quote(effect) + ", " + duration + easingArgument() + ")";
+        return L"Toggle(" + Quote(wrapped()) + L", " + Quote(effect) + L", " + duration + easingArgument() +
+               L")";
       }
-      return "TogglePanel(" + Quote(target) + ", event)";
+      return L"TogglePanel(" + Quote(target) + L", event)";
     }
     case kEventToggleClass:
-      return "ToggleStyle(" + Quote(wrapped()) + ", " + Quote(event.m_value) + ", " + duration + ", " +
-             Quote(easing) + ")";
+      return L"ToggleStyle(" + Quote(wrapped()) + L", " + Quote(event.m_value) + L", " + duration + L", " +
+             Quote(easing) + L")";
     case kEventCss3AnimationPause:
-      return "AnimationPause(" + Quote(animated()) + ")";
+      return L"AnimationPause(" + Quote(animated()) + L")";
     case kEventCss3AnimationResume:
-      return "AnimationResume(" + Quote(animated()) + ")";
+      return L"AnimationResume(" + Quote(animated()) + L")";
     case kEventLink:
-      return "window.location.href=" + Quote(ResolveSmartLink(this, event.m_value));
+      return L"window.location.href=" + Quote(ResolveSmartLink(this, event.m_value));
     case kEventAnimateCss3:
-      return "AnimateCss(" + Quote(wrapped()) + ", " + Quote(event.m_value) + ", " + duration + ", " +
-             IntToString(event.m_duration) + ")";
+      return L"AnimateCss(" + Quote(wrapped()) + L", " + Quote(event.m_value) + L", " + duration + L", " +
+             IntToString(event.m_duration) + L")";
     case kEventFormSubmit:
-      return "document.getElementById(" + Quote(target) + ").submit()";
+      return L"document.getElementById(" + Quote(target) + L").submit()";
     case kEventFormReset:
-      return "document.getElementById(" + Quote(target) + ").reset()";
+      return L"document.getElementById(" + Quote(target) + L").reset()";
     case kEventDisable:
     case kEventEnable: {
       const bool disable = kind == kEventDisable;
       if (IsJQueryButtonTarget(target)) {
-        return "$('#" + Sel(target) + "').button('option','disabled'," + (disable ? "true)" : "false)");
+        return L"$('#" + Sel(target) + L"').button('option','disabled'," + (disable ? L"true)" : L"false)");
       }
       wxString id = target;
-      if (is(KindRole::FileUpload) && SettingOf(object(), Settings::kFileUploadButton) != 0) id += "-file";
-      return "document.getElementById(" + Quote(id) + ").disabled=" + (disable ? "true" : "false");
+      if (is(KindRole::FileUpload) && SettingOf(object(), Settings::kFileUploadButton) != 0) id += L"-file";
+      return L"document.getElementById(" + Quote(id) + L").disabled=" + (disable ? L"true" : L"false");
     }
     case kEventSetValue: {
       const wxString& value = event.m_value;
       const wxString sel = Sel(target);
       if (is(KindRole::Progressbar)) {
         const int style = SettingOf(object(), Settings::kProgressbarStyle);
-        if (style == 0) return "$('#" + sel + "').progressbar('option','value'," + BareValue(value) + ")";
+        if (style == 0) return L"$('#" + sel + L"').progressbar('option','value'," + BareValue(value) + L")";
         if (style == 1)
-          return "document.querySelector('#" + sel + " .progress-bar').style.width=" + Quote(value + "%");
-        return "document.querySelector('#" + sel + "').style.setProperty('--percentage', " +
-               BareValue(value) + ")";
+          return L"document.querySelector('#" + sel + L" .progress-bar').style.width=" + Quote(value + L"%");
+        return L"document.querySelector('#" + sel + L"').style.setProperty('--percentage', " +
+               BareValue(value) + L")";
       }
       if (is(KindRole::Label) || is(KindRole::Heading))
-        return "document.querySelector('#" + sel + "').innerText=" + Quote(value);
+        return L"document.querySelector('#" + sel + L"').innerText=" + Quote(value);
       if (is(KindRole::Text))
-        return "document.querySelector('#" + Sel(wrapped()) + "').innerHTML=" + Quote(value);
-      if (IsTextInput(object())) return "document.querySelector('#" + sel + "').value=" + Quote(value);
+        return L"document.querySelector('#" + Sel(wrapped()) + L"').innerHTML=" + Quote(value);
+      if (IsTextInput(object())) return L"document.querySelector('#" + sel + L"').value=" + Quote(value);
       const bool flipSwitch = is(KindRole::FlipSwitch);
       if (flipSwitch || is(KindRole::Button)) {
         const bool checkable =
             flipSwitch || static_cast<unsigned>(SettingOf(object(), Settings::kButtonKind)) <= 1u;
-        if (checkable) return "document.querySelector('#" + sel + "').checked=" + BareValue(value);
-        return "document.querySelector('#" + sel + "').value=" + Quote(value);
+        if (checkable) return L"document.querySelector('#" + sel + L"').checked=" + BareValue(value);
+        return L"document.querySelector('#" + sel + L"').value=" + Quote(value);
       }
-      if (is(KindRole::Slider)) return "$('#" + sel + "').slider('option','value'," + BareValue(value) + ")";
-      if (is(KindRole::Badge)) return "document.querySelector('#" + sel + "-text').innerText=" + Quote(value);
+      if (is(KindRole::Slider))
+        return L"$('#" + sel + L"').slider('option','value'," + BareValue(value) + L")";
+      if (is(KindRole::Badge))
+        return L"document.querySelector('#" + sel + L"-text').innerText=" + Quote(value);
       return wxString();
     }
     case kEventToggleDarkScheme:
-      return "document.documentElement.classList.toggle('darktheme');setCookie('darktheme', "
-             "document.documentElement.classList.contains('darktheme') ? 'true' : '', 7)";
+      return L"document.documentElement.classList.toggle('darktheme');setCookie('darktheme', "
+             L"document.documentElement.classList.contains('darktheme') ? 'true' : '', 7)";
     case kEventPrintDocument:
-      return "window.print()";
+      return L"window.print()";
     case kEventPrintElement:
-      return "printElement(" + Quote(wrapped()) + ")";
+      return L"printElement(" + Quote(wrapped()) + L")";
     case kEventClipboardCopy:
-      return "navigator.clipboard.writeText(document.getElementById(" + Quote(target) + ")." +
-             (IsTextInput(object()) ? "value)" : "innerText)");
+      return L"navigator.clipboard.writeText(document.getElementById(" + Quote(target) + L")." +
+             (IsTextInput(object()) ? L"value)" : L"innerText)");
     case kEventClipboardPaste:
-      return "navigator.clipboard.readText().then(text => document.getElementById(" + Quote(target) + ")." +
-             (IsTextInput(object()) ? "value = text)" : "innerText = text)");
+      return L"navigator.clipboard.readText().then(text => document.getElementById(" + Quote(target) + L")." +
+             (IsTextInput(object()) ? L"value = text)" : L"innerText = text)");
     default:
       return wxString();
   }
@@ -563,7 +571,7 @@ namespace {
 // The absolute address of a success or cancel page of a shop button: a page
 // of the site chosen by smart link, a web address as typed, else the site.
 wxString ShopPageAddress(const CLoomDoc* doc, const wxString& base, const wxString& field) {
-  const wxString smart = "smartlink://page";
+  const wxString smart = L"smartlink://page";
   const int at = field.Find(smart);
   if (at != wxNOT_FOUND && doc != nullptr) {
     const wxString digits = field.Mid(at + smart.length(), 5);
@@ -571,8 +579,8 @@ wxString ShopPageAddress(const CLoomDoc* doc, const wxString& base, const wxStri
     if (digits.length() == 5 && IsDigits(digits) && digits.ToLong(&id)) {
       if (CLoomPageItem* item = doc->FindPageItemById(static_cast<int>(id))) {
         wxString address = base + doc->GetRelativePath(item, nullptr);
-        address.Replace("\\", "/");
-        return address + item->GetName() + "." + item->GetExtension();
+        address.Replace(L"\\", L"/");
+        return address + item->GetName() + L"." + item->GetExtension();
       }
     }
     return base;
@@ -629,57 +637,57 @@ wxString CLoomObject::GetEventAttributes() {
     const wxString& code = event.m_code;
     auto field = [&code](int index) { return GetDelimitedField(code, index); };
     const wxString siteAddress = m_document != nullptr ? m_document->m_siteAddress : wxString();
-    const wxString base = siteAddress.EndsWith("/") ? siteAddress : siteAddress + "/";
+    const wxString base = siteAddress.EndsWith(L"/") ? siteAddress : siteAddress + L"/";
     const wxString success = ShopPageAddress(m_document, base, field(2));
     const wxString cancel = ShopPageAddress(m_document, base, field(3));
     wxArrayString a;
     switch (event.m_y) {
       case 0:
         if (!field(0).empty()) {
-          a.Add(Attribute("data-ecommerce-platform", "ecwid"));
-          a.Add(Attribute("data-ecwid-product-id", field(0)));
+          a.Add(Attribute(L"data-ecommerce-platform", L"ecwid"));
+          a.Add(Attribute(L"data-ecwid-product-id", field(0)));
         } else {
-          a.Add(Attribute("data-ecommerce-platform", "ecwid-cart"));
+          a.Add(Attribute(L"data-ecommerce-platform", L"ecwid-cart"));
         }
         break;
       case 1:
-        a.Add(Attribute("data-ecommerce-platform", "gumroad"));
-        a.Add(Attribute("data-gumroad-single-product", ParseDecimal(field(9)) == 1 ? "true" : "false"));
-        a.Add(Attribute("data-href", field(0)));
+        a.Add(Attribute(L"data-ecommerce-platform", L"gumroad"));
+        a.Add(Attribute(L"data-gumroad-single-product", ParseDecimal(field(9)) == 1 ? L"true" : L"false"));
+        a.Add(Attribute(L"data-href", field(0)));
         break;
       case 2:
-        a.Add(Attribute("data-ecommerce-platform", "paddle"));
-        a.Add(Attribute("data-theme", "none"));
-        a.Add(Attribute("data-product", field(0)));
-        a.Add(Attribute("data-allow-quantity", ParseDecimal(field(9)) == 1 ? "false" : "true"));
-        a.Add(Attribute("data-quantity", field(1)));
-        a.Add(Attribute("data-coupon", field(4)));
-        a.Add(Attribute("data-success", success));
+        a.Add(Attribute(L"data-ecommerce-platform", L"paddle"));
+        a.Add(Attribute(L"data-theme", L"none"));
+        a.Add(Attribute(L"data-product", field(0)));
+        a.Add(Attribute(L"data-allow-quantity", ParseDecimal(field(9)) == 1 ? L"false" : L"true"));
+        a.Add(Attribute(L"data-quantity", field(1)));
+        a.Add(Attribute(L"data-coupon", field(4)));
+        a.Add(Attribute(L"data-success", success));
         break;
       case 3: {
         const wxString account =
             m_document != nullptr ? GetDelimitedField(m_document->m_ecommerceAccounts, 2) : wxString();
-        a.Add(Attribute("data-ecommerce-platform", "paypal"));
-        a.Add(Attribute("data-business", account));
-        a.Add(Attribute("data-item-name", field(8)));
-        a.Add(Attribute("data-item-number", field(0)));
-        a.Add(Attribute("data-amount", field(5)));
-        a.Add(Attribute("data-currency-code", field(10)));
-        a.Add(Attribute("data-success-url", success));
-        a.Add(Attribute("data-cancel-url", cancel));
-        a.Add(Attribute("data-cmd", ParseDecimal(field(11)) == 1 ? "_xclick" : "_cart"));
-        const std::array<std::pair<const char*, int>, 5> optional = {{{"data-shipping", 12},
-                                                                      {"data-shipping2", 13},
-                                                                      {"data-handling", 14},
-                                                                      {"data-no_shipping", 15},
-                                                                      {"data-weight", 16}}};
+        a.Add(Attribute(L"data-ecommerce-platform", L"paypal"));
+        a.Add(Attribute(L"data-business", account));
+        a.Add(Attribute(L"data-item-name", field(8)));
+        a.Add(Attribute(L"data-item-number", field(0)));
+        a.Add(Attribute(L"data-amount", field(5)));
+        a.Add(Attribute(L"data-currency-code", field(10)));
+        a.Add(Attribute(L"data-success-url", success));
+        a.Add(Attribute(L"data-cancel-url", cancel));
+        a.Add(Attribute(L"data-cmd", ParseDecimal(field(11)) == 1 ? L"_xclick" : L"_cart"));
+        const std::array<std::pair<const wchar_t*, int>, 5> optional = {{{L"data-shipping", 12},
+                                                                         {L"data-shipping2", 13},
+                                                                         {L"data-handling", 14},
+                                                                         {L"data-no_shipping", 15},
+                                                                         {L"data-weight", 16}}};
         for (const auto& [name, index] : optional) {
           if (!field(index).empty()) a.Add(Attribute(name, field(index)));
         }
         break;
       }
       case 4:
-        a.Add(Attribute("data-ecommerce-platform", "snipcart"));
+        a.Add(Attribute(L"data-ecommerce-platform", L"snipcart"));
         if (!field(0).empty()) {
           wxString itemAddress = base;
           if (m_page != nullptr) {
@@ -687,44 +695,44 @@ wxString CLoomObject::GetEventAttributes() {
             if (item == nullptr && m_document != nullptr) item = m_document->FindItemOfPage(m_page);
             if (item != nullptr) {
               if (m_document != nullptr) itemAddress += m_document->GetRelativePath(item, nullptr);
-              itemAddress += item->GetName() + "." + item->GetExtension();
+              itemAddress += item->GetName() + L"." + item->GetExtension();
             } else {
-              itemAddress += m_page->m_name + "." + m_page->m_extension;
+              itemAddress += m_page->m_name + L"." + m_page->m_extension;
             }
           }
           const wxString image = IsHttpUrl(field(7)) ? field(7) : GetPublishedPath(field(7));
-          a.Add(Attribute("class", "snipcart-add-item"));
-          a.Add(Attribute("data-item-id", field(0)));
-          a.Add(Attribute("data-item-name", field(8)));
-          a.Add(Attribute("data-item-price", field(5)));
-          a.Add(Attribute("data-item-url", itemAddress));
-          a.Add(Attribute("data-item-description", field(6)));
-          a.Add(Attribute("data-item-image", image));
+          a.Add(Attribute(L"class", L"snipcart-add-item"));
+          a.Add(Attribute(L"data-item-id", field(0)));
+          a.Add(Attribute(L"data-item-name", field(8)));
+          a.Add(Attribute(L"data-item-price", field(5)));
+          a.Add(Attribute(L"data-item-url", itemAddress));
+          a.Add(Attribute(L"data-item-description", field(6)));
+          a.Add(Attribute(L"data-item-image", image));
         } else {
-          a.Add(Attribute("class", "snipcart-checkout"));
+          a.Add(Attribute(L"class", L"snipcart-checkout"));
         }
         break;
       case 5:
-        a.Add(Attribute("data-ecommerce-platform", "stripe"));
-        a.Add(Attribute("data-stripe-payment-mode", event.m_x != 0 ? "subscription" : "payment"));
-        a.Add(Attribute("data-stripe-theme", "none"));
-        a.Add(Attribute("data-stripe-price-id", field(0)));
-        a.Add(Attribute("data-stripe-quantity", field(1)));
-        a.Add(Attribute("data-stripe-success-url", success));
-        a.Add(Attribute("data-stripe-cancel-url", cancel));
+        a.Add(Attribute(L"data-ecommerce-platform", L"stripe"));
+        a.Add(Attribute(L"data-stripe-payment-mode", event.m_x != 0 ? L"subscription" : L"payment"));
+        a.Add(Attribute(L"data-stripe-theme", L"none"));
+        a.Add(Attribute(L"data-stripe-price-id", field(0)));
+        a.Add(Attribute(L"data-stripe-quantity", field(1)));
+        a.Add(Attribute(L"data-stripe-success-url", success));
+        a.Add(Attribute(L"data-stripe-cancel-url", cancel));
         break;
       case 6:
-        a.Add(Attribute("data-ecommerce-platform", "vibracartpro"));
-        a.Add(Attribute("data-product-id", field(0)));
-        a.Add(Attribute("data-currency", field(10)));
+        a.Add(Attribute(L"data-ecommerce-platform", L"vibracartpro"));
+        a.Add(Attribute(L"data-product-id", field(0)));
+        a.Add(Attribute(L"data-currency", field(10)));
         break;
       case 7:
-        a.Add(Attribute("data-ecommerce-platform", "webmoney"));
-        a.Add(Attribute("data-payee-purse", field(0)));
-        a.Add(Attribute("data-payment-desc", field(8)));
-        a.Add(Attribute("data-payment-amount", field(5)));
-        a.Add(Attribute("data-success-url", success));
-        a.Add(Attribute("data-fail-url", cancel));
+        a.Add(Attribute(L"data-ecommerce-platform", L"webmoney"));
+        a.Add(Attribute(L"data-payee-purse", field(0)));
+        a.Add(Attribute(L"data-payment-desc", field(8)));
+        a.Add(Attribute(L"data-payment-amount", field(5)));
+        a.Add(Attribute(L"data-success-url", success));
+        a.Add(Attribute(L"data-fail-url", cancel));
         break;
       default:
         break;
@@ -767,13 +775,13 @@ wxString CLoomObject::GetEventAttributes() {
         continue;
       }
       script += GetActionScript(event);
-      if (!script.EndsWith(";")) script += ';';
+      if (!script.EndsWith(L";")) script += ';';
     }
     first = last;
     if (script.empty()) continue;
     const bool cancels = (nameIndex == kOnClick || nameIndex == kOnDblClick) && !checkable;
     if (!result.empty()) result += ' ';
-    result += Attribute(name, cancels ? script + "return false;" : script);
+    result += Attribute(name, cancels ? script + L"return false;" : script);
   }
   return result;
 }
@@ -834,10 +842,10 @@ bool CLoomObject::UsesEvent(const wxString& eventName) const {
   }
   CEventExList events;
   GetEvents(events);
-  if (eventName == "onscrollreveal") {
+  if (eventName == L"onscrollreveal") {
     for (const CEventEx& event : events) {
-      if (event.m_event == "onscrollreveal" || event.m_event == "onscrollrevealpartial" ||
-          event.m_event == "onscrollhide") {
+      if (event.m_event == L"onscrollreveal" || event.m_event == L"onscrollrevealpartial" ||
+          event.m_event == L"onscrollhide") {
         return true;
       }
     }
@@ -846,13 +854,13 @@ bool CLoomObject::UsesEvent(const wxString& eventName) const {
     }
     return false;
   }
-  if (eventName == "video-background") return m_style.backgroundMode[0] == CLoomStyle::kBackgroundVideo;
+  if (eventName == L"video-background") return m_style.backgroundMode[0] == CLoomStyle::kBackgroundVideo;
   if (UsesEcommercePlatform(eventName, events)) return true;
   for (const CEventEx& event : events) {
     if (event.m_action == kEventAnimateCss3 && event.m_value == eventName) return true;
   }
   for (const CTransition& transition : m_transitions) {
-    if (transition.m_property == "animation-name" && transition.m_value == eventName &&
+    if (transition.m_property == L"animation-name" && transition.m_value == eventName &&
         transition.m_trigger != kTriggerScroll) {
       return true;
     }
@@ -862,17 +870,18 @@ bool CLoomObject::UsesEvent(const wxString& eventName) const {
 
 void CLoomObject::CollectEventScriptFiles(wxArrayString& files) {
   if (UsesAction(kEventShowEffect) || UsesAction(kEventHideEffect) || UsesAction(kEventToggle)) {
-    AddUniqueString(files, "jquery-1.12.4.min.js");
-    AddUniqueString(files, "jquery-ui.min.js");
+    AddUniqueString(files, L"jquery-1.12.4.min.js");
+    AddUniqueString(files, L"jquery-ui.min.js");
   }
-  if (UsesAction(kEventEcommerce)) AddUniqueString(files, "jquery-1.12.4.min.js");
+  if (UsesAction(kEventEcommerce)) AddUniqueString(files, L"jquery-1.12.4.min.js");
 }
 
 // ---- Page scripts ---------------------------------------------------------------
 
 wxString CLoomObject::GetViewportScript() {
   if (m_events.empty()) return wxString();
-  static const wxString kReveal = "onscrollreveal", kPartial = "onscrollrevealpartial", kHide = "onscrollhide";
+  static const wxString kReveal = L"onscrollreveal", kPartial = L"onscrollrevealpartial",
+                        kHide = L"onscrollhide";
   wxString reveal, partial, hide;
   m_scrollView = true;
   for (const CEventEx& event : m_events) {
@@ -880,51 +889,51 @@ wxString CLoomObject::GetViewportScript() {
                      : event.m_event == kPartial ? &partial
                      : event.m_event == kHide    ? &hide
                                                  : nullptr;
-    if (list != nullptr) *list += "         " + GetActionScript(event) + ";\r\n";
+    if (list != nullptr) *list += L"         " + GetActionScript(event) + L";\r\n";
   }
   m_scrollView = false;
   if (reveal.empty() && partial.empty() && hide.empty()) return wxString();
   const wxString ident = ScriptIdentifier(MakeIdentifier(m_name));
-  const wxString view = Sel((NamedObjectNeedsOuterWrapper(m_name) ? "lw_" : "") + m_name);
+  const wxString view = Sel((NamedObjectNeedsOuterWrapper(m_name) ? L"lw_" : L"") + m_name);
 
-  wxString s = "   function onScroll" + ident + "()\r\n   {\r\n";
+  wxString s = L"   function onScroll" + ident + L"()\r\n   {\r\n";
   if (m_page != nullptr && m_page->m_disableScrollOnSmallScreens) {
     if (!m_page->m_scrollDisableWidth.empty()) {
-      s += "      if ($(window).width() < " + m_page->m_scrollDisableWidth + ")\r\n";
-      s += "         return;\r\n";
+      s += L"      if ($(window).width() < " + m_page->m_scrollDisableWidth + L")\r\n";
+      s += L"         return;\r\n";
     }
     if (!m_page->m_scrollDisableBrowsers.empty()) {
-      s += "      if ((/" + m_page->m_scrollDisableBrowsers +
-           "/i).test(navigator.userAgent || navigator.vendor))\r\n";
-      s += "         return;\r\n";
+      s += L"      if ((/" + m_page->m_scrollDisableBrowsers +
+           L"/i).test(navigator.userAgent || navigator.vendor))\r\n";
+      s += L"         return;\r\n";
     }
   }
-  s += "      var $obj = $(\"#" + view + "\");\r\n";
+  s += L"      var $obj = $(\"#" + view + L"\");\r\n";
   if (!reveal.empty()) {
-    s += "      if (!$obj.hasClass(\"in-viewport\") && $obj.inViewPort(false))\r\n      {\r\n";
-    s += "         $obj.addClass(\"in-viewport\");\r\n" + reveal + "      }\r\n";
+    s += L"      if (!$obj.hasClass(\"in-viewport\") && $obj.inViewPort(false))\r\n      {\r\n";
+    s += L"         $obj.addClass(\"in-viewport\");\r\n" + reveal + L"      }\r\n";
   }
   if (!partial.empty()) {
-    s += "      if (!$obj.hasClass(\"in-viewport\") && $obj.inViewPort(true))\r\n      {\r\n";
-    s += "         $obj.addClass(\"in-viewport\");\r\n" + partial + "      }\r\n";
+    s += L"      if (!$obj.hasClass(\"in-viewport\") && $obj.inViewPort(true))\r\n      {\r\n";
+    s += L"         $obj.addClass(\"in-viewport\");\r\n" + partial + L"      }\r\n";
   }
   if (!hide.empty()) {
     const bool shown = !reveal.empty() || !partial.empty();
-    if (shown) s += "      else\r\n";
-    s += "      if ($obj.hasClass(\"in-viewport\") && !$obj.inViewPort(true))\r\n      {\r\n";
-    s += "         $obj.removeClass(\"in-viewport\");\r\n" + hide + "      }\r\n";
+    if (shown) s += L"      else\r\n";
+    s += L"      if ($obj.hasClass(\"in-viewport\") && !$obj.inViewPort(true))\r\n      {\r\n";
+    s += L"         $obj.removeClass(\"in-viewport\");\r\n" + hide + L"      }\r\n";
     if (!shown) {
-      s += "      else\r\n      if ($obj.inViewPort(false))\r\n      {\r\n";
-      s += "         $obj.addClass(\"in-viewport\");\r\n      }\r\n";
+      s += L"      else\r\n      if ($obj.inViewPort(false))\r\n      {\r\n";
+      s += L"         $obj.addClass(\"in-viewport\");\r\n      }\r\n";
     }
   }
-  s += "   }\r\n";
+  s += L"   }\r\n";
   if (!hide.empty()) {
-    s += "   if (!$('#" + view + "').inViewPort(true))\r\n   {\r\n      $('#" + view +
-         "').addClass(\"in-viewport\");\r\n   }\r\n";
+    s += L"   if (!$('#" + view + L"').inViewPort(true))\r\n   {\r\n      $('#" + view +
+         L"').addClass(\"in-viewport\");\r\n   }\r\n";
   }
-  s += "   onScroll" + ident + "();\r\n   $(window).scroll(function(event)\r\n   {\r\n      onScroll" +
-       ident + "();\r\n   });\r\n";
+  s += L"   onScroll" + ident + L"();\r\n   $(window).scroll(function(event)\r\n   {\r\n      onScroll" +
+       ident + L"();\r\n   });\r\n";
   return s;
 }
 
@@ -936,7 +945,7 @@ wxString CLoomObject::GetListenerScript() {
     if (ident.empty()) {
       wxString safe = m_name;
       MakeSafeFileName(safe);
-      safe.Replace("-", "");
+      safe.Replace(L"-", L"");
       ident = ScriptIdentifier(safe);
     }
     return ident;
@@ -952,19 +961,20 @@ wxString CLoomObject::GetListenerScript() {
     wxString body;
     for (const CEventEx& event : m_events) {
       if (!event.m_event.IsSameAs(trigger, false)) continue;
-      body += "   " + GetActionScript(event);
-      if (!body.EndsWith(";")) body += ';';
-      body += "\r\n";
+      body += L"   " + GetActionScript(event);
+      if (!body.EndsWith(L";")) body += ';';
+      body += L"\r\n";
     }
     if (body.empty()) continue;
-    functions += "function " + trigger + identifier() + "(e)\r\n{\r\n" + body + "}\r\n";
-    listeners += "   el.addEventListener('" + trigger.Mid(2).Lower() + "', " + trigger + identifier() + ");\r\n";
+    functions += L"function " + trigger + identifier() + L"(e)\r\n{\r\n" + body + L"}\r\n";
+    listeners +=
+        L"   el.addEventListener('" + trigger.Mid(2).Lower() + L"', " + trigger + identifier() + L");\r\n";
   }
   if (functions.empty()) return wxString();
   const CObjectKind& kind = KindOf(*this);
   const bool wrapped = kind.Is(KindRole::Text) || kind.Is(KindRole::Card);
-  return "var el = document.getElementById(" + Quote((wrapped ? "lw_" : "") + m_name) + ");\r\n" +
-         "if (el.addEventListener)\r\n{\r\n" + listeners + "}\r\n" + functions;
+  return L"var el = document.getElementById(" + Quote((wrapped ? L"lw_" : L"") + m_name) + L");\r\n" +
+         L"if (el.addEventListener)\r\n{\r\n" + listeners + L"}\r\n" + functions;
 }
 
 // ---- Files named by actions ---------------------------------------------------

@@ -9,6 +9,7 @@
 // test, HitTest and DrawHandles all use that same outline so that what is
 // drawn is what is hit.
 
+#include "core/HitTestScope.h"
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
@@ -51,6 +52,9 @@ class WalkGuard {
 };
 
 thread_local std::vector<const CLoomObject*> t_containerWalk;
+// Counts the container walks cut short by a cycle of parents: an answer
+// reached through such a cut depends on where the walk began.
+thread_local unsigned t_containerWalkCuts = 0;
 thread_local std::vector<const CLoomObject*> t_backgroundWalk;
 
 // The rectangle spanned, inclusively, by two corner points in any order.
@@ -142,6 +146,7 @@ bool HasImageButton(const CLoomObject& object) {
 CLoomObject* ParentOnPage(const CLoomObject& object) {
   CLoomPage* page = object.GetPage();
   if (page == nullptr || object.GetParentId() == -1) return nullptr;
+  if (CHitTestScope* scope = CHitTestScope::For(page)) return scope->FirstWithId(object.GetParentId());
   if (object.GetDocument() != nullptr)
     return object.GetDocument()->FindObjectById(page, object.GetParentId());
   return page->FindObjectById(object.GetParentId());
@@ -187,6 +192,20 @@ bool ContainerShowsChild(const CLoomObject& parent, int childId) {
     return ListHolds(ids, 0, ids.size(), childId);
   }
   return true;
+}
+
+// IsVisibleInContainer below an object that has a parent and is not its own.
+bool ShownInContainer(const CLoomObject& object) {
+  const CLoomObject* parent = ParentOnPage(object);
+  if (parent == nullptr || parent == &object) return true;
+  if (!ContainerShowsChild(*parent, object.GetId())) return false;
+  if (parent->GetParentId() == -1) return true;
+  if (WalkGuard::OnWalk(t_containerWalk, parent)) {
+    ++t_containerWalkCuts;
+    return true;  // a cycle of parent ids ends here
+  }
+  WalkGuard guard(t_containerWalk, &object);
+  return parent->IsVisibleInContainer();
 }
 
 }  // namespace
@@ -408,19 +427,17 @@ int CLoomObject::HitTestHandles(const wxPoint& point, CLoomView* view, bool with
   return hit;
 }
 
-bool CLoomObject::HitTest(const wxRect& rect) {
+bool CLoomObject::OutlineTouches(const wxRect& rect) const {
   const wxRect given = Normalized(rect);
-  bool hit = false;
-  if (m_rotation != 0) {
-    if (!FarFromObject(*this, given, 1.0)) {
-      wxPoint outline[4];
-      GetTurnedOutline(outline, m_rotation);
-      hit = OutlineCoversPixels(outline, given);
-    }
-  } else {
-    hit = Overlaps(Normalized(m_rect), given);
-  }
-  return hit && IsVisible() && IsVisibleInContainer();
+  if (m_rotation == 0) return Overlaps(Normalized(m_rect), given);
+  if (FarFromObject(*this, given, 1.0)) return false;
+  wxPoint outline[4];
+  GetTurnedOutline(outline, m_rotation);
+  return OutlineCoversPixels(outline, given);
+}
+
+bool CLoomObject::HitTest(const wxRect& rect) {
+  return OutlineTouches(rect) && IsVisible() && IsVisibleInContainer();
 }
 
 bool CLoomObject::HitTestBounds(const wxRect& rect) {
@@ -563,18 +580,23 @@ void CLoomObject::ApplySizeMode(const wxRect& rect, CLoomView* view) {
 
 bool CLoomObject::IsVisibleInContainer() const {
   if (m_parentId == -1) return true;
+  CHitTestScope* scope = CHitTestScope::For(m_page);
   if (m_parentId == m_id) {
-    // A container cannot hold itself: repair the damaged id.
+    // A container cannot hold itself: repair the damaged id. Answers kept
+    // for a hit test may have passed through the old parent id.
     const_cast<CLoomObject*>(this)->m_parentId = -1;
+    if (scope != nullptr) scope->Forget();
     return true;
   }
-  const CLoomObject* parent = ParentOnPage(*this);
-  if (parent == nullptr || parent == this) return true;
-  if (!ContainerShowsChild(*parent, m_id)) return false;
-  if (parent->m_parentId == -1) return true;
-  if (WalkGuard::OnWalk(t_containerWalk, parent)) return true;  // a cycle of parent ids ends here
-  WalkGuard guard(t_containerWalk, this);
-  return parent->IsVisibleInContainer();
+  if (scope != nullptr) {
+    const int known = scope->Known(CHitTestScope::kShownInContainer, this);
+    if (known >= 0) return known == 1;
+  }
+  const unsigned cuts = t_containerWalkCuts;
+  const bool shown = ShownInContainer(*this);
+  if (scope != nullptr && cuts == t_containerWalkCuts)
+    scope->Keep(CHitTestScope::kShownInContainer, this, shown);
+  return shown;
 }
 
 int CLoomObject::GetShadowExtent() const {

@@ -7,7 +7,7 @@
 
 namespace {
 
-const wxString kLineEnd = "\r\n";
+const wxString kLineEnd = L"\r\n";
 
 // A fraction with two decimals and a decimal point whatever the locale: the
 // single-precision value as printf("%0.2f") would write it in the C locale.
@@ -17,8 +17,36 @@ wxString TwoDecimals(float value) {
   return wxString::FromAscii(buffer, result.ptr - buffer);
 }
 
+// Built in one buffer: declarations are written for every object of a site.
 wxString Line(const wxString& property, const wxString& value) {
-  return "   " + property + ": " + value + ";" + kLineEnd;
+  wxString text;
+  text.reserve(property.length() + value.length() + 8);
+  text += L"   ";
+  text += property;
+  text += L": ";
+  text += value;
+  text += L";\r\n";
+  return text;
+}
+
+// "<n>px" appended to the text.
+void AppendPx(wxString& text, int value) {
+  text += IntToString(value);
+  text += L"px";
+}
+
+// "<top>px <right>px <bottom>px <left>px".
+wxString FourPx(int top, int right, int bottom, int left) {
+  wxString text;
+  text.reserve(24);
+  AppendPx(text, top);
+  text += L' ';
+  AppendPx(text, right);
+  text += L' ';
+  AppendPx(text, bottom);
+  text += L' ';
+  AppendPx(text, left);
+  return text;
 }
 
 bool IsAllZero(const wxColour& colour) {
@@ -33,17 +61,17 @@ wxString ColourText(const wxColour& colour, int alpha) {
 
 // The form used inside a style attribute: no blanks, no line ends.
 wxString StripBlanksAndLineEnds(wxString text) {
-  text.Replace(" ", "");
-  text.Replace("\r", "");
-  text.Replace("\n", "");
+  text.Replace(L" ", L"");
+  text.Replace(L"\r", L"");
+  text.Replace(L"\n", L"");
   return text;
 }
 
 // The value with "px" appended unless it carries its own unit (or, where
 // allowed, is the keyword "auto").
 wxString WithPx(const wxString& value, bool autoIsUnit) {
-  if (HasCssUnit(value) || (autoIsUnit && value == "auto")) return value;
-  return value + "px";
+  if (HasCssUnit(value) || (autoIsUnit && value == L"auto")) return value;
+  return value + L"px";
 }
 
 }  // namespace
@@ -51,23 +79,23 @@ wxString WithPx(const wxString& value, bool autoIsUnit) {
 wxString BorderStyleToCss(int styleCode) {
   switch (styleCode) {
     case 1:
-      return "dotted";
+      return L"dotted";
     case 2:
-      return "dashed";
+      return L"dashed";
     case 3:
-      return "solid";
+      return L"solid";
     case 4:
-      return "double";
+      return L"double";
     case 5:
-      return "groove";
+      return L"groove";
     case 6:
-      return "ridge";
+      return L"ridge";
     case 7:
-      return "inset";
+      return L"inset";
     case 8:
-      return "outset";
+      return L"outset";
     default:
-      return "none";
+      return L"none";
   }
 }
 
@@ -75,7 +103,7 @@ wxString BorderStyleToCss(int styleCode) {
 
 wxString ColourToHtml(const wxColour& colour) {
   static const char kHex[] = "0123456789ABCDEF";
-  wxString text = "#";
+  wxString text = L"#";
   for (unsigned char channel : {colour.Red(), colour.Green(), colour.Blue()}) {
     text += kHex[channel >> 4];
     text += kHex[channel & 0x0F];
@@ -84,12 +112,12 @@ wxString ColourToHtml(const wxColour& colour) {
 }
 
 wxString ColourToRgba(const wxColour& colour, int alpha) {
-  return "rgba(" + IntToString(colour.Red()) + ", " + IntToString(colour.Green()) + ", " +
-         IntToString(colour.Blue()) + ", " + TwoDecimals(static_cast<float>(alpha) / 255.0f) + ")";
+  return L"rgba(" + IntToString(colour.Red()) + L", " + IntToString(colour.Green()) + L", " +
+         IntToString(colour.Blue()) + L", " + TwoDecimals(static_cast<float>(alpha) / 255.0f) + L")";
 }
 
 bool HasCssUnit(const wxString& size) {
-  return size.Contains("%") || size.Contains("em") || size.Contains("pt") || size.Contains("px");
+  return size.Contains(L"%") || size.Contains(L"em") || size.Contains(L"pt") || size.Contains(L"px");
 }
 
 wxString PointsToPixelSize(int points) {
@@ -98,18 +126,18 @@ wxString PointsToPixelSize(int points) {
   // decimal. Sizes beyond the list fall back to "12".
   struct Step {
     int maxPoints;
-    const char* pixels;
+    const wchar_t* pixels;
   };
   static const Step kSteps[] = {
-      {6, "8"},     {7, "9.3"},   {8, "11"},    {9, "12"},    {10, "13"},   {11, "15"},   {12, "16"},
-      {13, "17"},   {14, "19"},   {15, "20"},   {16, "21"},   {18, "24"},   {20, "27"},   {22, "29"},
-      {24, "32"},   {26, "35"},   {28, "37"},   {32, "43"},   {36, "48"},   {40, "53"},   {48, "64"},
-      {56, "75"},   {64, "85"},   {72, "96"},   {80, "107"},  {88, "117"},  {96, "128"},  {104, "139"},
-      {112, "149"}, {120, "160"}, {128, "171"}, {136, "181"}, {144, "192"}, {152, "203"}, {160, "213"},
+      {6, L"8"},     {7, L"9.3"},   {8, L"11"},    {9, L"12"},    {10, L"13"},   {11, L"15"},   {12, L"16"},
+      {13, L"17"},   {14, L"19"},   {15, L"20"},   {16, L"21"},   {18, L"24"},   {20, L"27"},   {22, L"29"},
+      {24, L"32"},   {26, L"35"},   {28, L"37"},   {32, L"43"},   {36, L"48"},   {40, L"53"},   {48, L"64"},
+      {56, L"75"},   {64, L"85"},   {72, L"96"},   {80, L"107"},  {88, L"117"},  {96, L"128"},  {104, L"139"},
+      {112, L"149"}, {120, L"160"}, {128, L"171"}, {136, L"181"}, {144, L"192"}, {152, L"203"}, {160, L"213"},
   };
   for (const Step& step : kSteps)
     if (points <= step.maxPoints) return step.pixels;
-  return "12";
+  return L"12";
 }
 
 float PointsToPixels(float points) { return points * 96.0f / 72.0f; }
@@ -127,103 +155,103 @@ wxColour InvertColour(const wxColour& colour) {
 
 // ---- Declarations ------------------------------------------------------------
 
-wxString CssDeclaration(const wxString& text) { return "   " + text + ";" + kLineEnd; }
+wxString CssDeclaration(const wxString& text) { return L"   " + text + L";" + kLineEnd; }
 
 wxString CssFontWeight(bool bold, bool inlineForm) {
-  const wxString text = Line("font-weight", bold ? "bold" : "normal");
+  const wxString text = Line(L"font-weight", bold ? L"bold" : L"normal");
   return inlineForm ? StripBlanksAndLineEnds(text) : text;
 }
 
-wxString CssFontStyle(bool italic) { return Line("font-style", italic ? "italic" : "normal"); }
+wxString CssFontStyle(bool italic) { return Line(L"font-style", italic ? L"italic" : L"normal"); }
 
 wxString CssTextAlign(int alignment) {
   switch (alignment) {
     case 1:
-      return Line("text-align", "center");
+      return Line(L"text-align", L"center");
     case 2:
-      return Line("text-align", "right");
+      return Line(L"text-align", L"right");
     case 3:
-      return Line("text-align", "justify");
+      return Line(L"text-align", L"justify");
     default:
-      return Line("text-align", "left");
+      return Line(L"text-align", L"left");
   }
 }
 
 wxString CssTextTransform(int transform) {
   switch (transform) {
     case 0:
-      return Line("text-transform", "none");
+      return Line(L"text-transform", L"none");
     case 1:
-      return Line("text-transform", "uppercase");
+      return Line(L"text-transform", L"uppercase");
     case 2:
-      return Line("text-transform", "lowercase");
+      return Line(L"text-transform", L"lowercase");
     case 3:
-      return Line("text-transform", "capitalize");
+      return Line(L"text-transform", L"capitalize");
     default:
-      return Line("text-transform", "");
+      return Line(L"text-transform", L"");
   }
 }
 
 wxString CssTextDecoration(bool underline) {
-  return Line("text-decoration", underline ? "underline" : "none");
+  return Line(L"text-decoration", underline ? L"underline" : L"none");
 }
 
 wxString CssTextDecorationEx(int decoration) {
   switch (decoration) {
     case 0:
-      return Line("text-decoration", "none");
+      return Line(L"text-decoration", L"none");
     case 2:
-      return Line("text-decoration", "line-through");
+      return Line(L"text-decoration", L"line-through");
     default:
-      return Line("text-decoration", "underline");
+      return Line(L"text-decoration", L"underline");
   }
 }
 
-wxString CssFontSize(int points) { return Line("font-size", PointsToPixelSize(points) + "px"); }
+wxString CssFontSize(int points) { return Line(L"font-size", PointsToPixelSize(points) + L"px"); }
 
-wxString CssFontFamily(const wxString& family) { return Line("font-family", QuoteIfSpaces(family, false)); }
+wxString CssFontFamily(const wxString& family) { return Line(L"font-family", QuoteIfSpaces(family, false)); }
 
 wxString CssColor(const wxColour& colour) {
-  if (IsAllZero(colour)) return Line("color", "transparent");
-  if (!colour.IsOk()) return Line("color", "inherit");
-  return Line("color", ColourToHtml(colour));
+  if (IsAllZero(colour)) return Line(L"color", L"transparent");
+  if (!colour.IsOk()) return Line(L"color", L"inherit");
+  return Line(L"color", ColourToHtml(colour));
 }
 
 wxString CssBackgroundColor(const wxColour& colour, int alpha) {
-  if (IsAllZero(colour)) return Line("background-color", "transparent");
-  return Line("background-color", ColourText(colour, alpha));
+  if (IsAllZero(colour)) return Line(L"background-color", L"transparent");
+  return Line(L"background-color", ColourText(colour, alpha));
 }
 
 wxString CssBorderColor(const wxColour& colour, int alpha) {
   wxString text = CssBackgroundColor(colour, alpha);
-  text.Replace("background-", "border-");
+  text.Replace(L"background-", L"border-");
   return text;
 }
 
 wxString CssBorder(int styleCode, int width, const wxColour& colour, int alpha) {
   // A border of style 0 is still written, solid and transparent, so that the
   // box keeps the width the layout counted for it.
-  const wxString colourText = styleCode == 0 ? wxString("transparent") : ColourText(colour, alpha);
+  const wxString colourText = styleCode == 0 ? wxString(L"transparent") : ColourText(colour, alpha);
   const wxString keyword = BorderStyleToCss(styleCode == 0 ? 3 : styleCode);
-  return Line("border", IntToString(width) + "px " + keyword + " " + colourText);
+  return Line(L"border", IntToString(width) + L"px " + keyword + L" " + colourText);
 }
 
 wxString CssBorderRadius(int radius) {
-  wxString text = Line("border-radius", IntToString(radius) + "px");
-  if (radius == 500) text.Replace("500px", "50%");
+  wxString text = Line(L"border-radius", IntToString(radius) + L"px");
+  if (radius == 500) text.Replace(L"500px", L"50%");
   return text;
 }
 
 wxString CssOpacity(int percent, bool inlineForm) {
   if (percent == 100) return wxString();
-  wxString text = Line("opacity", TwoDecimals(static_cast<float>(percent) / 100.0f));
-  text.Replace(",", ".");
+  wxString text = Line(L"opacity", TwoDecimals(static_cast<float>(percent) / 100.0f));
+  text.Replace(L",", L".");
   return inlineForm ? StripBlanksAndLineEnds(text) : text;
 }
 
 wxString CssWidth(int margin, bool inlineForm) {
-  wxString text = Line("width", "100%");
-  if (margin != 0) text.Replace("100%", "calc(100% - " + IntToString(margin) + "px)");
+  wxString text = Line(L"width", L"100%");
+  if (margin != 0) text.Replace(L"100%", L"calc(100% - " + IntToString(margin) + L"px)");
   if (inlineForm) {
     text.Trim(false);
     while (!text.empty() && (text.Last() == '\r' || text.Last() == '\n')) text.RemoveLast();
@@ -232,31 +260,29 @@ wxString CssWidth(int margin, bool inlineForm) {
 }
 
 wxString CssPadding(int top, int right, int bottom, int left) {
-  return Line("padding", IntToString(top) + "px " + IntToString(right) + "px " + IntToString(bottom) + "px " +
-                             IntToString(left) + "px");
+  return Line(L"padding", FourPx(top, right, bottom, left));
 }
 
 wxString CssMargin(int top, int right, int bottom, int left) {
-  if (top == 0 && right == 0 && bottom == 0 && left == 0) return Line("margin", "0");
-  return Line("margin", IntToString(top) + "px " + IntToString(right) + "px " + IntToString(bottom) + "px " +
-                            IntToString(left) + "px");
+  if (top == 0 && right == 0 && bottom == 0 && left == 0) return Line(L"margin", L"0");
+  return Line(L"margin", FourPx(top, right, bottom, left));
 }
 
 wxString CssSizeRule(const wxString& id, int width, int height, bool important) {
-  const wxString unit = important ? "px !important;\r\n" : "px;\r\n";
-  return "#" + id + kLineEnd + "{" + kLineEnd + "   width: " + IntToString(width) + unit +
-         "   height: " + IntToString(height) + unit + "}" + kLineEnd;
+  const wxString unit = important ? L"px !important;\r\n" : L"px;\r\n";
+  return L"#" + id + kLineEnd + L"{" + kLineEnd + L"   width: " + IntToString(width) + unit + L"   height: " +
+         IntToString(height) + unit + L"}" + kLineEnd;
 }
 
 wxString CssFlexItem(int grow, int shrink, const wxString& basis, int alignSelf, const wxString& order,
                      const wxString& minWidth, const wxString& minHeight) {
-  wxString text = Line("flex-grow", IntToString(grow)) + Line("flex-shrink", IntToString(shrink));
-  if (!basis.empty()) text += Line("flex-basis", WithPx(basis, true));
-  static const char* const kAlign[] = {"flex-start", "flex-end", "center", "stretch", "auto"};
-  text += Line("align-self", alignSelf >= 0 && alignSelf <= 4 ? kAlign[alignSelf] : "");
-  if (!order.empty()) text += Line("order", order);
-  if (!minWidth.empty()) text += Line("min-width", WithPx(minWidth, false));
-  if (!minHeight.empty()) text += Line("min-height", WithPx(minHeight, false));
+  wxString text = Line(L"flex-grow", IntToString(grow)) + Line(L"flex-shrink", IntToString(shrink));
+  if (!basis.empty()) text += Line(L"flex-basis", WithPx(basis, true));
+  static const wchar_t* const kAlign[] = {L"flex-start", L"flex-end", L"center", L"stretch", L"auto"};
+  text += Line(L"align-self", alignSelf >= 0 && alignSelf <= 4 ? kAlign[alignSelf] : L"");
+  if (!order.empty()) text += Line(L"order", order);
+  if (!minWidth.empty()) text += Line(L"min-width", WithPx(minWidth, false));
+  if (!minHeight.empty()) text += Line(L"min-height", WithPx(minHeight, false));
   return text;
 }
 
@@ -265,21 +291,22 @@ wxString CssBoxShadow(int offsetX, int offsetY, int blur, const wxColour& colour
   if (type == 2 || type == 3) return wxString();
   if (offsetX == 0 && offsetY == 0 && blur == 0 && spread == 0) return wxString();
   if (blur == -99) blur = 0;  // "unset"
-  const wxString inset = type == 0 ? "" : " inset";
+  const wxString inset = type == 0 ? L"" : L" inset";
   if (blur < 0) {
     // A hard shadow: no blur, the negated blur as its spread. A negative blur
     // is not valid CSS, so an inset shadow takes the same hard form rather
     // than a declaration every browser drops.
-    return Line("box-shadow", IntToString(offsetX) + "px " + IntToString(offsetY) + "px 0px " +
-                                  IntToString(-blur) + "px " + ColourToRgba(colour, alpha) + inset);
+    return Line(L"box-shadow", IntToString(offsetX) + L"px " + IntToString(offsetY) + L"px 0px " +
+                                   IntToString(-blur) + L"px " + ColourToRgba(colour, alpha) + inset);
   }
-  const wxString spreadText = spread == 0 ? wxString() : " " + IntToString(spread) + "px";
-  return Line("box-shadow", IntToString(offsetX) + "px " + IntToString(offsetY) + "px " + IntToString(blur) +
-                                "px" + spreadText + " " + ColourText(colour, alpha) + inset);
+  const wxString spreadText = spread == 0 ? wxString() : L" " + IntToString(spread) + L"px";
+  return Line(L"box-shadow", IntToString(offsetX) + L"px " + IntToString(offsetY) + L"px " +
+                                 IntToString(blur) + L"px" + spreadText + L" " + ColourText(colour, alpha) +
+                                 inset);
 }
 
 wxString CssDropShadow(int offsetX, int offsetY, int blur, const wxColour& colour, int alpha) {
   if (offsetX == 0 && offsetY == 0 && blur == 0) return wxString();
-  return Line("filter", "drop-shadow(" + IntToString(offsetX) + "px " + IntToString(offsetY) + "px " +
-                            IntToString(blur) + "px " + ColourToRgba(colour, alpha) + ")");
+  return Line(L"filter", L"drop-shadow(" + IntToString(offsetX) + L"px " + IntToString(offsetY) + L"px " +
+                             IntToString(blur) + L"px " + ColourToRgba(colour, alpha) + L")");
 }

@@ -77,7 +77,7 @@ const std::array<unsigned short, kEntityCount>& EntitiesByCode() {
   return byCode;
 }
 
-bool HoldsServerCode(const wxString& text) { return text.find("<?") != wxString::npos; }
+bool HoldsServerCode(const wxString& text) { return text.find(L"<?") != wxString::npos; }
 
 void AppendNumericReference(wxString& out, wxUint32 code) {
   char digits[16];
@@ -138,16 +138,16 @@ wxString HtmlEscape(const wxString& text) {
     const wxUint32 code = c.GetValue();
     switch (code) {
       case '"':
-        out += "&quot;";
+        out += L"&quot;";
         break;
       case '&':
-        out += "&amp;";
+        out += L"&amp;";
         break;
       case '<':
-        out += "&lt;";
+        out += L"&lt;";
         break;
       case '>':
-        out += "&gt;";
+        out += L"&gt;";
         break;
       default:
         if (code >= 128) {

@@ -133,7 +133,12 @@ void AppendCString(wxString& text, const char* cstring) {
 wxString IntToString(int value) {
   char buffer[16];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return wxString(buffer, result.ptr - buffer);
+  // Digits and a sign are ASCII: widen them directly rather than through the
+  // locale's multibyte conversion.
+  wchar_t wide[16];
+  const size_t length = size_t(result.ptr - buffer);
+  for (size_t i = 0; i < length; ++i) wide[i] = wchar_t(buffer[i]);
+  return wxString(wide, length);
 }
 
 wxString FloatToString(int decimals, float value) {

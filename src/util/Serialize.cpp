@@ -778,6 +778,13 @@ wxString wxSerialize::DecodeString(const unsigned char* p, size_t units) {
   return wxString(m_wide.data(), n);
 }
 
+void wxSerialize::DecodeStringInto(const unsigned char* p, size_t units, wxString& value) {
+  // The characters go straight into the target, which keeps its storage when
+  // it is large enough; no string is made in between.
+  const size_t n = DecodeUnits(p, units, m_wide);
+  value.assign(m_wide.data(), n);
+}
+
 wxString wxSerialize::LoadString() {
   const wxUint32 count = LoadUint32();
   if (!ReadyToStore() || count == 0) return wxString();
@@ -1215,7 +1222,7 @@ bool wxSerialize::ReadString(wxString& value) {
       if (units == 0) {
         value.clear();
       } else {
-        value = DecodeString(p, units);
+        DecodeStringInto(p, units, value);
       }
       return true;
     }

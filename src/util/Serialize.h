@@ -269,6 +269,8 @@ class wxSerialize {
   }
   // Units at `p` as a string, through the reused wide buffer.
   wxString DecodeString(const unsigned char* p, size_t units);
+  // The same characters assigned to `value`.
+  void DecodeStringInto(const unsigned char* p, size_t units, wxString& value);
   // Bytes still to come, or -1 when the stream cannot tell.
   wxFileOffset RemainingInput() const;
   // Fails (error 12) when the input is known to hold fewer than `bytes` bytes.

@@ -60,7 +60,7 @@ void Fill(CLoomObject& o, const wxString& kind, int n, int parentId, const wxStr
   s.padding = {4, 8, 4, 8};
   s.cornerRadius = n % 4;
   if (kind == "CWebButton") {
-    o.m_linkUrl = wxString::Format("page%d.html", n % kPages);
+    o.m_linkUrl = wxString::Format("smartlink://page%05d", n % kPages);  // a page of the site
     s.backgroundColour[1] = wxColour(20, 90, 200);  // hover
   }
   if (kind == "CWebLogo") o.m_linkTitle = wxString::Format("Picture %d", n);

@@ -63,33 +63,27 @@ CLoomStyle::~CLoomStyle() = default;
 
 CLoomStyle* CLoomStyle::Clone() const { return new CLoomStyle(*this); }
 
+// Called on members just constructed (colours null, texts empty), so only
+// the values that differ from those are set.
 void CLoomStyle::SetDefaults() {
   const StyleDefaults& d = Defaults();
-  textColour.fill(wxNullColour);
   fontName = d.arial;
   fontSize = 0;
   bold = italic = underline = false;
 
-  backgroundColour.fill(wxNullColour);
-  backgroundImage.fill(wxString());
   backgroundMode.fill(kBackgroundSolid);
   backgroundRepeat.fill(0);
   backgroundHAlign.fill(0);
   backgroundVAlign.fill(0);
   backgroundAlpha.fill(255);
-  backgroundSize.fill(wxString());
-  gradientColour.fill(wxNullColour);
   backgroundLevel.fill(255);
   gradientStyle.fill(0);
-  backgroundText.fill(wxString());
-  gradientName.fill(wxString());
   patternStyle.fill(0);
 
   opacity = 100;
   textAlign = 0;
   extraValue = 0;
 
-  borderColour.fill(wxNullColour);
   borderAlpha.fill(255);
   themeBorderCode = 0;
   cornerRadius = 0;
@@ -105,18 +99,13 @@ void CLoomStyle::SetDefaults() {
   shadowGradientColour = d.opaqueWhite;
   shadowGradientValue = 255;
   shadowGradientStyle = 0;
-  shadowGradientName.clear();
 
   extraPair = {0, 1000};
   padding.fill(0);
   margin.fill(0);
 
   flexGrow = flexShrink = 0;
-  flexBasis.clear();
-  flexOrder.clear();
   flexAlignSelf = 4;
-  flexMinWidth.clear();
-  flexMinHeight.clear();
 
   dividerHeight = {50, 50};
   dividerOffset = {d.zero, d.zero};

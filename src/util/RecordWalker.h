@@ -180,11 +180,12 @@ class CRecordWalker {
     if (!(m_ar.ReadBool(set) && m_ar.ReadUint8(r) && m_ar.ReadUint8(g) && m_ar.ReadUint8(b)))
       return Step(false);
     // A colour that already holds the value read (a default the record
-    // repeats) is kept rather than made again.
+    // repeats) is kept; another shares the data of the archive's colour of
+    // that value.
     if (!set) {
       if (v.IsOk()) v = wxNullColour;
     } else if (!(v.IsOk() && v.Red() == r && v.Green() == g && v.Blue() == b && v.Alpha() == wxALPHA_OPAQUE)) {
-      v.Set(r, g, b, wxALPHA_OPAQUE);
+      v = m_ar.SharedColour(r, g, b);
     }
     return *this;
   }

@@ -103,6 +103,15 @@ void EncodeString(std::vector<unsigned char>& out, const wxString& value) {
 size_t DecodeUnits(const unsigned char* p, size_t units, std::wstring& w) {
   if (w.size() < units) w.resize(units);
   wchar_t* out = w.data();
+  // Text without surrogates, nearly all there is, is one character a unit;
+  // this loop has no branch, so the compiler runs it over many units at once.
+  unsigned surrogates = 0;
+  for (size_t i = 0; i < units; ++i) {
+    const wxUint32 u = (wxUint32(p[2 * i]) << 8) | p[2 * i + 1];
+    surrogates |= (u & 0xF800) == 0xD800;
+    out[i] = static_cast<wchar_t>(u);
+  }
+  if (!surrogates) return units;
   size_t n = 0;
   for (size_t i = 0; i < units; ++i) {
     wxUint32 u = (wxUint32(p[2 * i]) << 8) | p[2 * i + 1];
@@ -783,6 +792,17 @@ void wxSerialize::DecodeStringInto(const unsigned char* p, size_t units, wxStrin
   // it is large enough; no string is made in between.
   const size_t n = DecodeUnits(p, units, m_wide);
   value.assign(m_wide.data(), n);
+}
+
+const wxColour& wxSerialize::SharedColour(wxUint8 red, wxUint8 green, wxUint8 blue) {
+  // A small table indexed by a hash of the value; a slot taken by another
+  // value is made anew (the colours handed out before keep their data).
+  constexpr size_t kSlots = 64;
+  if (!m_colours) m_colours = std::make_unique<wxColour[]>(kSlots);
+  wxColour& slot = m_colours[(red * 7u + green * 31u + blue * 131u) % kSlots];
+  if (!(slot.IsOk() && slot.Red() == red && slot.Green() == green && slot.Blue() == blue))
+    slot.Set(red, green, blue, wxALPHA_OPAQUE);
+  return slot;
 }
 
 wxString wxSerialize::LoadString() {

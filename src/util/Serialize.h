@@ -177,6 +177,11 @@ class wxSerialize {
   bool ReadRecord(wxMemoryBuffer& buffer);
   bool ReadDateTime(wxDateTime& value);
 
+  // An opaque colour of the given value for a reader to store. The colours
+  // one archive hands out for the same value share their data, so a record
+  // read many times over does not allocate a colour for every value it holds.
+  const wxColour& SharedColour(wxUint8 red, wxUint8 green, wxUint8 blue);
+
   // Object nesting. Reading skips what lies before the enter marker, and what
   // lies before the matching leave marker, so an older reader passes over
   // fields a newer writer added inside an object.
@@ -301,6 +306,7 @@ class wxSerialize {
   wxFileOffset m_inLength = wxInvalidOffset;  // total length of a seekable input
   std::vector<unsigned char> m_scratch;       // reused payload buffer
   std::wstring m_wide;                        // reused characters of decoded strings
+  std::unique_ptr<wxColour[]> m_colours;      // SharedColour's table, made on first use
 
   // Memory input (m_in null in a read archive): the bytes, the read position,
   // and whether a read ran past the end (what Eof() of a stream reports).

@@ -27,6 +27,7 @@
 #include <unistd.h>
 
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -428,18 +429,21 @@ bool CLoomDoc::ReadProjectFile(const wxString& path, wxString* reason) {
       wxLogNull quiet;
       if (file.Open(path, wxFile::read)) length = file.Length();
     }
-    std::vector<char> buffer;
+    // Left uninitialised: the read fills it, and zeroing it first would be
+    // one more pass over the whole file's size.
+    std::unique_ptr<char[]> buffer;
     if (length < 0) {
       fresh.m_fileError =
           wxString::Format(_("The project file \"%s\" could not be opened for reading."), path);
     } else {
-      buffer.resize(static_cast<size_t>(length) + 1, 0);
+      buffer = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(length) + 1);
+      buffer[static_cast<size_t>(length)] = 0;
       if (length > 0 &&
-          file.Read(buffer.data(), static_cast<size_t>(length)) != static_cast<ssize_t>(length)) {
+          file.Read(buffer.get(), static_cast<size_t>(length)) != static_cast<ssize_t>(length)) {
         fresh.m_fileError = wxString::Format(_("The project file \"%s\" could not be read."), path);
       } else {
         wxLogNull quiet;  // the archive's own log lines; the reason is reported below
-        wxSerialize ar(buffer.data(), static_cast<size_t>(length));
+        wxSerialize ar(buffer.get(), static_cast<size_t>(length));
         if (!ar.IsOk())
           fresh.m_fileError = _("The file is not a project file or is damaged.");
         else

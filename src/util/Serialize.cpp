@@ -100,13 +100,24 @@ void EncodeString(std::vector<unsigned char>& out, const wxString& value) {
 // reused buffer is not filled anew for every string); the count of characters.
 // A high surrogate followed by a low one joins into one character, any other
 // unit stands for the character of its code.
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("O3")))  // vectorises the surrogate-free loop at every build level
+#endif
 size_t DecodeUnits(const unsigned char* p, size_t units, std::wstring& w) {
   if (w.size() < units) w.resize(units);
   wchar_t* out = w.data();
   // Text without surrogates, nearly all there is, is one character a unit;
   // this loop has no branch, so the compiler runs it over many units at once.
   unsigned surrogates = 0;
-  for (size_t i = 0; i < units; ++i) {
+  size_t i = 0;
+  for (; i + 8 <= units; i += 8) {
+    for (size_t k = 0; k < 8; ++k) {
+      const wxUint32 u = (wxUint32(p[2 * (i + k)]) << 8) | p[2 * (i + k) + 1];
+      surrogates |= (u & 0xF800) == 0xD800;
+      out[i + k] = static_cast<wchar_t>(u);
+    }
+  }
+  for (; i < units; ++i) {
     const wxUint32 u = (wxUint32(p[2 * i]) << 8) | p[2 * i + 1];
     surrogates |= (u & 0xF800) == 0xD800;
     out[i] = static_cast<wchar_t>(u);

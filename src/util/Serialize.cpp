@@ -49,6 +49,35 @@ void AppendBE32(std::vector<unsigned char>& out, wxUint32 v) {
 // A string as its unit count and big-endian UTF-16 units. Characters above
 // U+FFFF become surrogate pairs, so the count is the number of units; values
 // that are no Unicode character at all are written as U+FFFD.
+// Writes one unit per character at q (a character beyond the basic plane as
+// U+FFFD); true when a character needed a surrogate pair, so that the string
+// must be written again through CountUnits and EncodeUnits. Eight characters
+// at a time and without branches, so the compiler vectorises it.
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("O3")))
+#endif
+bool EncodeBasicUnits(const wxStringCharType* s, size_t len, unsigned char* q) {
+  bool pairs = false;
+  size_t i = 0;
+  for (; i + 8 <= len; i += 8) {
+    for (size_t k = 0; k < 8; ++k) {
+      wxUint32 c = static_cast<wxUint32>(s[i + k]);
+      pairs |= c - 0x10000u <= 0xFFFFFu;
+      c = c > 0xFFFF ? 0xFFFD : c;
+      q[2 * (i + k)] = static_cast<unsigned char>(c >> 8);
+      q[2 * (i + k) + 1] = static_cast<unsigned char>(c);
+    }
+  }
+  for (; i < len; ++i) {
+    wxUint32 c = static_cast<wxUint32>(s[i]);
+    pairs |= c - 0x10000u <= 0xFFFFFu;
+    c = c > 0xFFFF ? 0xFFFD : c;
+    q[2 * i] = static_cast<unsigned char>(c >> 8);
+    q[2 * i + 1] = static_cast<unsigned char>(c);
+  }
+  return pairs;
+}
+
 size_t CountUnits(const wxStringCharType* s, size_t len) {
   size_t units = len;
   for (size_t i = 0; i < len; ++i) {
@@ -1094,16 +1123,7 @@ bool wxSerialize::WriteString(const wxString& value) {
     if (unsigned char* p = Extend(5 + 2 * len)) {
       p[0] = kTagString;
       PutBE32(p + 1, static_cast<wxUint32>(len));
-      unsigned char* q = p + 5;
-      bool pairs = false;
-      for (size_t i = 0; i < len; ++i) {
-        wxUint32 c = static_cast<wxUint32>(s[i]);
-        pairs |= c - 0x10000u <= 0xFFFFFu;
-        c = c > 0xFFFF ? 0xFFFD : c;
-        q[2 * i] = static_cast<unsigned char>(c >> 8);
-        q[2 * i + 1] = static_cast<unsigned char>(c);
-      }
-      if (!pairs) return IsOk();
+      if (!EncodeBasicUnits(s, len, p + 5)) return IsOk();
       m_blockSize -= 5 + 2 * len;  // the bytes just added, written again below
     } else {
       return IsOk();

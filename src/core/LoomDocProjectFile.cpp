@@ -21,14 +21,15 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
-#include <wx/stdstream.h>
-#include <wx/wfstream.h>
 
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <streambuf>
 #include <utility>
 #include <vector>
 
@@ -472,6 +473,36 @@ bool CLoomDoc::DoOpenDocument(const wxString& file) { return ReadProjectFile(fil
 
 // ---- Saving ------------------------------------------------------------------------------
 
+namespace {
+// A standard stream buffer that hands every write straight to a file
+// descriptor. The archive already gathers the record into large blocks, so a
+// buffer between them would only copy each block once more.
+class DescriptorBuf : public std::streambuf {
+ public:
+  explicit DescriptorBuf(int fd) : m_fd(fd) {}
+
+ protected:
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    std::streamsize done = 0;
+    while (done < n) {
+      const ssize_t w = ::write(m_fd, s + done, static_cast<size_t>(n - done));
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) break;
+      done += w;
+    }
+    return done;
+  }
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    const char ch = traits_type::to_char_type(c);
+    return xsputn(&ch, 1) == 1 ? c : traits_type::eof();
+  }
+
+ private:
+  int m_fd;
+};
+}  // namespace
+
 bool CLoomDoc::DoSaveDocument(const wxString& file) {
   // Written to a hidden temporary file beside the file the save replaces
   // (through a symbolic link, its target: the link stays a link), with that
@@ -492,13 +523,11 @@ bool CLoomDoc::DoSaveDocument(const wxString& file) {
     if (fd >= 0) {
       wxFile temp(fd);
       {
-        wxFileOutputStream raw(temp);
-        wxBufferedOutputStream buffered(raw, size_t(1) << 20);
-        wxStdOutputStream out(buffered);
+        DescriptorBuf buffer(fd);
+        std::ostream out(&buffer);
         ok = SaveObject(out).good();
         out.flush();
-        buffered.Sync();
-        ok = ok && out.good() && buffered.IsOk() && raw.IsOk();
+        ok = ok && out.good();
       }
       ok = ok && temp.Flush();
       ok = ok && ::fsync(temp.fd()) == 0;

@@ -269,6 +269,7 @@ void wxSerialize::BeginWriting(bool targetOk, size_t version, const wxString& he
   }
   m_opened = true;
   m_status = 0;
+  RefreshFastRead();
   SaveString(header);
   SaveUint32(static_cast<wxUint32>(version));
   m_streamVersion = version;
@@ -292,6 +293,7 @@ wxSerialize::wxSerialize(wxInputStream& stream, size_t version, const wxString& 
   if (m_in->IsSeekable()) m_inLength = m_in->GetLength();
   m_opened = true;
   m_status = 0;
+  RefreshFastRead();
   const wxString found = LoadString();
   if (HasError() || !m_in->IsOk()) {
     LogError(-2, kErrNoHeader, header);
@@ -338,6 +340,7 @@ wxSerialize::wxSerialize(const void* data, size_t size, size_t version, const wx
   m_inLength = static_cast<wxFileOffset>(m_dataSize);
   m_opened = true;
   m_status = 0;
+  RefreshFastRead();
   const wxString found = LoadString();
   if (HasError() || !InputOk()) {
     LogError(-2, kErrNoHeader, header);
@@ -431,12 +434,14 @@ void wxSerialize::InitState() {
   m_dataSkipped = false;
   m_streamVersion = 0;
   m_streamHeader.clear();
+  RefreshFastRead();
 }
 
 void wxSerialize::ResetState() {
   InitState();
   m_errorCode = -1;
   m_errMsg.clear();
+  RefreshFastRead();
 }
 
 // ---------------------------------------------------------------------------
@@ -490,6 +495,7 @@ void wxSerialize::LogError(int status, int code, const wxString& s1, const wxStr
   m_opened = false;
   m_status = status;
   m_errorCode = code;
+  RefreshFastRead();
   switch (code) {
     case kErrWrongHeader:
       m_errMsg = "Wrong header in start of stream, expected header '" + s1 + " and got '" + s2 + "'";
@@ -612,6 +618,7 @@ bool wxSerialize::GetBytes(void* data, size_t size) {
     // A short read takes what is left and ends the input, as a stream does.
     m_dataPos = m_dataSize;
     m_dataEnded = true;
+    RefreshFastRead();
     std::memset(data, 0, size);
     return false;
   }
@@ -912,6 +919,7 @@ bool wxSerialize::ReadTag(wxUint8 expected) {
   if (tag == kEnterObject || tag == kLeaveObject) {
     m_markerPending = true;
     m_pendingMarker = tag;
+    RefreshFastRead();
     return false;
   }
   if (tag == expected) return true;
@@ -992,6 +1000,7 @@ bool wxSerialize::EnterObject() {
   if (m_markerPending) {
     if (m_pendingMarker == kEnterObject) {
       m_markerPending = false;
+      RefreshFastRead();
     } else {
       // The end of an object where the start of one was wanted; the marker
       // stays pending.
@@ -1033,6 +1042,7 @@ bool wxSerialize::LeaveObject() {
   long long depth = 1;
   if (m_markerPending) {
     m_markerPending = false;
+    RefreshFastRead();
     if (m_pendingMarker == kLeaveObject) return IsOk();  // the object's end was already read
     depth = 2;
     m_dataSkipped = true;

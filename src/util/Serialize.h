@@ -267,10 +267,10 @@ class wxSerialize {
   // Bytes of a memory input that the next item may take without the general
   // checks (no error, no pending marker, input not ended); 0 otherwise, and
   // always 0 for stream input.
-  size_t FastLeft() const {
-    return (!m_in && !m_writing && m_opened && !m_markerPending && m_errorCode < 0 && !m_dataEnded)
-               ? m_dataSize - m_dataPos
-               : 0;
+  size_t FastLeft() const { return m_fastRead ? m_dataSize - m_dataPos : 0; }
+  // Recomputes m_fastRead; called wherever one of the conditions changes.
+  void RefreshFastRead() {
+    m_fastRead = !m_in && !m_writing && m_opened && !m_markerPending && m_errorCode < 0 && !m_dataEnded;
   }
   // Units at `p` as a string, through the reused wide buffer.
   wxString DecodeString(const unsigned char* p, size_t units);
@@ -314,6 +314,7 @@ class wxSerialize {
   size_t m_dataSize = 0;
   size_t m_dataPos = 0;
   bool m_dataEnded = false;
+  bool m_fastRead = false;  // what FastLeft needs holds: memory input, opened, no error, marker or end
 
   // Block output (m_out null in a write archive): the bytes not yet written
   // out and where they go.

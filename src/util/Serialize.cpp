@@ -704,38 +704,38 @@ void wxSerialize::SaveChar(wxUint8 value) { PutBytes(&value, 1); }
 void wxSerialize::SaveUint16(wxUint16 value) {
   unsigned char b[2];
   PutBE16(b, value);
-  PutBytes(b, 2);
+  PutFixed(b);
 }
 
 void wxSerialize::SaveUint32(wxUint32 value) {
   unsigned char b[4];
   PutBE32(b, value);
-  PutBytes(b, 4);
+  PutFixed(b);
 }
 
 void wxSerialize::SaveUint64(wxUint64 value) {
   unsigned char b[8];
   PutBE64(b, value);
-  PutBytes(b, 8);
+  PutFixed(b);
 }
 
 void wxSerialize::SaveInt(int value) {
   unsigned char b[5] = {4};
   PutBE32(b + 1, static_cast<wxUint32>(value));
-  PutBytes(b, 5);
+  PutFixed(b);
 }
 
 void wxSerialize::SaveIntInt(int value1, int value2) {
   unsigned char b[9] = {4};
   PutBE32(b + 1, static_cast<wxUint32>(value1));
   PutBE32(b + 5, static_cast<wxUint32>(value2));
-  PutBytes(b, 9);
+  PutFixed(b);
 }
 
 void wxSerialize::SaveDouble(double value) {
   unsigned char b[10];
   EncodeExtended(value, b);
-  PutBytes(b, 10);
+  PutFixed(b);
 }
 
 void wxSerialize::SaveString(const wxString& value) {
@@ -759,7 +759,7 @@ void wxSerialize::SaveRecord(const wxMemoryBuffer& buffer) {
 void wxSerialize::SaveDateTime(const wxDateTime& value) {
   unsigned char b[9];
   EncodeDateTime(value, b);
-  PutBytes(b, 9);
+  PutFixed(b);
 }
 
 // ---------------------------------------------------------------------------
@@ -1068,57 +1068,66 @@ bool wxSerialize::LeaveObject() {
 // Typed writes
 
 bool wxSerialize::WriteBool(bool value) {
-  const unsigned char b[2] = {kTagBool, static_cast<unsigned char>(value ? 1 : 0)};
-  PutBytes(b, 2);
+  PutFilled<2>([value](unsigned char* p) {
+    p[0] = kTagBool;
+    p[1] = value ? 1 : 0;
+  });
   return IsOk();
 }
 
 bool wxSerialize::WriteUint8(wxUint8 value) {
-  const unsigned char b[2] = {kTagUint8, value};
-  PutBytes(b, 2);
+  PutFilled<2>([value](unsigned char* p) {
+    p[0] = kTagUint8;
+    p[1] = value;
+  });
   return IsOk();
 }
 
 bool wxSerialize::WriteUint16(wxUint16 value) {
   unsigned char b[3] = {kTagUint16};
   PutBE16(b + 1, value);
-  PutBytes(b, 3);
+  PutFixed(b);
   return IsOk();
 }
 
 bool wxSerialize::WriteUint32(wxUint32 value) {
-  unsigned char b[5] = {kTagUint32};
-  PutBE32(b + 1, value);
-  PutBytes(b, 5);
+  PutFilled<5>([value](unsigned char* p) {
+    p[0] = kTagUint32;
+    PutBE32(p + 1, value);
+  });
   return IsOk();
 }
 
 bool wxSerialize::WriteUint64(wxUint64 value) {
   unsigned char b[9] = {kTagUint64};
   PutBE64(b + 1, value);
-  PutBytes(b, 9);
+  PutFixed(b);
   return IsOk();
 }
 
 bool wxSerialize::WriteInt(int value) {
-  unsigned char b[6] = {kTagInt, 4};
-  PutBE32(b + 2, static_cast<wxUint32>(value));
-  PutBytes(b, 6);
+  PutFilled<6>([value](unsigned char* p) {
+    p[0] = kTagInt;
+    p[1] = 4;
+    PutBE32(p + 2, static_cast<wxUint32>(value));
+  });
   return IsOk();
 }
 
 bool wxSerialize::WriteIntInt(int value1, int value2) {
-  unsigned char b[10] = {kTagIntInt, 4};
-  PutBE32(b + 2, static_cast<wxUint32>(value1));
-  PutBE32(b + 6, static_cast<wxUint32>(value2));
-  PutBytes(b, 10);
+  PutFilled<10>([value1, value2](unsigned char* p) {
+    p[0] = kTagIntInt;
+    p[1] = 4;
+    PutBE32(p + 2, static_cast<wxUint32>(value1));
+    PutBE32(p + 6, static_cast<wxUint32>(value2));
+  });
   return IsOk();
 }
 
 bool wxSerialize::WriteDouble(double value) {
   unsigned char b[11] = {kTagDouble};
   EncodeExtended(value, b + 1);
-  PutBytes(b, 11);
+  PutFixed(b);
   return IsOk();
 }
 
@@ -1163,7 +1172,7 @@ bool wxSerialize::WriteArrayString(const wxArrayString& value) {
 bool wxSerialize::WriteRecord(const wxMemoryBuffer& buffer) {
   unsigned char b[5] = {kTagRecord};
   PutBE32(b + 1, static_cast<wxUint32>(buffer.GetDataLen()));
-  PutBytes(b, 5);
+  PutFixed(b);
   PutBytes(buffer.GetData(), buffer.GetDataLen());
   return IsOk();
 }
@@ -1171,7 +1180,7 @@ bool wxSerialize::WriteRecord(const wxMemoryBuffer& buffer) {
 bool wxSerialize::WriteDateTime(const wxDateTime& value) {
   unsigned char b[10] = {kTagDateTime};
   EncodeDateTime(value, b + 1);
-  PutBytes(b, 10);
+  PutFixed(b);
   return IsOk();
 }
 

@@ -25,6 +25,7 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <cstring>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -257,6 +258,32 @@ class wxSerialize {
   void BeginWriting(bool targetOk, size_t version, const wxString& header);
   bool ReadyToStore() const;  // no error recorded and the input usable
   void PutBytes(const void* data, size_t size);
+  // PutBytes of a whole small array: the copy of a known size is inlined
+  // where there is room in the output block.
+  template <size_t N>
+  void PutFixed(const unsigned char (&bytes)[N]) {
+    if (!m_out && m_opened && m_errorCode < 0 && m_blockCapacity - m_blockSize >= N) {
+      std::memcpy(m_block.get() + m_blockSize, bytes, N);
+      m_blockSize += N;
+      return;
+    }
+    PutBytes(bytes, N);
+  }
+  // N bytes that `fill` writes at the pointer it is given: straight into the
+  // output block where there is room (no copy through a small array on the
+  // stack, whose reading back stalls on the stores just made), else through
+  // PutBytes.
+  template <size_t N, typename Fill>
+  void PutFilled(Fill fill) {
+    if (!m_out && m_opened && m_errorCode < 0 && m_blockCapacity - m_blockSize >= N) {
+      fill(m_block.get() + m_blockSize);
+      m_blockSize += N;
+      return;
+    }
+    unsigned char bytes[N];
+    fill(bytes);
+    PutBytes(bytes, N);
+  }
   // Room for `size` more bytes at the end of the output block (which is
   // written out first when full), or null after an error.
   unsigned char* Extend(size_t size);

@@ -9,8 +9,8 @@
 
 CBackgroundStyle::CBackgroundStyle()
     : mode(CLoomStyle::kBackgroundTransparent),
-      colour(255, 255, 255, wxALPHA_OPAQUE),
-      gradientColour(255, 255, 255, wxALPHA_OPAQUE),
+      colour(CLoomStyle::OpaqueWhite()),
+      gradientColour(CLoomStyle::OpaqueWhite()),
       alpha(255),
       level(255),
       gradientStyle(0),

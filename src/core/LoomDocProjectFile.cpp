@@ -21,13 +21,15 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
-#include <wx/stdstream.h>
-#include <wx/wfstream.h>
 
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <istream>
+#include <memory>
 #include <ostream>
+#include <streambuf>
 #include <utility>
 #include <vector>
 
@@ -428,18 +430,21 @@ bool CLoomDoc::ReadProjectFile(const wxString& path, wxString* reason) {
       wxLogNull quiet;
       if (file.Open(path, wxFile::read)) length = file.Length();
     }
-    std::vector<char> buffer;
+    // Left uninitialised: the read fills it, and zeroing it first would be
+    // one more pass over the whole file's size.
+    std::unique_ptr<char[]> buffer;
     if (length < 0) {
       fresh.m_fileError =
           wxString::Format(_("The project file \"%s\" could not be opened for reading."), path);
     } else {
-      buffer.resize(static_cast<size_t>(length) + 1, 0);
+      buffer = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(length) + 1);
+      buffer[static_cast<size_t>(length)] = 0;
       if (length > 0 &&
-          file.Read(buffer.data(), static_cast<size_t>(length)) != static_cast<ssize_t>(length)) {
+          file.Read(buffer.get(), static_cast<size_t>(length)) != static_cast<ssize_t>(length)) {
         fresh.m_fileError = wxString::Format(_("The project file \"%s\" could not be read."), path);
       } else {
         wxLogNull quiet;  // the archive's own log lines; the reason is reported below
-        wxSerialize ar(buffer.data(), static_cast<size_t>(length));
+        wxSerialize ar(buffer.get(), static_cast<size_t>(length));
         if (!ar.IsOk())
           fresh.m_fileError = _("The file is not a project file or is damaged.");
         else
@@ -468,6 +473,36 @@ bool CLoomDoc::DoOpenDocument(const wxString& file) { return ReadProjectFile(fil
 
 // ---- Saving ------------------------------------------------------------------------------
 
+namespace {
+// A standard stream buffer that hands every write straight to a file
+// descriptor. The archive already gathers the record into large blocks, so a
+// buffer between them would only copy each block once more.
+class DescriptorBuf : public std::streambuf {
+ public:
+  explicit DescriptorBuf(int fd) : m_fd(fd) {}
+
+ protected:
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    std::streamsize done = 0;
+    while (done < n) {
+      const ssize_t w = ::write(m_fd, s + done, static_cast<size_t>(n - done));
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) break;
+      done += w;
+    }
+    return done;
+  }
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    const char ch = traits_type::to_char_type(c);
+    return xsputn(&ch, 1) == 1 ? c : traits_type::eof();
+  }
+
+ private:
+  int m_fd;
+};
+}  // namespace
+
 bool CLoomDoc::DoSaveDocument(const wxString& file) {
   // Written to a hidden temporary file beside the file the save replaces
   // (through a symbolic link, its target: the link stays a link), with that
@@ -488,13 +523,11 @@ bool CLoomDoc::DoSaveDocument(const wxString& file) {
     if (fd >= 0) {
       wxFile temp(fd);
       {
-        wxFileOutputStream raw(temp);
-        wxBufferedOutputStream buffered(raw, size_t(1) << 20);
-        wxStdOutputStream out(buffered);
+        DescriptorBuf buffer(fd);
+        std::ostream out(&buffer);
         ok = SaveObject(out).good();
         out.flush();
-        buffered.Sync();
-        ok = ok && out.good() && buffered.IsOk() && raw.IsOk();
+        ok = ok && out.good();
       }
       ok = ok && temp.Flush();
       ok = ok && ::fsync(temp.fd()) == 0;

@@ -74,7 +74,7 @@ void CLoomObject::ResetToDefaults() {
   m_afterAlignments = 0;
   m_graphicShadowX = m_graphicShadowY = 0;
   m_graphicShadowOpacity = 50;
-  m_graphicShadowColour = wxColour(0, 0, 0, wxALPHA_OPAQUE);
+  m_graphicShadowColour = CLoomStyle::OpaqueBlack();
   m_sizeMode = 1;
   m_maxWidth = 800;
   m_sizeModeValues[0] = m_sizeModeValues[1] = 32;
@@ -87,8 +87,8 @@ void CLoomObject::ResetToDefaults() {
   m_cache2.reset();
   m_cache3.reset();
 
-  const wxColour white(255, 255, 255, wxALPHA_OPAQUE);
-  const wxColour black(0, 0, 0, wxALPHA_OPAQUE);
+  const wxColour& white = CLoomStyle::OpaqueWhite();
+  const wxColour& black = CLoomStyle::OpaqueBlack();
   m_style.backgroundColour[0] = white;
   m_style.gradientColour[0] = white;
   m_style.backgroundMode[0] = 0;

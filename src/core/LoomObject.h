@@ -98,7 +98,7 @@ struct CLoomObjectFields {
   int m_graphicShadowX = 0;
   int m_graphicShadowY = 0;
   int m_graphicShadowOpacity = 50;
-  wxColour m_graphicShadowColour{0, 0, 0};
+  wxColour m_graphicShadowColour = CLoomStyle::OpaqueBlack();
   wxString m_className;
   int m_borderStyle = 0;
   int m_borderWidth = 0;
@@ -127,7 +127,7 @@ struct CLoomObjectFields {
   CBackgroundStyle m_dividerFill[2];
   CLoomStyle m_style;
   int m_dividerHeight[2] = {50, 50};
-  wxString m_dividerOffset[2] = {"0", "0"};
+  wxString m_dividerOffset[2] = {L"0", L"0"};
   CEventExList m_events;
   CAnimationList m_animations;
   CTransitionList m_transitions;

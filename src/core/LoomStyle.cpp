@@ -17,6 +17,21 @@ namespace {
 // size must read back as it was written, or reopening a project changes it.
 int ReadFontSize(int size) { return (size < 1 && size != CLoomStyle::kNotSet && size != 0) ? 10 : size; }
 
+// The default values that need storage of their own, made once: a style
+// copies them (a colour copy shares its data, a string copies characters
+// without converting them), so a new style allocates no colours and converts
+// no text. Never destroyed: styles may outlive static destruction.
+struct StyleDefaults {
+  const wxColour opaqueBlack{0, 0, 0, wxALPHA_OPAQUE};
+  const wxColour opaqueWhite{255, 255, 255, wxALPHA_OPAQUE};
+  const wxString arial{L"Arial"};
+  const wxString zero{L"0"};
+};
+const StyleDefaults& Defaults() {
+  static const StyleDefaults* defaults = new StyleDefaults;
+  return *defaults;
+}
+
 // One field of the three-way merge.
 template <typename T>
 bool Take(T& mine, const T& before, const T& after) {
@@ -28,6 +43,9 @@ bool Take(T& mine, const T& before, const T& after) {
 }
 
 }  // namespace
+
+const wxColour& CLoomStyle::OpaqueBlack() { return Defaults().opaqueBlack; }
+const wxColour& CLoomStyle::OpaqueWhite() { return Defaults().opaqueWhite; }
 
 CLoomStyle::CLoomStyle() { SetDefaults(); }
 
@@ -45,66 +63,56 @@ CLoomStyle::~CLoomStyle() = default;
 
 CLoomStyle* CLoomStyle::Clone() const { return new CLoomStyle(*this); }
 
+// Called on members just constructed (colours null, texts empty), so only
+// the values that differ from those are set.
 void CLoomStyle::SetDefaults() {
-  textColour.fill(wxNullColour);
-  fontName = "Arial";
+  const StyleDefaults& d = Defaults();
+  fontName = d.arial;
   fontSize = 0;
   bold = italic = underline = false;
 
-  backgroundColour.fill(wxNullColour);
-  backgroundImage.fill(wxString());
   backgroundMode.fill(kBackgroundSolid);
   backgroundRepeat.fill(0);
   backgroundHAlign.fill(0);
   backgroundVAlign.fill(0);
   backgroundAlpha.fill(255);
-  backgroundSize.fill(wxString());
-  gradientColour.fill(wxNullColour);
   backgroundLevel.fill(255);
   gradientStyle.fill(0);
-  backgroundText.fill(wxString());
-  gradientName.fill(wxString());
   patternStyle.fill(0);
 
   opacity = 100;
   textAlign = 0;
   extraValue = 0;
 
-  borderColour.fill(wxNullColour);
   borderAlpha.fill(255);
   themeBorderCode = 0;
   cornerRadius = 0;
 
-  sideBorderColour.fill(wxColour(0, 0, 0, wxALPHA_OPAQUE));
+  sideBorderColour.fill(d.opaqueBlack);
   sideBorderAlpha.fill(255);
   sideBorderStyle.fill(3);
   cornerRadii.fill(0);
 
   shadowBlur = shadowOffsetX = shadowOffsetY = 0;
-  shadowColour = wxColour(0, 0, 0, wxALPHA_OPAQUE);
+  shadowColour = d.opaqueBlack;
   shadowType = shadowSpread = 0;
-  shadowGradientColour = wxColour(255, 255, 255, wxALPHA_OPAQUE);
+  shadowGradientColour = d.opaqueWhite;
   shadowGradientValue = 255;
   shadowGradientStyle = 0;
-  shadowGradientName.clear();
 
   extraPair = {0, 1000};
   padding.fill(0);
   margin.fill(0);
 
   flexGrow = flexShrink = 0;
-  flexBasis.clear();
-  flexOrder.clear();
   flexAlignSelf = 4;
-  flexMinWidth.clear();
-  flexMinHeight.clear();
 
   dividerHeight = {50, 50};
-  dividerOffset = {wxString("0"), wxString("0")};
+  dividerOffset = {d.zero, d.zero};
   layoutValues.fill(0);
 
   secondFontSize = 0;
-  secondFontName = "Arial";
+  secondFontName = d.arial;
   secondBold = secondItalic = secondUnderline = false;
 }
 

@@ -67,6 +67,11 @@ class CLoomStyle : public wxObject {
   // A new heap copy, owned by the caller.
   CLoomStyle* Clone() const;
 
+  // Opaque black and white made once; a default copied from them shares
+  // their data instead of allocating a colour of its own.
+  static const wxColour& OpaqueBlack();
+  static const wxColour& OpaqueWhite();
+
   // The style record, both directions; slots 0 to 3 only. Version gates
   // follow the archive's format version. True when every item of the record
   // (as far as the version reaches) was read or written; a failed read stops

@@ -17,10 +17,16 @@
 
 // ---- Helpers ----------------------------------------------------------------------
 
-bool IsLinkMarker(const wxString& text) { return text == "<" || text == ">" || text == "{" || text == "}"; }
+// Both run for every file reference a project holds, so they test the
+// characters directly rather than comparing with texts made for the test.
+bool IsLinkMarker(const wxString& text) {
+  if (text.length() != 1) return false;
+  const wxUniChar c = text[0];
+  return c == '<' || c == '>' || c == '{' || c == '}';
+}
 
 bool IsKeptLinkValue(const wxString& text) {
-  return text.empty() || IsLinkMarker(text) || !text.Contains(".") || IsHttpUrl(text);
+  return text.empty() || IsLinkMarker(text) || text.find(wxUniChar('.')) == wxString::npos || IsHttpUrl(text);
 }
 
 wxString RelativeFolderPath(const wxString& to, const wxString& from) {

@@ -179,7 +179,14 @@ class CRecordWalker {
     wxUint8 r = 0, g = 0, b = 0;
     if (!(m_ar.ReadBool(set) && m_ar.ReadUint8(r) && m_ar.ReadUint8(g) && m_ar.ReadUint8(b)))
       return Step(false);
-    v = set ? wxColour(r, g, b, wxALPHA_OPAQUE) : wxNullColour;
+    // A colour that already holds the value read (a default the record
+    // repeats) is kept; another shares the data of the archive's colour of
+    // that value.
+    if (!set) {
+      if (v.IsOk()) v = wxNullColour;
+    } else if (!(v.IsOk() && v.Red() == r && v.Green() == g && v.Blue() == b && v.Alpha() == wxALPHA_OPAQUE)) {
+      v = m_ar.SharedColour(r, g, b);
+    }
     return *this;
   }
   // SerializeColour's reading: a failed archive stops the walk and keeps the
@@ -225,7 +232,7 @@ class CRecordWalker {
       return Int(alpha);
     }
     Int(alpha);
-    if (m_good && colour.IsOk()) {
+    if (m_good && colour.IsOk() && colour.Alpha() != std::clamp(alpha, 0, 255)) {
       colour.Set(colour.Red(), colour.Green(), colour.Blue(),
                  static_cast<unsigned char>(std::clamp(alpha, 0, 255)));
     }

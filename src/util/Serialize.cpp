@@ -49,6 +49,35 @@ void AppendBE32(std::vector<unsigned char>& out, wxUint32 v) {
 // A string as its unit count and big-endian UTF-16 units. Characters above
 // U+FFFF become surrogate pairs, so the count is the number of units; values
 // that are no Unicode character at all are written as U+FFFD.
+// Writes one unit per character at q (a character beyond the basic plane as
+// U+FFFD); true when a character needed a surrogate pair, so that the string
+// must be written again through CountUnits and EncodeUnits. Eight characters
+// at a time and without branches, so the compiler vectorises it.
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("O3")))
+#endif
+bool EncodeBasicUnits(const wxStringCharType* s, size_t len, unsigned char* q) {
+  bool pairs = false;
+  size_t i = 0;
+  for (; i + 8 <= len; i += 8) {
+    for (size_t k = 0; k < 8; ++k) {
+      wxUint32 c = static_cast<wxUint32>(s[i + k]);
+      pairs |= c - 0x10000u <= 0xFFFFFu;
+      c = c > 0xFFFF ? 0xFFFD : c;
+      q[2 * (i + k)] = static_cast<unsigned char>(c >> 8);
+      q[2 * (i + k) + 1] = static_cast<unsigned char>(c);
+    }
+  }
+  for (; i < len; ++i) {
+    wxUint32 c = static_cast<wxUint32>(s[i]);
+    pairs |= c - 0x10000u <= 0xFFFFFu;
+    c = c > 0xFFFF ? 0xFFFD : c;
+    q[2 * i] = static_cast<unsigned char>(c >> 8);
+    q[2 * i + 1] = static_cast<unsigned char>(c);
+  }
+  return pairs;
+}
+
 size_t CountUnits(const wxStringCharType* s, size_t len) {
   size_t units = len;
   for (size_t i = 0; i < len; ++i) {
@@ -100,9 +129,29 @@ void EncodeString(std::vector<unsigned char>& out, const wxString& value) {
 // reused buffer is not filled anew for every string); the count of characters.
 // A high surrogate followed by a low one joins into one character, any other
 // unit stands for the character of its code.
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("O3")))  // vectorises the surrogate-free loop at every build level
+#endif
 size_t DecodeUnits(const unsigned char* p, size_t units, std::wstring& w) {
   if (w.size() < units) w.resize(units);
   wchar_t* out = w.data();
+  // Text without surrogates, nearly all there is, is one character a unit;
+  // this loop has no branch, so the compiler runs it over many units at once.
+  unsigned surrogates = 0;
+  size_t i = 0;
+  for (; i + 8 <= units; i += 8) {
+    for (size_t k = 0; k < 8; ++k) {
+      const wxUint32 u = (wxUint32(p[2 * (i + k)]) << 8) | p[2 * (i + k) + 1];
+      surrogates |= (u & 0xF800) == 0xD800;
+      out[i + k] = static_cast<wchar_t>(u);
+    }
+  }
+  for (; i < units; ++i) {
+    const wxUint32 u = (wxUint32(p[2 * i]) << 8) | p[2 * i + 1];
+    surrogates |= (u & 0xF800) == 0xD800;
+    out[i] = static_cast<wchar_t>(u);
+  }
+  if (!surrogates) return units;
   size_t n = 0;
   for (size_t i = 0; i < units; ++i) {
     wxUint32 u = (wxUint32(p[2 * i]) << 8) | p[2 * i + 1];
@@ -220,6 +269,7 @@ void wxSerialize::BeginWriting(bool targetOk, size_t version, const wxString& he
   }
   m_opened = true;
   m_status = 0;
+  RefreshFastRead();
   SaveString(header);
   SaveUint32(static_cast<wxUint32>(version));
   m_streamVersion = version;
@@ -243,6 +293,7 @@ wxSerialize::wxSerialize(wxInputStream& stream, size_t version, const wxString& 
   if (m_in->IsSeekable()) m_inLength = m_in->GetLength();
   m_opened = true;
   m_status = 0;
+  RefreshFastRead();
   const wxString found = LoadString();
   if (HasError() || !m_in->IsOk()) {
     LogError(-2, kErrNoHeader, header);
@@ -289,6 +340,7 @@ wxSerialize::wxSerialize(const void* data, size_t size, size_t version, const wx
   m_inLength = static_cast<wxFileOffset>(m_dataSize);
   m_opened = true;
   m_status = 0;
+  RefreshFastRead();
   const wxString found = LoadString();
   if (HasError() || !InputOk()) {
     LogError(-2, kErrNoHeader, header);
@@ -382,12 +434,14 @@ void wxSerialize::InitState() {
   m_dataSkipped = false;
   m_streamVersion = 0;
   m_streamHeader.clear();
+  RefreshFastRead();
 }
 
 void wxSerialize::ResetState() {
   InitState();
   m_errorCode = -1;
   m_errMsg.clear();
+  RefreshFastRead();
 }
 
 // ---------------------------------------------------------------------------
@@ -441,6 +495,7 @@ void wxSerialize::LogError(int status, int code, const wxString& s1, const wxStr
   m_opened = false;
   m_status = status;
   m_errorCode = code;
+  RefreshFastRead();
   switch (code) {
     case kErrWrongHeader:
       m_errMsg = "Wrong header in start of stream, expected header '" + s1 + " and got '" + s2 + "'";
@@ -563,6 +618,7 @@ bool wxSerialize::GetBytes(void* data, size_t size) {
     // A short read takes what is left and ends the input, as a stream does.
     m_dataPos = m_dataSize;
     m_dataEnded = true;
+    RefreshFastRead();
     std::memset(data, 0, size);
     return false;
   }
@@ -648,38 +704,38 @@ void wxSerialize::SaveChar(wxUint8 value) { PutBytes(&value, 1); }
 void wxSerialize::SaveUint16(wxUint16 value) {
   unsigned char b[2];
   PutBE16(b, value);
-  PutBytes(b, 2);
+  PutFixed(b);
 }
 
 void wxSerialize::SaveUint32(wxUint32 value) {
   unsigned char b[4];
   PutBE32(b, value);
-  PutBytes(b, 4);
+  PutFixed(b);
 }
 
 void wxSerialize::SaveUint64(wxUint64 value) {
   unsigned char b[8];
   PutBE64(b, value);
-  PutBytes(b, 8);
+  PutFixed(b);
 }
 
 void wxSerialize::SaveInt(int value) {
   unsigned char b[5] = {4};
   PutBE32(b + 1, static_cast<wxUint32>(value));
-  PutBytes(b, 5);
+  PutFixed(b);
 }
 
 void wxSerialize::SaveIntInt(int value1, int value2) {
   unsigned char b[9] = {4};
   PutBE32(b + 1, static_cast<wxUint32>(value1));
   PutBE32(b + 5, static_cast<wxUint32>(value2));
-  PutBytes(b, 9);
+  PutFixed(b);
 }
 
 void wxSerialize::SaveDouble(double value) {
   unsigned char b[10];
   EncodeExtended(value, b);
-  PutBytes(b, 10);
+  PutFixed(b);
 }
 
 void wxSerialize::SaveString(const wxString& value) {
@@ -703,7 +759,7 @@ void wxSerialize::SaveRecord(const wxMemoryBuffer& buffer) {
 void wxSerialize::SaveDateTime(const wxDateTime& value) {
   unsigned char b[9];
   EncodeDateTime(value, b);
-  PutBytes(b, 9);
+  PutFixed(b);
 }
 
 // ---------------------------------------------------------------------------
@@ -778,6 +834,24 @@ wxString wxSerialize::DecodeString(const unsigned char* p, size_t units) {
   return wxString(m_wide.data(), n);
 }
 
+void wxSerialize::DecodeStringInto(const unsigned char* p, size_t units, wxString& value) {
+  // The characters go straight into the target, which keeps its storage when
+  // it is large enough; no string is made in between.
+  const size_t n = DecodeUnits(p, units, m_wide);
+  value.assign(m_wide.data(), n);
+}
+
+const wxColour& wxSerialize::SharedColour(wxUint8 red, wxUint8 green, wxUint8 blue) {
+  // A small table indexed by a hash of the value; a slot taken by another
+  // value is made anew (the colours handed out before keep their data).
+  constexpr size_t kSlots = 64;
+  if (!m_colours) m_colours = std::make_unique<wxColour[]>(kSlots);
+  wxColour& slot = m_colours[(red * 7u + green * 31u + blue * 131u) % kSlots];
+  if (!(slot.IsOk() && slot.Red() == red && slot.Green() == green && slot.Blue() == blue))
+    slot.Set(red, green, blue, wxALPHA_OPAQUE);
+  return slot;
+}
+
 wxString wxSerialize::LoadString() {
   const wxUint32 count = LoadUint32();
   if (!ReadyToStore() || count == 0) return wxString();
@@ -845,6 +919,7 @@ bool wxSerialize::ReadTag(wxUint8 expected) {
   if (tag == kEnterObject || tag == kLeaveObject) {
     m_markerPending = true;
     m_pendingMarker = tag;
+    RefreshFastRead();
     return false;
   }
   if (tag == expected) return true;
@@ -925,6 +1000,7 @@ bool wxSerialize::EnterObject() {
   if (m_markerPending) {
     if (m_pendingMarker == kEnterObject) {
       m_markerPending = false;
+      RefreshFastRead();
     } else {
       // The end of an object where the start of one was wanted; the marker
       // stays pending.
@@ -966,6 +1042,7 @@ bool wxSerialize::LeaveObject() {
   long long depth = 1;
   if (m_markerPending) {
     m_markerPending = false;
+    RefreshFastRead();
     if (m_pendingMarker == kLeaveObject) return IsOk();  // the object's end was already read
     depth = 2;
     m_dataSkipped = true;
@@ -991,57 +1068,66 @@ bool wxSerialize::LeaveObject() {
 // Typed writes
 
 bool wxSerialize::WriteBool(bool value) {
-  const unsigned char b[2] = {kTagBool, static_cast<unsigned char>(value ? 1 : 0)};
-  PutBytes(b, 2);
+  PutFilled<2>([value](unsigned char* p) {
+    p[0] = kTagBool;
+    p[1] = value ? 1 : 0;
+  });
   return IsOk();
 }
 
 bool wxSerialize::WriteUint8(wxUint8 value) {
-  const unsigned char b[2] = {kTagUint8, value};
-  PutBytes(b, 2);
+  PutFilled<2>([value](unsigned char* p) {
+    p[0] = kTagUint8;
+    p[1] = value;
+  });
   return IsOk();
 }
 
 bool wxSerialize::WriteUint16(wxUint16 value) {
   unsigned char b[3] = {kTagUint16};
   PutBE16(b + 1, value);
-  PutBytes(b, 3);
+  PutFixed(b);
   return IsOk();
 }
 
 bool wxSerialize::WriteUint32(wxUint32 value) {
-  unsigned char b[5] = {kTagUint32};
-  PutBE32(b + 1, value);
-  PutBytes(b, 5);
+  PutFilled<5>([value](unsigned char* p) {
+    p[0] = kTagUint32;
+    PutBE32(p + 1, value);
+  });
   return IsOk();
 }
 
 bool wxSerialize::WriteUint64(wxUint64 value) {
   unsigned char b[9] = {kTagUint64};
   PutBE64(b + 1, value);
-  PutBytes(b, 9);
+  PutFixed(b);
   return IsOk();
 }
 
 bool wxSerialize::WriteInt(int value) {
-  unsigned char b[6] = {kTagInt, 4};
-  PutBE32(b + 2, static_cast<wxUint32>(value));
-  PutBytes(b, 6);
+  PutFilled<6>([value](unsigned char* p) {
+    p[0] = kTagInt;
+    p[1] = 4;
+    PutBE32(p + 2, static_cast<wxUint32>(value));
+  });
   return IsOk();
 }
 
 bool wxSerialize::WriteIntInt(int value1, int value2) {
-  unsigned char b[10] = {kTagIntInt, 4};
-  PutBE32(b + 2, static_cast<wxUint32>(value1));
-  PutBE32(b + 6, static_cast<wxUint32>(value2));
-  PutBytes(b, 10);
+  PutFilled<10>([value1, value2](unsigned char* p) {
+    p[0] = kTagIntInt;
+    p[1] = 4;
+    PutBE32(p + 2, static_cast<wxUint32>(value1));
+    PutBE32(p + 6, static_cast<wxUint32>(value2));
+  });
   return IsOk();
 }
 
 bool wxSerialize::WriteDouble(double value) {
   unsigned char b[11] = {kTagDouble};
   EncodeExtended(value, b + 1);
-  PutBytes(b, 11);
+  PutFixed(b);
   return IsOk();
 }
 
@@ -1056,16 +1142,7 @@ bool wxSerialize::WriteString(const wxString& value) {
     if (unsigned char* p = Extend(5 + 2 * len)) {
       p[0] = kTagString;
       PutBE32(p + 1, static_cast<wxUint32>(len));
-      unsigned char* q = p + 5;
-      bool pairs = false;
-      for (size_t i = 0; i < len; ++i) {
-        wxUint32 c = static_cast<wxUint32>(s[i]);
-        pairs |= c - 0x10000u <= 0xFFFFFu;
-        c = c > 0xFFFF ? 0xFFFD : c;
-        q[2 * i] = static_cast<unsigned char>(c >> 8);
-        q[2 * i + 1] = static_cast<unsigned char>(c);
-      }
-      if (!pairs) return IsOk();
+      if (!EncodeBasicUnits(s, len, p + 5)) return IsOk();
       m_blockSize -= 5 + 2 * len;  // the bytes just added, written again below
     } else {
       return IsOk();
@@ -1095,7 +1172,7 @@ bool wxSerialize::WriteArrayString(const wxArrayString& value) {
 bool wxSerialize::WriteRecord(const wxMemoryBuffer& buffer) {
   unsigned char b[5] = {kTagRecord};
   PutBE32(b + 1, static_cast<wxUint32>(buffer.GetDataLen()));
-  PutBytes(b, 5);
+  PutFixed(b);
   PutBytes(buffer.GetData(), buffer.GetDataLen());
   return IsOk();
 }
@@ -1103,7 +1180,7 @@ bool wxSerialize::WriteRecord(const wxMemoryBuffer& buffer) {
 bool wxSerialize::WriteDateTime(const wxDateTime& value) {
   unsigned char b[10] = {kTagDateTime};
   EncodeDateTime(value, b + 1);
-  PutBytes(b, 10);
+  PutFixed(b);
   return IsOk();
 }
 
@@ -1215,7 +1292,7 @@ bool wxSerialize::ReadString(wxString& value) {
       if (units == 0) {
         value.clear();
       } else {
-        value = DecodeString(p, units);
+        DecodeStringInto(p, units, value);
       }
       return true;
     }

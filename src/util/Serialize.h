@@ -25,6 +25,7 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <cstring>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -177,6 +178,11 @@ class wxSerialize {
   bool ReadRecord(wxMemoryBuffer& buffer);
   bool ReadDateTime(wxDateTime& value);
 
+  // An opaque colour of the given value for a reader to store. The colours
+  // one archive hands out for the same value share their data, so a record
+  // read many times over does not allocate a colour for every value it holds.
+  const wxColour& SharedColour(wxUint8 red, wxUint8 green, wxUint8 blue);
+
   // Object nesting. Reading skips what lies before the enter marker, and what
   // lies before the matching leave marker, so an older reader passes over
   // fields a newer writer added inside an object.
@@ -252,6 +258,32 @@ class wxSerialize {
   void BeginWriting(bool targetOk, size_t version, const wxString& header);
   bool ReadyToStore() const;  // no error recorded and the input usable
   void PutBytes(const void* data, size_t size);
+  // PutBytes of a whole small array: the copy of a known size is inlined
+  // where there is room in the output block.
+  template <size_t N>
+  void PutFixed(const unsigned char (&bytes)[N]) {
+    if (!m_out && m_opened && m_errorCode < 0 && m_blockCapacity - m_blockSize >= N) {
+      std::memcpy(m_block.get() + m_blockSize, bytes, N);
+      m_blockSize += N;
+      return;
+    }
+    PutBytes(bytes, N);
+  }
+  // N bytes that `fill` writes at the pointer it is given: straight into the
+  // output block where there is room (no copy through a small array on the
+  // stack, whose reading back stalls on the stores just made), else through
+  // PutBytes.
+  template <size_t N, typename Fill>
+  void PutFilled(Fill fill) {
+    if (!m_out && m_opened && m_errorCode < 0 && m_blockCapacity - m_blockSize >= N) {
+      fill(m_block.get() + m_blockSize);
+      m_blockSize += N;
+      return;
+    }
+    unsigned char bytes[N];
+    fill(bytes);
+    PutBytes(bytes, N);
+  }
   // Room for `size` more bytes at the end of the output block (which is
   // written out first when full), or null after an error.
   unsigned char* Extend(size_t size);
@@ -262,13 +294,15 @@ class wxSerialize {
   // Bytes of a memory input that the next item may take without the general
   // checks (no error, no pending marker, input not ended); 0 otherwise, and
   // always 0 for stream input.
-  size_t FastLeft() const {
-    return (!m_in && !m_writing && m_opened && !m_markerPending && m_errorCode < 0 && !m_dataEnded)
-               ? m_dataSize - m_dataPos
-               : 0;
+  size_t FastLeft() const { return m_fastRead ? m_dataSize - m_dataPos : 0; }
+  // Recomputes m_fastRead; called wherever one of the conditions changes.
+  void RefreshFastRead() {
+    m_fastRead = !m_in && !m_writing && m_opened && !m_markerPending && m_errorCode < 0 && !m_dataEnded;
   }
   // Units at `p` as a string, through the reused wide buffer.
   wxString DecodeString(const unsigned char* p, size_t units);
+  // The same characters assigned to `value`.
+  void DecodeStringInto(const unsigned char* p, size_t units, wxString& value);
   // Bytes still to come, or -1 when the stream cannot tell.
   wxFileOffset RemainingInput() const;
   // Fails (error 12) when the input is known to hold fewer than `bytes` bytes.
@@ -299,6 +333,7 @@ class wxSerialize {
   wxFileOffset m_inLength = wxInvalidOffset;  // total length of a seekable input
   std::vector<unsigned char> m_scratch;       // reused payload buffer
   std::wstring m_wide;                        // reused characters of decoded strings
+  std::unique_ptr<wxColour[]> m_colours;      // SharedColour's table, made on first use
 
   // Memory input (m_in null in a read archive): the bytes, the read position,
   // and whether a read ran past the end (what Eof() of a stream reports).
@@ -306,6 +341,7 @@ class wxSerialize {
   size_t m_dataSize = 0;
   size_t m_dataPos = 0;
   bool m_dataEnded = false;
+  bool m_fastRead = false;  // what FastLeft needs holds: memory input, opened, no error, marker or end
 
   // Block output (m_out null in a write archive): the bytes not yet written
   // out and where they go.

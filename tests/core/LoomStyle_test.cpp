@@ -301,6 +301,38 @@ TEST(LoomStyleRecord, AlphaBookkeeping) {
   EXPECT_EQ(Describe(back.shadowColour), "7,8,9,0");
 }
 
+TEST(LoomStyleRecord, ColoursOfOneValueShareTheirDataYetChangeAlone) {
+  // Two styles read from one archive held in memory, as a project is read:
+  // the colours of one value share their data, and one changed (its alpha
+  // put back by the record, or set afterwards) leaves the others as read.
+  CLoomStyle s;
+  for (int slot = 0; slot < 4; ++slot) s.backgroundColour[slot] = Rgba(10, 20, 30, slot == 2 ? 128 : 255);
+  s.textColour[0] = Rgba(10, 20, 30, 255);
+  s.borderColour[1] = Rgba(10, 20, 30, 255);
+  Bytes bytes;
+  {
+    wxSerialize ar(bytes);
+    ASSERT_TRUE(s.Serialize(ar));
+    ASSERT_TRUE(s.Serialize(ar));
+  }
+  wxSerialize ar(bytes.data(), bytes.size());
+  CLoomStyle a, b;
+  ASSERT_TRUE(a.Serialize(ar));
+  ASSERT_TRUE(b.Serialize(ar));
+  for (const CLoomStyle* read : {&a, &b}) {
+    for (int slot = 0; slot < 4; ++slot)
+      EXPECT_EQ(Describe(read->backgroundColour[slot]), slot == 2 ? "10,20,30,128" : "10,20,30,255") << slot;
+    EXPECT_EQ(read->backgroundAlpha[2], 128);
+    EXPECT_EQ(Describe(read->textColour[0]), "10,20,30,255");
+    EXPECT_EQ(Describe(read->borderColour[1]), "10,20,30,255");
+  }
+  EXPECT_EQ(a.textColour[0].GetRefData(), b.borderColour[1].GetRefData());
+  a.textColour[0].Set(1, 2, 3, 255);
+  EXPECT_EQ(Describe(a.textColour[0]), "1,2,3,255");
+  EXPECT_EQ(Describe(a.borderColour[1]), "10,20,30,255");
+  EXPECT_EQ(Describe(b.textColour[0]), "10,20,30,255");
+}
+
 // ---- Older format versions ------------------------------------------------------
 
 TEST(LoomStyleRecord, OlderVersionsReadTheirLayout) {

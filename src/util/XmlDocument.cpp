@@ -11,10 +11,12 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstdlib>
+#include <new>
 #include <random>
 #include <string>
 #include <unordered_map>
@@ -148,6 +150,122 @@ wxString EscapeAttributeForWrite(const wxString& value) {
 
 // ---------------------------------------------------------------------------
 // CXmlElement
+
+#if defined(__SANITIZE_ADDRESS__)
+#define LOOM_XML_PLAIN_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LOOM_XML_PLAIN_HEAP 1
+#endif
+#endif
+
+namespace {
+
+#ifndef LOOM_XML_PLAIN_HEAP
+// While a CXmlElementBatch lives on a thread, its elements come from slabs of
+// slots handed out in order and never reused; a batch's slabs start small and
+// grow, so a small document costs little and a large one few slabs. A slab
+// counts the slots handed out and not yet deleted, plus one while it is being
+// filled, and goes back when the count reaches zero: deleting an element
+// touches only that count, so an element may be deleted on any thread and
+// outlive its document. Every slot starts with the address of its slab; an
+// element made outside a batch (or of another size) has a null one and comes
+// from the heap alone. Slabs stay below the size the heap would map on its
+// own, so that memory freed by one tree serves the next without fresh page
+// faults.
+struct ElementSlab {
+  std::atomic<size_t> refs;
+};
+
+constexpr size_t kSlotHeader = 16;  // keeps the element 16-byte aligned
+constexpr size_t kSlabHeader = (sizeof(ElementSlab) + 15) / 16 * 16;
+constexpr size_t kSlotSize = kSlotHeader + (sizeof(CXmlElement) + 15) / 16 * 16;
+constexpr size_t kFirstSlabSlots = 16;
+constexpr size_t kLargestSlabSlots = 256;
+static_assert(kSlabHeader + kLargestSlabSlots * kSlotSize < 128 * 1024);
+
+void ReleaseSlab(ElementSlab* slab, size_t count) {
+  if (slab->refs.fetch_sub(count, std::memory_order_acq_rel) != count) return;
+  slab->~ElementSlab();
+  std::free(slab);
+}
+
+// The batches open on a thread and the slab they fill.
+struct SlabFiller {
+  int batches = 0;
+  ElementSlab* slab = nullptr;
+  size_t next = 0;
+  size_t slots = 0;
+  size_t nextSlots = kFirstSlabSlots;
+
+  // Hands the slab back: the slots never handed out, and the filler's own count.
+  void Retire() {
+    if (!slab) return;
+    ReleaseSlab(slab, slots - next + 1);
+    slab = nullptr;
+  }
+
+  void* Take() {
+    if (!slab || next == slots) {
+      Retire();
+      const size_t want = nextSlots;
+      void* raw = std::malloc(kSlabHeader + want * kSlotSize);
+      if (!raw) throw std::bad_alloc();
+      slab = new (raw) ElementSlab{{want + 1}};
+      slots = want;
+      next = 0;
+      nextSlots = std::min(want * 2, kLargestSlabSlots);
+    }
+    char* slot = reinterpret_cast<char*>(slab) + kSlabHeader + next++ * kSlotSize;
+    *reinterpret_cast<ElementSlab**>(slot) = slab;
+    return slot + kSlotHeader;
+  }
+};
+
+thread_local SlabFiller t_slabFiller;
+#endif
+
+}  // namespace
+
+CXmlElementBatch::CXmlElementBatch() {
+#ifndef LOOM_XML_PLAIN_HEAP
+  ++t_slabFiller.batches;
+#endif
+}
+
+CXmlElementBatch::~CXmlElementBatch() {
+#ifndef LOOM_XML_PLAIN_HEAP
+  SlabFiller& filler = t_slabFiller;
+  if (--filler.batches > 0) return;
+  filler.Retire();
+  filler.nextSlots = kFirstSlabSlots;
+#endif
+}
+
+void* CXmlElement::operator new(size_t size) {
+#ifdef LOOM_XML_PLAIN_HEAP
+  return ::operator new(size);
+#else
+  if (size == sizeof(CXmlElement) && t_slabFiller.batches > 0) return t_slabFiller.Take();
+  char* raw = static_cast<char*>(std::malloc(kSlotHeader + size));
+  if (!raw) throw std::bad_alloc();
+  *reinterpret_cast<ElementSlab**>(raw) = nullptr;
+  return raw + kSlotHeader;
+#endif
+}
+
+void CXmlElement::operator delete(void* p) noexcept {
+#ifdef LOOM_XML_PLAIN_HEAP
+  ::operator delete(p);
+#else
+  if (!p) return;
+  char* slot = static_cast<char*>(p) - kSlotHeader;
+  if (ElementSlab* slab = *reinterpret_cast<ElementSlab**>(slot))
+    ReleaseSlab(slab, 1);
+  else
+    std::free(slot);
+#endif
+}
 
 CXmlElement::CXmlElement() = default;
 
@@ -508,6 +626,7 @@ int CXmlDocument::GetTagType(const wxString& tag, wxString& tagText) {
 bool CXmlDocument::Parse(const wxString& text) {
   Clear();
   m_source = text;
+  CXmlElementBatch batch;
   ParseText(m_source);
   return true;
 }

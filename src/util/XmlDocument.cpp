@@ -271,6 +271,8 @@ CXmlElement::CXmlElement() = default;
 
 CXmlElement::~CXmlElement() { DeleteChildren(); }
 
+constexpr size_t kPrefetchAhead = 4;
+
 void CXmlElement::DeleteChildren() {
   // Iterative so that a deeply nested tree cannot exhaust the stack: each
   // element's children are taken over before the element itself is deleted.
@@ -280,6 +282,11 @@ void CXmlElement::DeleteChildren() {
   while (!pending.empty()) {
     CXmlElement* e = pending.back();
     pending.pop_back();
+    // A large tree lies far out of the cache: fetch an element due soon.
+    if (pending.size() >= kPrefetchAhead) {
+      const char* ahead = reinterpret_cast<const char*>(pending[pending.size() - kPrefetchAhead]);
+      for (size_t line = 0; line < sizeof(CXmlElement); line += 64) __builtin_prefetch(ahead + line);
+    }
     if (!e) continue;
     pending.insert(pending.end(), e->m_children.begin(), e->m_children.end());
     e->m_children.clear();

@@ -17,13 +17,16 @@
 namespace {
 
 // One token of a ParseJSON call, kept by value in one array: the fields of
-// CJsonToken, and the first token of its parent chain (see `open` below).
+// CJsonToken, the first token of its parent chain (see `open` below), and for
+// an object, how many more elements than keys it becomes (a key whose value
+// is an array gives one element per item).
 struct Token {
   int type = CJsonToken::kNone;
   int size = 0;
   int parent = -1;
   int depth = 0;
   int chainRoot = 0;
+  int extraChildren = 0;
   size_t start = CJsonToken::kUnset;
   size_t end = CJsonToken::kUnset;
 };
@@ -110,6 +113,12 @@ int Tokenize(const Ch* s, const size_t len, TokenList& tokens) {
           t.end = pos + 1;
           super = t.parent;
           open.pop_back();
+          if (type == CJsonToken::kArray && super >= 0) {
+            const Token& key = tokens[super];
+            if (key.type == CJsonToken::kString && key.parent >= 0 &&
+                tokens[key.parent].type == CJsonToken::kObject)
+              tokens[key.parent].extraChildren += t.size - 1;
+          }
         } else {
           const Token& top = tokens[tokens.back().chainRoot];
           if (top.type != type || super == -1) return kJsonInvalid;
@@ -355,7 +364,7 @@ int ConvertTokens(const Text& text, const TokenList& tokens, int index, int coun
 
     case CJsonToken::kObject: {
       if (depth >= kMaxConvertDepth) return 1;
-      ReserveChildren(element, std::min(t.size, count - 1));
+      ReserveChildren(element, std::min(t.size + t.extraChildren, count - 1));
       int used = 0;
       for (int k = 0; k < t.size; ++k) {
         const int left = count - 1 - used;

@@ -402,6 +402,15 @@ void CXmlElement::SetAttribute(const wxString& name, const wxString& value) {
 
 void CXmlElement::ParseAttributes(const wxString& text) {
   if (text.empty()) return;
+  // At most one attribute per "=": reserving that many up front spares a
+  // parsed element the arrays' default block of sixteen strings each.
+  if (m_attrNames.empty() && m_attrValues.empty()) {
+    const size_t most = static_cast<size_t>(std::count(text.wc_str(), text.wc_str() + text.length(), L'='));
+    if (most > 0 && most < kAttributeIndexFrom) {
+      m_attrNames.Alloc(most);
+      m_attrValues.Alloc(most);
+    }
+  }
   CAttributeIndex index(*this);
   const size_t n = text.length();
   size_t pos = 0;

@@ -106,8 +106,8 @@ double PythonSeconds(int which, bool asBytes) {
                   "b=open(sys.argv[1],\"rb\").read()\n") +
       (asBytes ? "d=b\n" : "d=b.decode(\"utf-8\")\n") +
       "json.loads(d)\n"
-      "print(min(timeit.repeat(lambda: json.loads(d), number=1, repeat=" + std::to_string(kRuns) + ")))' '" +
-      path.utf8_string() + "' 2>/dev/null";
+      "print(min(timeit.repeat(lambda: json.loads(d), number=1, repeat=" + std::to_string(kRuns) +
+      ")))' '" + path.utf8_string() + "' 2>/dev/null";
   double seconds = 0;
   if (FILE* p = popen(cmd.c_str(), "r")) {
     char line[64] = {};

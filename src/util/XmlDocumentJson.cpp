@@ -332,7 +332,8 @@ inline CXmlElement* NewChild(CXmlElement* parent, const wxString* name) {
 // Makes room for `more` further children at once, so a container's children
 // cost one allocation of the size they need.
 inline void ReserveChildren(CXmlElement* element, int more) {
-  if (element && more > 0) element->m_children.reserve(element->m_children.size() + static_cast<size_t>(more));
+  if (element && more > 0)
+    element->m_children.reserve(element->m_children.size() + static_cast<size_t>(more));
 }
 
 // The converting walk recurses once per nesting level; the tokenizer refuses
@@ -364,7 +365,8 @@ int ConvertTokens(const Text& text, const TokenList& tokens, int index, int coun
 
     case CJsonToken::kObject: {
       if (depth >= kMaxConvertDepth) return 1;
-      ReserveChildren(element, std::min(t.size + t.extraChildren, count - 1));
+      ReserveChildren(element, static_cast<int>(std::min<long long>(
+                                   static_cast<long long>(t.size) + t.extraChildren, count - 1)));
       int used = 0;
       for (int k = 0; k < t.size; ++k) {
         const int left = count - 1 - used;

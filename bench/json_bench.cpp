@@ -6,9 +6,10 @@
 // of a stock-image search (objects in an array, escaped addresses, numbers,
 // nested arrays). Each is parsed from a wide string (against json.loads of a
 // str) and from UTF-8 bytes with ParseJSONUtf8 (against json.loads of
-// bytes). Python is timed once per input and form with timeit (after a warm-up
-// call, best of several runs); the counter "vs_python" is Python's best time
-// divided by ours, so 1 or more means at least as fast.
+// bytes). Both sides parse once untimed and then take the best of the same
+// number of timed runs (kRuns): Python with timeit, once per input and form.
+// The counter "vs_python" is Python's best time divided by ours, so 1 or more
+// means at least as fast.
 
 #include "util/XmlDocument.h"
 
@@ -29,6 +30,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Timed runs of each parser on each input, after one untimed run.
+constexpr int kRuns = 15;
 
 const std::string& ReplyUtf8() {
   static const std::string text = [] {
@@ -102,8 +106,8 @@ double PythonSeconds(int which, bool asBytes) {
                   "b=open(sys.argv[1],\"rb\").read()\n") +
       (asBytes ? "d=b\n" : "d=b.decode(\"utf-8\")\n") +
       "json.loads(d)\n"
-      "print(min(timeit.repeat(lambda: json.loads(d), number=1, repeat=15)))' '" +
-      path.utf8_string() + "' 2>/dev/null";
+      "print(min(timeit.repeat(lambda: json.loads(d), number=1, repeat=" + std::to_string(kRuns) +
+      ")))' '" + path.utf8_string() + "' 2>/dev/null";
   double seconds = 0;
   if (FILE* p = popen(cmd.c_str(), "r")) {
     char line[64] = {};
@@ -147,7 +151,7 @@ void BM_JsonParseWide(benchmark::State& state) {
     return ok;
   });
 }
-BENCHMARK(BM_JsonParseWide)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JsonParseWide)->Arg(0)->Arg(1)->Iterations(kRuns)->Unit(benchmark::kMillisecond);
 
 void BM_JsonParseFromUtf8(benchmark::State& state) {
   wxInitializer init;
@@ -160,7 +164,7 @@ void BM_JsonParseFromUtf8(benchmark::State& state) {
     return ok;
   });
 }
-BENCHMARK(BM_JsonParseFromUtf8)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JsonParseFromUtf8)->Arg(0)->Arg(1)->Iterations(kRuns)->Unit(benchmark::kMillisecond);
 
 // Walking the tree the way callers do and decoding every value.
 void BM_JsonDecodeValues(benchmark::State& state) {

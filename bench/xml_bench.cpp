@@ -2,7 +2,8 @@
 // text per second: the document model's parser (from a wide string, and from
 // UTF-8 bytes including the conversion), the writer, and expat on the same
 // bytes, once only tokenizing and once building the same element tree. Also
-// the parser on one tag with tens of thousands of attributes.
+// the parser on one tag with tens of thousands of attributes. Every case runs
+// once untimed first, so that all are compared warm.
 
 #include "util/XmlDocument.h"
 
@@ -49,6 +50,7 @@ const wxString& CatalogueWide() {
 void BM_XmlParseWide(benchmark::State& state) {
   wxInitializer init;
   const wxString& text = CatalogueWide();
+  CXmlDocument().Parse(text);  // warm-up
   for (auto _ : state) {
     CXmlDocument doc;
     doc.Parse(text);
@@ -61,6 +63,7 @@ BENCHMARK(BM_XmlParseWide)->Unit(benchmark::kMillisecond);
 void BM_XmlParseFromUtf8(benchmark::State& state) {
   wxInitializer init;
   const std::string& bytes = CatalogueUtf8();
+  CXmlDocument().Parse(wxString::FromUTF8(bytes.data(), bytes.size()));  // warm-up
   for (auto _ : state) {
     CXmlDocument doc;
     doc.Parse(wxString::FromUTF8(bytes.data(), bytes.size()));
@@ -74,7 +77,7 @@ void BM_XmlWrite(benchmark::State& state) {
   wxInitializer init;
   CXmlDocument doc;
   doc.Parse(CatalogueWide());
-  size_t bytes = 0;
+  size_t bytes = doc.ToString().length();  // warm-up
   for (auto _ : state) {
     wxString out = doc.ToString();
     bytes = out.length();
@@ -94,6 +97,7 @@ void BM_XmlParseManyAttributes(benchmark::State& state) {
     text += (i % 10 == 9 ? wxString::Format("A%d=\"x\" ", i - 9) : wxString::Format("a%d=\"%d\" ", i, i));
   }
   text += "/></r>";
+  CXmlDocument().Parse(text);  // warm-up
   for (auto _ : state) {
     CXmlDocument doc;
     doc.Parse(text);
@@ -112,7 +116,9 @@ struct Counts {
 
 void BM_ExpatTokenize(benchmark::State& state) {
   const std::string& bytes = CatalogueUtf8();
-  for (auto _ : state) {
+  bool warm = false;
+  while (!warm || state.KeepRunning()) {  // the first pass is the warm-up
+    warm = true;
     Counts counts;
     XML_Parser p = XML_ParserCreate("UTF-8");
     XML_SetUserData(p, &counts);
@@ -139,7 +145,9 @@ struct Builder {
 void BM_ExpatBuildTree(benchmark::State& state) {
   wxInitializer init;
   const std::string& bytes = CatalogueUtf8();
-  for (auto _ : state) {
+  bool warm = false;
+  while (!warm || state.KeepRunning()) {  // the first pass is the warm-up
+    warm = true;
     CXmlDocument doc;
     Builder b{&doc, nullptr};
     XML_Parser p = XML_ParserCreate("UTF-8");

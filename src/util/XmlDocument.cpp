@@ -11,10 +11,12 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstdlib>
+#include <new>
 #include <random>
 #include <string>
 #include <unordered_map>
@@ -149,9 +151,127 @@ wxString EscapeAttributeForWrite(const wxString& value) {
 // ---------------------------------------------------------------------------
 // CXmlElement
 
+#if defined(__SANITIZE_ADDRESS__)
+#define LOOM_XML_PLAIN_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LOOM_XML_PLAIN_HEAP 1
+#endif
+#endif
+
+namespace {
+
+#ifndef LOOM_XML_PLAIN_HEAP
+// While a CXmlElementBatch lives on a thread, its elements come from slabs of
+// slots handed out in order and never reused; a batch's slabs start small and
+// grow, so a small document costs little and a large one few slabs. A slab
+// counts the slots handed out and not yet deleted, plus one while it is being
+// filled, and goes back when the count reaches zero: deleting an element
+// touches only that count, so an element may be deleted on any thread and
+// outlive its document. Every slot starts with the address of its slab; an
+// element made outside a batch (or of another size) has a null one and comes
+// from the heap alone. Slabs stay below the size the heap would map on its
+// own, so that memory freed by one tree serves the next without fresh page
+// faults.
+struct ElementSlab {
+  std::atomic<size_t> refs;
+};
+
+constexpr size_t kSlotHeader = 16;  // keeps the element 16-byte aligned
+constexpr size_t kSlabHeader = (sizeof(ElementSlab) + 15) / 16 * 16;
+constexpr size_t kSlotSize = kSlotHeader + (sizeof(CXmlElement) + 15) / 16 * 16;
+constexpr size_t kFirstSlabSlots = 16;
+constexpr size_t kLargestSlabSlots = 256;
+static_assert(kSlabHeader + kLargestSlabSlots * kSlotSize < 128 * 1024);
+
+void ReleaseSlab(ElementSlab* slab, size_t count) {
+  if (slab->refs.fetch_sub(count, std::memory_order_acq_rel) != count) return;
+  slab->~ElementSlab();
+  std::free(slab);
+}
+
+// The batches open on a thread and the slab they fill.
+struct SlabFiller {
+  int batches = 0;
+  ElementSlab* slab = nullptr;
+  size_t next = 0;
+  size_t slots = 0;
+  size_t nextSlots = kFirstSlabSlots;
+
+  // Hands the slab back: the slots never handed out, and the filler's own count.
+  void Retire() {
+    if (!slab) return;
+    ReleaseSlab(slab, slots - next + 1);
+    slab = nullptr;
+  }
+
+  void* Take() {
+    if (!slab || next == slots) {
+      Retire();
+      const size_t want = nextSlots;
+      void* raw = std::malloc(kSlabHeader + want * kSlotSize);
+      if (!raw) throw std::bad_alloc();
+      slab = new (raw) ElementSlab{{want + 1}};
+      slots = want;
+      next = 0;
+      nextSlots = std::min(want * 2, kLargestSlabSlots);
+    }
+    char* slot = reinterpret_cast<char*>(slab) + kSlabHeader + next++ * kSlotSize;
+    *reinterpret_cast<ElementSlab**>(slot) = slab;
+    return slot + kSlotHeader;
+  }
+};
+
+thread_local SlabFiller t_slabFiller;
+#endif
+
+}  // namespace
+
+CXmlElementBatch::CXmlElementBatch() {
+#ifndef LOOM_XML_PLAIN_HEAP
+  ++t_slabFiller.batches;
+#endif
+}
+
+CXmlElementBatch::~CXmlElementBatch() {
+#ifndef LOOM_XML_PLAIN_HEAP
+  SlabFiller& filler = t_slabFiller;
+  if (--filler.batches > 0) return;
+  filler.Retire();
+  filler.nextSlots = kFirstSlabSlots;
+#endif
+}
+
+void* CXmlElement::operator new(size_t size) {
+#ifdef LOOM_XML_PLAIN_HEAP
+  return ::operator new(size);
+#else
+  if (size == sizeof(CXmlElement) && t_slabFiller.batches > 0) return t_slabFiller.Take();
+  char* raw = static_cast<char*>(std::malloc(kSlotHeader + size));
+  if (!raw) throw std::bad_alloc();
+  *reinterpret_cast<ElementSlab**>(raw) = nullptr;
+  return raw + kSlotHeader;
+#endif
+}
+
+void CXmlElement::operator delete(void* p) noexcept {
+#ifdef LOOM_XML_PLAIN_HEAP
+  ::operator delete(p);
+#else
+  if (!p) return;
+  char* slot = static_cast<char*>(p) - kSlotHeader;
+  if (ElementSlab* slab = *reinterpret_cast<ElementSlab**>(slot))
+    ReleaseSlab(slab, 1);
+  else
+    std::free(slot);
+#endif
+}
+
 CXmlElement::CXmlElement() = default;
 
 CXmlElement::~CXmlElement() { DeleteChildren(); }
+
+constexpr size_t kPrefetchAhead = 4;
 
 void CXmlElement::DeleteChildren() {
   // Iterative so that a deeply nested tree cannot exhaust the stack: each
@@ -162,6 +282,11 @@ void CXmlElement::DeleteChildren() {
   while (!pending.empty()) {
     CXmlElement* e = pending.back();
     pending.pop_back();
+    // A large tree lies far out of the cache: fetch an element due soon.
+    if (pending.size() >= kPrefetchAhead) {
+      const char* ahead = reinterpret_cast<const char*>(pending[pending.size() - kPrefetchAhead]);
+      for (size_t line = 0; line < sizeof(CXmlElement); line += 64) __builtin_prefetch(ahead + line);
+    }
     if (!e) continue;
     pending.insert(pending.end(), e->m_children.begin(), e->m_children.end());
     e->m_children.clear();
@@ -277,6 +402,15 @@ void CXmlElement::SetAttribute(const wxString& name, const wxString& value) {
 
 void CXmlElement::ParseAttributes(const wxString& text) {
   if (text.empty()) return;
+  // At most one attribute per "=": reserving that many up front spares a
+  // parsed element the arrays' default block of sixteen strings each.
+  if (m_attrNames.empty() && m_attrValues.empty()) {
+    const size_t most = static_cast<size_t>(std::count(text.wc_str(), text.wc_str() + text.length(), L'='));
+    if (most > 0 && most < kAttributeIndexFrom) {
+      m_attrNames.Alloc(most);
+      m_attrValues.Alloc(most);
+    }
+  }
   CAttributeIndex index(*this);
   const size_t n = text.length();
   size_t pos = 0;
@@ -508,6 +642,7 @@ int CXmlDocument::GetTagType(const wxString& tag, wxString& tagText) {
 bool CXmlDocument::Parse(const wxString& text) {
   Clear();
   m_source = text;
+  CXmlElementBatch batch;
   ParseText(m_source);
   return true;
 }

@@ -45,6 +45,12 @@ class CXmlElement : public wxObject {
   CXmlElement(const CXmlElement&) = delete;
   CXmlElement& operator=(const CXmlElement&) = delete;
 
+  // Elements made with new while a CXmlElementBatch is open come from blocks
+  // of slots (see there); others from the heap. Either kind is deleted alone
+  // with delete, on any thread, and can be detached or moved to another tree.
+  static void* operator new(size_t size);
+  static void operator delete(void* p) noexcept;
+
   // The value becomes CXmlDocument::Escape(text, false).
   void SetValue(const wxString& text);
   // Stored value of the first attribute whose name matches without regard to
@@ -86,6 +92,19 @@ class CXmlElement : public wxObject {
   int m_index = 0;                       // position of the child last returned; -1 = ended
   wxString m_findName;                   // name sought by the last FindChild
   wxString m_value;                      // text content, escaped form
+};
+
+// While one is open on a thread (the parsers open one while they build a
+// tree), elements made on that thread with new are carved in order from
+// blocks of memory instead of asked of the heap one by one. A block is freed
+// when the last element in it is deleted, so an element kept after the rest
+// of its tree is gone keeps its block. Batches may nest.
+class CXmlElementBatch {
+ public:
+  CXmlElementBatch();
+  ~CXmlElementBatch();
+  CXmlElementBatch(const CXmlElementBatch&) = delete;
+  CXmlElementBatch& operator=(const CXmlElementBatch&) = delete;
 };
 
 // Results of CXmlDocument::ParseJSON / LoadJSONFile.

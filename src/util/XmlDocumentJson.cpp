@@ -17,13 +17,16 @@
 namespace {
 
 // One token of a ParseJSON call, kept by value in one array: the fields of
-// CJsonToken, and the first token of its parent chain (see `open` below).
+// CJsonToken, the first token of its parent chain (see `open` below), and for
+// an object, how many more elements than keys it becomes (a key whose value
+// is an array gives one element per item).
 struct Token {
   int type = CJsonToken::kNone;
   int size = 0;
   int parent = -1;
   int depth = 0;
   int chainRoot = 0;
+  int extraChildren = 0;
   size_t start = CJsonToken::kUnset;
   size_t end = CJsonToken::kUnset;
 };
@@ -50,6 +53,9 @@ template <typename Ch>
 int Tokenize(const Ch* s, const size_t len, TokenList& tokens) {
   int super = -1;
   bool comment = false;
+  // Typical texts hold a token per ten to twenty characters; reserving for
+  // that saves copying the array as it grows.
+  tokens.reserve(std::min<size_t>(len / 10, INT_MAX) + 16);
   // Open objects and arrays, innermost last. Every open token lies on the
   // parent chain of the last token taken, so the innermost one is the first
   // open token that walk would meet; keeping them here makes each closing
@@ -107,6 +113,12 @@ int Tokenize(const Ch* s, const size_t len, TokenList& tokens) {
           t.end = pos + 1;
           super = t.parent;
           open.pop_back();
+          if (type == CJsonToken::kArray && super >= 0) {
+            const Token& key = tokens[super];
+            if (key.type == CJsonToken::kString && key.parent >= 0 &&
+                tokens[key.parent].type == CJsonToken::kObject)
+              tokens[key.parent].extraChildren += t.size - 1;
+          }
         } else {
           const Token& top = tokens[tokens.back().chainRoot];
           if (top.type != type || super == -1) return kJsonInvalid;
@@ -307,14 +319,21 @@ bool ReadWholeFile(const wxString& path, std::string& bytes) {
   return file.Read(&extra, 1) == 0;
 }
 
-// Appends a child to the parent; none without a parent (its tokens are
-// still consumed).
-inline CXmlElement* NewChild(CXmlElement* parent, const wxString& name) {
+// Appends a child (named so when `name` is given) to the parent; none
+// without a parent (its tokens are still consumed).
+inline CXmlElement* NewChild(CXmlElement* parent, const wxString* name) {
   if (!parent) return nullptr;
   CXmlElement* e = new CXmlElement;
-  e->m_name = name;
+  if (name) e->m_name = *name;
   parent->AddChildElement(e);
   return e;
+}
+
+// Makes room for `more` further children at once, so a container's children
+// cost one allocation of the size they need.
+inline void ReserveChildren(CXmlElement* element, int more) {
+  if (element && more > 0)
+    element->m_children.reserve(element->m_children.size() + static_cast<size_t>(more));
 }
 
 // The converting walk recurses once per nesting level; the tokenizer refuses
@@ -346,6 +365,8 @@ int ConvertTokens(const Text& text, const TokenList& tokens, int index, int coun
 
     case CJsonToken::kObject: {
       if (depth >= kMaxConvertDepth) return 1;
+      ReserveChildren(element, static_cast<int>(std::min<long long>(
+                                   static_cast<long long>(t.size) + t.extraChildren, count - 1)));
       int used = 0;
       for (int k = 0; k < t.size; ++k) {
         const int left = count - 1 - used;
@@ -357,7 +378,7 @@ int ConvertTokens(const Text& text, const TokenList& tokens, int index, int coun
           used += ConvertTokens(text, tokens, key, left, nullptr, depth + 1);
           used += ConvertTokens(text, tokens, index + 1 + used, count - 1 - used, element, depth + 1);
         } else {
-          CXmlElement* child = NewChild(element, wxString());
+          CXmlElement* child = NewChild(element, nullptr);
           const bool hasValue = tokens[key].size > 0;
           used += ConvertTokens(text, tokens, key, left, child, depth + 1);
           if (hasValue) used += ConvertTokens(text, tokens, index + 1 + used, count - 1 - used, child, depth + 1);
@@ -368,7 +389,7 @@ int ConvertTokens(const Text& text, const TokenList& tokens, int index, int coun
 
     case CJsonToken::kArray: {
       if (depth >= kMaxConvertDepth) return 1;
-      wxString itemName = "unknown";
+      wxString itemName(L"unknown");
       if (t.parent >= 0 && static_cast<size_t>(t.parent) < tokens.size() &&
           tokens[t.parent].type == CJsonToken::kString) {
         // Trimmed of ASCII white space, as CXmlDocument::AddChild names children.
@@ -380,11 +401,12 @@ int ConvertTokens(const Text& text, const TokenList& tokens, int index, int coun
         if (end < itemName.length()) itemName.erase(end);
         if (begin > 0) itemName.erase(0, begin);
       }
+      ReserveChildren(element, std::min(t.size, count - 1));
       int used = 0;
       for (int k = 0; k < t.size; ++k) {
         const int left = count - 1 - used;
         if (left <= 0) break;
-        CXmlElement* child = NewChild(element, itemName);
+        CXmlElement* child = NewChild(element, &itemName);
         used += ConvertTokens(text, tokens, index + 1 + used, left, child, depth + 1);
       }
       return used + 1;
@@ -412,6 +434,7 @@ int CXmlDocument::ParseJSON(const wxString& json) {
   const int rc = Tokenize(s, len, tokens);
   if (rc != kJsonOk) return rc;
   m_root.m_name = "JSON";
+  CXmlElementBatch batch;
   ConvertTokens(WideText{s, len}, tokens, 0, static_cast<int>(tokens.size()), &m_root, 0);
   return kJsonOk;
 }
@@ -424,6 +447,7 @@ int CXmlDocument::ParseJSONUtf8(std::string_view utf8) {
   const int rc = Tokenize(utf8.data(), utf8.size(), tokens);
   if (rc != kJsonOk) return rc;
   m_root.m_name = "JSON";
+  CXmlElementBatch batch;
   std::vector<wchar_t> scratch;
   ConvertTokens(Utf8Text{utf8.data(), utf8.size(), &scratch}, tokens, 0, static_cast<int>(tokens.size()), &m_root,
                 0);
@@ -444,6 +468,7 @@ int CXmlDocument::JsonTokensToElements(const wxString& json, CJsonTokenArray& to
     list[i].start = t.m_start;
     list[i].end = t.m_end;
   }
+  CXmlElementBatch batch;
   return ConvertTokens(WideText{json.wc_str(), json.length()}, list, index, count, element, 0);
 }
 

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/resource.h>
@@ -205,6 +206,72 @@ TEST(XmlTree, DeepTreeIsSearchedAndFreedWithoutRecursion) {
   EXPECT_TRUE(doc->DeleteElement(e));
   EXPECT_TRUE(parent->m_children.empty());
   doc.reset();  // destroys a 250,000-level tree
+}
+
+// Parsed elements are carved from shared blocks, yet each stays an element of
+// its own: detached ones outlive their document, move to another tree, and
+// are deleted alone, on another thread too, while their neighbours live on.
+TEST(XmlTree, ParsedElementsLiveOnTheirOwn) {
+  wxString xml = "<r>";
+  for (int i = 0; i < 3000; ++i) xml += wxString::Format("<e n=\"%d\">v%d</e>", i, i);
+  xml += "</r>";
+  const std::string json = [] {
+    std::string s = "[";
+    for (int i = 0; i < 3000; ++i) s += (i ? ",\"j" : "\"j") + std::to_string(i) + "\"";
+    return s + "]";
+  }();
+
+  std::vector<CXmlElement*> kept;
+  CXmlDocument other;
+  other.m_root.m_name = "other";
+  {
+    auto xmlDoc = std::make_unique<CXmlDocument>();
+    xmlDoc->Parse(xml);
+    auto jsonDoc = std::make_unique<CXmlDocument>();
+    ASSERT_EQ(jsonDoc->ParseJSONUtf8(json), kJsonOk);
+    ASSERT_EQ(xmlDoc->m_root.m_children.size(), 3000u);
+    ASSERT_EQ(jsonDoc->m_root.m_children.size(), 3000u);
+    for (int i : {0, 1, 1500, 2999}) kept.push_back(xmlDoc->m_root.m_children[i]);
+    for (int i : {7, 2998}) kept.push_back(jsonDoc->m_root.m_children[i]);
+    for (CXmlElement* e : kept) {
+      CXmlDocument::DetachChild(&xmlDoc->m_root, e);
+      CXmlDocument::DetachChild(&jsonDoc->m_root, e);
+    }
+    EXPECT_EQ(xmlDoc->m_root.m_children.size(), 2996u);
+    // Some of the rest are deleted one by one before their documents go.
+    EXPECT_TRUE(xmlDoc->DeleteElement(xmlDoc->m_root.m_children[100]));
+    std::thread([&] { EXPECT_TRUE(jsonDoc->DeleteElement(jsonDoc->m_root.m_children[5])); }).join();
+    // An element added by hand to a parsed tree goes with it.
+    CXmlDocument::AddChild(&xmlDoc->m_root, "added", "x");
+  }
+  EXPECT_EQ(Utf8(Tree(*kept[0])), "e n=0 = v0\n");
+  EXPECT_EQ(Utf8(Tree(*kept[3])), "e n=2999 = v2999\n");
+  EXPECT_EQ(Utf8(kept[5]->m_value), "j2998");
+  for (CXmlElement* e : kept) CXmlDocument::AppendChild(&other.m_root, e);
+  EXPECT_EQ(Utf8(other.m_root.m_children[2]->GetAttribute("n")), "1500");
+  EXPECT_EQ(Utf8(other.m_root.m_children[4]->m_value), "j7");
+  // One is deleted on another thread, one here, the rest with the document.
+  std::thread([&] { EXPECT_TRUE(other.DeleteElement(kept[1])); }).join();
+  EXPECT_TRUE(other.DeleteElement(kept[4]));
+  EXPECT_EQ(Utf8(Tree(other.m_root)),
+            "other = \n  e n=0 = v0\n  e n=1500 = v1500\n  e n=2999 = v2999\n  unknown = j2998\n");
+
+  // Batches nest; elements made by hand inside one behave the same.
+  auto doc = std::make_unique<CXmlDocument>();
+  CXmlElement* loose = nullptr;
+  {
+    CXmlElementBatch outer;
+    {
+      CXmlElementBatch inner;
+      for (int i = 0; i < 600; ++i) CXmlDocument::AddChild(&doc->m_root, "a", wxString::Format("%d", i));
+    }
+    loose = new CXmlElement;
+    loose->m_name = "loose";
+  }
+  EXPECT_EQ(Utf8(CXmlDocument::GetValue(doc->m_root.m_children[599])), "599");
+  doc.reset();
+  EXPECT_EQ(Utf8(loose->m_name), "loose");
+  delete loose;
 }
 
 // The writer indents one TAB per level, so its output grows with the square

@@ -85,6 +85,11 @@ const AtRule kAtRules[] = {
     {L"viewport", Next::kSelector},
 };
 
+// A sub-value that only the token text has: an empty one, as a blank before
+// a "!" that directly follows a word would give. A NUL never comes from the
+// text (Parse reads it as U+FFFD).
+const std::wstring kTokenOnly(1, L'\0');
+
 bool IsNameChar(wchar_t c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
          c >= 0x80;
@@ -255,13 +260,20 @@ bool CCssParser::Parse(const wxString& input) {
       outerHeaders.pop_back();
     }
   };
+  // The value for the rule model and the text of its token.
+  std::wstring tokenValue;
   auto assembleValue = [&]() {
     TrimEnd(subValue);
     if (!subValue.empty()) subValues.push_back(subValue);
     subValue.clear();
     value.clear();
-    for (const std::wstring& part : subValues) value += part + L" ";
+    tokenValue.clear();
+    for (const std::wstring& part : subValues) {
+      if (part != kTokenOnly) value += part + L" ";
+      tokenValue += part == kTokenOnly ? std::wstring(L" ") : part + L" ";
+    }
     TrimEnd(value);
+    TrimEnd(tokenValue);
   };
   auto endValue = [&]() {
     if (header.empty()) header = L"standard";
@@ -270,7 +282,7 @@ bool CCssParser::Parse(const wxString& input) {
     Trim(property);
     for (wchar_t& c : property) c = static_cast<wchar_t>(wxTolower(c));
     assembleValue();
-    AddToken(CCssToken::kValue, value);
+    AddToken(CCssToken::kValue, tokenValue);
     if (value.find(L"data:image") == std::wstring::npos) {
       const wxString media = ToWx(header), name = ToWx(property), wxValue = ToWx(value);
       wxArrayString parts = wxSplit(ToWx(selector), ',', 0);
@@ -346,8 +358,6 @@ bool CCssParser::Parse(const wxString& input) {
           state = kString;
         } else if (c == ';' && invalidAtRule) {
           invalidAtRule = false;
-        } else if (c == '*' && (next == '#' || next == '.' || next == ':' || next == '[')) {
-          // "*.x" is ".x"
         } else if (c == ',') {
           Trim(selector);
           selector += ',';
@@ -358,11 +368,13 @@ bool CCssParser::Parse(const wxString& input) {
           AddToken(CCssToken::kAtBlockEnd, header);
           popHeader();
           selector.clear();
-        } else if (IsDelimiter(c)) {
-          selector += c;
         } else if (IsWhite(c)) {
           if (!selector.empty() && !IsWhite(selector.back()) && selector.back() != ',') selector += c;
         } else {
+          // A "*" directly before "#", ".", ":" or "[" goes ("*.x" is ".x"),
+          // also when a comment stood between them.
+          if (c == '#' || c == '.' || c == ':' || c == '[')
+            while (!selector.empty() && selector.back() == '*') selector.pop_back();
           selector += c;
         }
         break;
@@ -395,7 +407,12 @@ bool CCssParser::Parse(const wxString& input) {
       case kValue:
         if (c == '!') {
           Trim(subValue);
+          const bool glued = !subValue.empty();
           subValues.push_back(subValue);
+          // "red!important" is stored as "red !important", but its token
+          // reads "red  !important" like the spaced form, so that reading
+          // the writer's output gives the same token again.
+          if (glued) subValues.push_back(kTokenOnly);
           subValue = L"!";
         } else if (c == '\'' || c == '"' || c == '(') {
           string.assign(1, c);
@@ -409,7 +426,7 @@ bool CCssParser::Parse(const wxString& input) {
         } else if (c == ';' && (selector == L"@charset" || selector == L"@namespace" || selector == L"@import")) {
           // The statement is kept for the writer only.
           assembleValue();
-          AddToken(CCssToken::kAtStatement, value.empty() ? selector : selector + L" " + value);
+          AddToken(CCssToken::kAtStatement, tokenValue.empty() ? selector : selector + L" " + tokenValue);
           subValues.clear();
           value.clear();
           selector.clear();

@@ -269,11 +269,15 @@ TEST(CssParser, ReadingRules) {
       {"a{b:url(data:image/png;base64,AAA=)}", "", "2:a|4:b|5:url(data:image/png;base64,AAA=)|3:a"},
       {"a{b:c;d:e", "a{b=c;}", "2:a|4:b|5:c|4:d"},
       {"*.cls{x:y}*{x:y}", ".cls{x=y;}*{x=y;}", "2:.cls|4:x|5:y|3:.cls|2:*|4:x|5:y|3:*"},
+      {"a **[b], */**/:c, * .d, *#e{x:y}", "a [b]{x=y;}:c{x=y;}* .d{x=y;}#e{x=y;}",
+       "2:a [b],:c,* .d,#e|4:x|5:y|3:a [b],:c,* .d,#e"},
       // Outside the table an at-rule still opens a block: its rules are not
       // stored, and the block comes back whole.
       {"@layer base { a{b:c} }", "", "0:@layer base|2:a|4:b|5:c|3:a|1:@layer base"},
       {"a{color: red !important}", "a{color=red  !important;}", "2:a|4:color|5:red  !important|3:a"},
-      {"a{color: red!important}", "a{color=red !important;}", "2:a|4:color|5:red !important|3:a"},
+      // The token has the two spaces of the spaced form, so that written and
+      // read again it stays the same.
+      {"a{color: red!important}", "a{color=red !important;}", "2:a|4:color|5:red  !important|3:a"},
       {"", "", ""},
       {"@media /**/ print { a{b:c} }", "", "0:@media print|2:a|4:b|5:c|3:a|1:@media print"},
       {"@font-face { font-family: X; src: url(x.woff) }", "@font-face{font-family=X;src=url(x.woff);}",

@@ -357,7 +357,8 @@ bool CCssParser::Parse(const wxString& input) {
           returnState = kSelector;
           state = kString;
         } else if (c == ';' && invalidAtRule) {
-          invalidAtRule = false;
+          // Dropped; the flag stays until the rule closes, so that the
+          // selector reads the same when written and read again.
         } else if (c == ',') {
           Trim(selector);
           selector += ',';
@@ -375,6 +376,10 @@ bool CCssParser::Parse(const wxString& input) {
           // also when a comment stood between them.
           if (c == '#' || c == '.' || c == ':' || c == '[')
             while (!selector.empty() && selector.back() == '*') selector.pop_back();
+          // A name after the "@" of an unknown at-rule, from which a dropped
+          // ";" or comment kept it apart, stays apart: written as "@media"
+          // it would read as an at-rule.
+          if (invalidAtRule && selector == L"@" && IsNameChar(c)) selector += L' ';
           selector += c;
         }
         break;
@@ -423,14 +428,17 @@ bool CCssParser::Parse(const wxString& input) {
           returnState = kValue;
           state = kComment;
           ++i;
-        } else if (c == ';' && (selector == L"@charset" || selector == L"@namespace" || selector == L"@import")) {
-          // The statement is kept for the writer only.
+        } else if ((c == ';' || c == '}') &&
+                   (selector == L"@charset" || selector == L"@namespace" || selector == L"@import")) {
+          // The statement is kept for the writer only. A "}" ends it too and
+          // is then read at selector level.
           assembleValue();
           AddToken(CCssToken::kAtStatement, tokenValue.empty() ? selector : selector + L" " + tokenValue);
           subValues.clear();
           value.clear();
           selector.clear();
           state = kSelector;
+          if (c == '}') --i;
         } else if (c == ';') {
           state = kProperty;
           if (!selector.empty()) {

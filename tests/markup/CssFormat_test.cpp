@@ -108,4 +108,39 @@ TEST(CssFormat, SvgDataUrlStaysOnOneLineUnchanged) {
             "a {\r\n   background: url(data:image/svg+xml;utf8,<svg></svg>) no-repeat;\r\n   color: red;\r\n}\r\n");
 }
 
+
+// Malformed sheets: whatever the reading made of them, the written text reads
+// back into the same text.
+TEST(CssFormat, WrittenTextReadsBackTheSame) {
+  const char* cases[] = {
+      "a{color:red!important;b:c !x!y}",
+      "a **[b], */**/.c{x:y}",
+      "@.note, h1 ;-webk=; bmedia0screen { .a { b: }\n.x{c:url)}",
+      "@;media screen { ,GGG@medi{ x=y",
+      "@/**/media print{a:b}",
+      "{a:b;c:d}e{f:g}",
+      "a{b:c",
+      "a{b",
+      "}}a{b:c}}",
+      "a{b:url(it's);c:d}e{f:\"g\"}",
+      "@import url(x.css) }a{b:c}",
+      "@media x { @media y { a { b: c } }",
+      "a[title=\"x,y;z\"],b{c:'d;e'}",
+  };
+  for (const char* css : cases) {
+    for (int mode = 0; mode < 3; ++mode) {
+      CCssParser first;
+      first.m_keepStructure = true;
+      first.Parse(wxString::FromUTF8(css));
+      const wxString out = first.Format(mode);
+      CCssParser second;
+      second.m_keepStructure = true;
+      second.Parse(out);
+      EXPECT_EQ(second.Format(mode), out) << css << " mode " << mode;
+      for (const CCssToken& token : first.GetTokens())
+        if (token.kind == CCssToken::kValue) EXPECT_NE(out.find(token.text), wxString::npos) << css;
+    }
+  }
+}
+
 }  // namespace

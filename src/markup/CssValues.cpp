@@ -65,9 +65,6 @@ wxArrayString Arguments(const wxString& text, size_t nameLength) {
   return parts;
 }
 
-const char* const kBorderStyles[] = {"none",   "dotted", "dashed", "solid", "double",
-                                     "groove", "ridge",  "inset",  "outset"};
-
 }  // namespace
 
 wxString CCssParser::GetValue(const wxString& selector, const wxString& property) const {
@@ -89,7 +86,7 @@ int CCssParser::GetBorderStyle(const wxString& selector) const {
     text = GetDelimitedField(border, 1, ' ');
   }
   for (int n = 0; n < 9; ++n)
-    if (text.IsSameAs(kBorderStyles[n], false)) return n;
+    if (text.IsSameAs(BorderStyleToCss(n), false)) return n;
   return 3;
 }
 

@@ -41,6 +41,15 @@ TEST(CssValues, BordersAndShadows) {
   EXPECT_FALSE(p.GetBoxShadowColor(".a").IsOk());
   EXPECT_FALSE(p.GetTextShadowColor(".a").IsOk());
   EXPECT_FALSE(p.GetBorderColor(".x").IsOk());
+
+  const char* keywords[] = {"none", "dotted", "dashed", "SOLID", "double", "groove", "Ridge", "inset", "outset"};
+  for (int n = 0; n < 9; ++n) {
+    CCssParser styles;
+    styles.ParseDeclarations("b", wxString("border-style: ") + keywords[n]);
+    styles.ParseDeclarations("s", wxString("border: 1px ") + keywords[n] + " #000");
+    EXPECT_EQ(styles.GetBorderStyle("b"), n) << keywords[n];
+    EXPECT_EQ(styles.GetBorderStyle("s"), n) << keywords[n];
+  }
 }
 
 TEST(CssValues, ToPixels) {

@@ -227,7 +227,8 @@ wxColour ReadColour(const wxString& input, int& opacity) {
     wxArrayString parts = SplitOutside(inner, ',');
     int channel[3] = {0, 0, 0};
     for (size_t k = 0; k < 3 && k < parts.size(); ++k) channel[k] = ClampInt(LeadingNumber(parts[k]), 0, 255);
-    if (text.StartsWith("rgba(") && parts.size() >= 4) opacity = ClampInt(LeadingNumber(parts[3]) * 255, 0, 255);
+    if (text.StartsWith("rgba(") && parts.size() >= 4)
+      opacity = ClampInt(LeadingNumber(parts[3]) * 255, 0, 255);
     return wxColour(channel[0], channel[1], channel[2]);
   }
   if (text.StartsWith("#")) {
@@ -249,10 +250,11 @@ wxColour ReadColour(const wxString& input, int& opacity) {
 
 // Pixels of a length word with px, pt or em.
 int LengthToPixels(const wxString& word) {
-  if (word.Contains("em")) return ClampInt(std::round(LeadingNumber(word) * kImportPixelsPerEm), -1000000, 1000000);
+  if (word.Contains("em"))
+    return ClampInt(std::round(LeadingNumber(word) * kImportPixelsPerEm), -1000000, 1000000);
   if (word.Contains("pt"))
-    return ClampInt(LeadingNumber(PointsToPixelSize(ClampInt(LeadingNumber(word), -100000, 100000))), -1000000,
-                    1000000);
+    return ClampInt(LeadingNumber(PointsToPixelSize(ClampInt(LeadingNumber(word), -100000, 100000))),
+                    -1000000, 1000000);
   return ClampInt(LeadingNumber(word), -1000000, 1000000);
 }
 

@@ -14,10 +14,35 @@ namespace {
 // them least to most rarely does not matter: membership is all that counts.
 bool IsDelimiter(wchar_t c) {
   switch (c) {
-    case '{': case '}': case ';': case ':': case '(': case ')': case '@': case '=': case '\'':
-    case '"': case '/': case ',': case '\\': case '!': case '$': case '%': case '&': case '*':
-    case '+': case '.': case '<': case '>': case '?': case '[': case ']': case '^': case '`':
-    case '|': case '~':
+    case '{':
+    case '}':
+    case ';':
+    case ':':
+    case '(':
+    case ')':
+    case '@':
+    case '=':
+    case '\'':
+    case '"':
+    case '/':
+    case ',':
+    case '\\':
+    case '!':
+    case '$':
+    case '%':
+    case '&':
+    case '*':
+    case '+':
+    case '.':
+    case '<':
+    case '>':
+    case '?':
+    case '[':
+    case ']':
+    case '^':
+    case '`':
+    case '|':
+    case '~':
       return true;
     default:
       return false;

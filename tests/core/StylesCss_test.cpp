@@ -410,8 +410,8 @@ TEST(StylesCss, MissingOrDamagedFiles) {
   ASSERT_EQ(rows.size(), 3u);
   ExpectSameCssFields(*rows[0], *FullStyle());
   ASSERT_TRUE(loomtest::WriteBytes(dir.File("junk2.css"),
-                                   {0xFF, 0x00, '{', 'x', ':', 'y', '}', '}', '.', 'C', 'a', 'r', 'd', '{', 'c',
-                                    'o', 'l', 'o', 'r', ':', '#', '0', '0', '0', '}'}));
+                                   {0xFF, 0x00, '{', 'x', ':', 'y', '}', '}', '.', 'C', 'a', 'r', 'd',
+                                    '{',  'c',  'o', 'l', 'o', 'r', ':', '#', '0', '0', '0', '}'}));
   EXPECT_TRUE(ImportStylesCss(dir.File("junk2.css"), rows, &added));
   EXPECT_EQ(added, 1);  // the garbage before "{x:y}" is a selector of its own
   ASSERT_EQ(rows.size(), 4u);

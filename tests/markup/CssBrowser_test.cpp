@@ -76,8 +76,8 @@ TEST(CssBrowser, WrittenSheetsGiveTheSameObjectModel) {
     page += std::string("<style data-sheet=\"") + sheet.name + "\" data-mode=\"original\">" + original +
             "</style>\n";
     for (int mode = 0; mode < 3; ++mode)
-      page += std::string("<style data-sheet=\"") + sheet.name + "\" data-mode=\"" + std::to_string(mode) + "\">" +
-              parser.Format(mode).utf8_string() + "</style>\n";
+      page += std::string("<style data-sheet=\"") + sheet.name + "\" data-mode=\"" + std::to_string(mode) +
+              "\">" + parser.Format(mode).utf8_string() + "</style>\n";
     // A control that differs by one rule shows that differences are seen.
     page += std::string("<style data-sheet=\"") + sheet.name + "\" data-mode=\"control\">" +
             parser.Format(2).utf8_string() + ".loom-control{color:red}</style>\n";

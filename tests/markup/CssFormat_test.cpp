@@ -50,7 +50,8 @@ TEST(CssFormat, AtRulesAndValuesSurviveEveryMode) {
     std::string compact;  // mode 2
   } cases[] = {
       {"@charset \"UTF-8\";\na { b: c }", "@charset \"UTF-8\";a{b:c;}"},
-      {"@import url(\"x.css\") screen and (min-width: 1px);", "@import url(\"x.css\") screen and (min-width: 1px);"},
+      {"@import url(\"x.css\") screen and (min-width: 1px);",
+       "@import url(\"x.css\") screen and (min-width: 1px);"},
       {"@import 'y.css';/* gone */", "@import 'y.css';"},
       {"@namespace svg url(http://www.w3.org/2000/svg);", "@namespace svg url(http://www.w3.org/2000/svg);"},
       {"@supports (display: grid) and (not (display: inline-grid)) {\n  .a { display: grid }\n}",
@@ -63,7 +64,8 @@ TEST(CssFormat, AtRulesAndValuesSurviveEveryMode) {
        "@property --angle{syntax:'<angle>';inherits:false;initial-value:0deg;}"},
       {"@font-face { font-family: \"My Font\"; src: url(\"f.woff2\") format(\"woff2\"), url(f.ttf); }",
        "@font-face{font-family:\"My Font\";src:url(\"f.woff2\") format(\"woff2\"), url(f.ttf);}"},
-      {"@keyframes spin { from { transform: rotate(0deg) } 50%, 60% { opacity: .5 } to { transform: rotate(1turn) } }",
+      {"@keyframes spin { from { transform: rotate(0deg) } 50%, 60% { opacity: .5 } to { transform: "
+       "rotate(1turn) } }",
        "@keyframes spin{from{transform:rotate(0deg);}50%,60%{opacity:.5;}to{transform:rotate(1turn);}}"},
       {"@-webkit-keyframes x { 0% { top: 0 } }", "@-webkit-keyframes x{0%{top:0;}}"},
       {"@supports (x: y) { @media print { @layer l { a { b: c } } } d { e: f } }",
@@ -104,10 +106,10 @@ TEST(CssFormat, AtRulesAndValuesSurviveEveryMode) {
 
 TEST(CssFormat, SvgDataUrlStaysOnOneLineUnchanged) {
   const std::string css = "a{background:url(data:image/svg+xml;utf8,<svg></svg>) no-repeat;color:red}";
-  EXPECT_EQ(Format(css, 0),
-            "a {\r\n   background: url(data:image/svg+xml;utf8,<svg></svg>) no-repeat;\r\n   color: red;\r\n}\r\n");
+  EXPECT_EQ(
+      Format(css, 0),
+      "a {\r\n   background: url(data:image/svg+xml;utf8,<svg></svg>) no-repeat;\r\n   color: red;\r\n}\r\n");
 }
-
 
 // Malformed sheets: whatever the reading made of them, the written text reads
 // back into the same text.

@@ -78,9 +78,9 @@ TEST(CssFunctions, SmallOnes) {
 
 TEST(CssFunctions, ScaleToPixels) {
   EXPECT_EQ(ScaleToPixels(1.5, 12.0), 18);
-  EXPECT_EQ(ScaleToPixels(2, -12.0), 24);        // the factor's sign is dropped
-  EXPECT_EQ(ScaleToPixels(-0.25, 14.0), -3);     // -3.5: halves go up
-  EXPECT_EQ(ScaleToPixels(0.125, 12.0), 2);      // 1.5
+  EXPECT_EQ(ScaleToPixels(2, -12.0), 24);     // the factor's sign is dropped
+  EXPECT_EQ(ScaleToPixels(-0.25, 14.0), -3);  // -3.5: halves go up
+  EXPECT_EQ(ScaleToPixels(0.125, 12.0), 2);   // 1.5
   EXPECT_EQ(ScaleToPixels(1e300, 12.0), 2147483647);
   EXPECT_EQ(ScaleToPixels(-1e300, 12.0), -2147483647 - 1);
   EXPECT_EQ(ScaleToPixels(std::nan(""), 12.0), 0);

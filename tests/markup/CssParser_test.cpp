@@ -216,7 +216,6 @@ TEST(CssParser, FilesDecodeByMarkOrUtf8OrLatin1) {
   }
 }
 
-
 // The token list as "kind:text" entries separated by "|".
 std::string Tokens(const CCssParser& p) {
   std::string out;
@@ -254,8 +253,7 @@ TEST(CssParser, ReadingRules) {
   } cases[] = {
       {"a{color:red}A{color:blue}", "a{color=blue;}", "2:a|4:color|5:red|3:a|2:A|4:color|5:blue|3:A"},
       {"h1, h2 { COLOR: Red }", "h1{color=Red;}h2{color=Red;}", "2:h1,h2|4:COLOR|5:Red|3:h1,h2"},
-      {"@media print { a { color: red } }", "",
-       "0:@media print|2:a|4:color|5:red|3:a|1:@media print"},
+      {"@media print { a { color: red } }", "", "0:@media print|2:a|4:color|5:red|3:a|1:@media print"},
       // The import statement stores nothing but is kept for the writer.
       {"@import url(x.css); a{b:c}", "a{b=c;}", "6:@import url(x.css)|2:a|4:b|5:c|3:a"},
       {"a{background: url(img/bg.png) no-repeat #fff center top}",
@@ -264,7 +262,8 @@ TEST(CssParser, ReadingRules) {
        "2:a|4:background|5:url(img/bg.png) no-repeat #fff center top|3:a"},
       {"a{background: none}", "a{background-image=none;background-color=transparent;}",
        "2:a|4:background|5:none|3:a"},
-      {"a{background: rgba(0,0,0,0.5) fixed}", "a{background-color=rgba(0,0,0,0.5);background-attachment=fixed;}",
+      {"a{background: rgba(0,0,0,0.5) fixed}",
+       "a{background-color=rgba(0,0,0,0.5);background-attachment=fixed;}",
        "2:a|4:background|5:rgba(0,0,0,0.5) fixed|3:a"},
       {"a{b:url(data:image/png;base64,AAA=)}", "", "2:a|4:b|5:url(data:image/png;base64,AAA=)|3:a"},
       {"a{b:c;d:e", "a{b=c;}", "2:a|4:b|5:c|4:d"},
@@ -296,7 +295,8 @@ TEST(CssParser, ReadingRules) {
       {"@supports (x: y) { @media print { a { b: c } } d { e: f } } g{h:i}", "g{h=i;}",
        "0:@supports (x: y)|0:@media print|2:a|4:b|5:c|3:a|1:@media print|2:d|4:e|5:f|3:d|"
        "1:@supports (x: y)|2:g|4:h|5:i|3:g"},
-      {"@property --x { syntax: '<length>'; inherits: false }", "@property --x{syntax='<length>';inherits=false;}",
+      {"@property --x { syntax: '<length>'; inherits: false }",
+       "@property --x{syntax='<length>';inherits=false;}",
        "2:@property --x|4:syntax|5:'<length>'|4:inherits|5:false|3:@property --x"},
       // A block without a selector keeps nothing of its declarations.
       {"{a:b;c:d}e{f:g}", "e{f=g;}", "2:|4:a|4:c|3:|2:e|4:f|5:g|3:e"},

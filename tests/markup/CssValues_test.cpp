@@ -28,9 +28,9 @@ TEST(CssValues, BordersAndShadows) {
   EXPECT_EQ(p.GetBorderStyle(".b"), 3);  // field 1 is empty
   EXPECT_EQ(p.GetBorderWidth(".b"), 0);
   EXPECT_EQ(p.GetBorderColor(".b"), wxColour(0, 0, 0));  // field 2 empty, property present
-  EXPECT_EQ(p.GetBorderWidth(".c"), 1);   // units deleted, not converted
-  EXPECT_EQ(p.GetTextShadowX(".c"), 18);  // 1.5em at 12 px per em
-  EXPECT_EQ(p.GetTextShadowX(".d"), 0);   // no unit
+  EXPECT_EQ(p.GetBorderWidth(".c"), 1);                  // units deleted, not converted
+  EXPECT_EQ(p.GetTextShadowX(".c"), 18);                 // 1.5em at 12 px per em
+  EXPECT_EQ(p.GetTextShadowX(".d"), 0);                  // no unit
   EXPECT_EQ(p.GetTextShadowY(".d"), 1);
   EXPECT_EQ(p.GetTextBlur(".d"), 1);
   EXPECT_EQ(p.GetTextShadowColor(".d"), wxColour(0, 0, 0));  // from "2px"
@@ -42,7 +42,8 @@ TEST(CssValues, BordersAndShadows) {
   EXPECT_FALSE(p.GetTextShadowColor(".a").IsOk());
   EXPECT_FALSE(p.GetBorderColor(".x").IsOk());
 
-  const char* keywords[] = {"none", "dotted", "dashed", "SOLID", "double", "groove", "Ridge", "inset", "outset"};
+  const char* keywords[] = {"none",   "dotted", "dashed", "SOLID", "double",
+                            "groove", "Ridge",  "inset",  "outset"};
   for (int n = 0; n < 9; ++n) {
     CCssParser styles;
     styles.ParseDeclarations("b", wxString("border-style: ") + keywords[n]);
@@ -57,8 +58,18 @@ TEST(CssValues, ToPixels) {
   struct Case {
     const char* text;
     int pixels;
-  } cases[] = {{"12px", 12}, {"-4px", -4}, {"1.5px", 1}, {"2rem", 24}, {"1.5em", 18}, {"-0.125em", -1},
-               {"0pt", 8},   {"7pt", 9},   {"12pt", 16}, {"12", 0},    {"", 0},       {"px", 0},
+  } cases[] = {{"12px", 12},
+               {"-4px", -4},
+               {"1.5px", 1},
+               {"2rem", 24},
+               {"1.5em", 18},
+               {"-0.125em", -1},
+               {"0pt", 8},
+               {"7pt", 9},
+               {"12pt", 16},
+               {"12", 0},
+               {"", 0},
+               {"px", 0},
                {"99999999999px", 2147483647}};
   for (const Case& c : cases) EXPECT_EQ(p.ToPixels(c.text), c.pixels) << c.text;
   p.m_pixelsPerEm = 14;

@@ -4,49 +4,15 @@
 #include <wx/filename.h>
 #include <wx/strconv.h>
 
+#include <cwchar>
 #include <string>
-
-#include "markup/CssFunctions.h"
 
 namespace {
 
-// The characters that end a word of the sheet, in the order CSS text uses
-// them least to most rarely does not matter: membership is all that counts.
+// The punctuation the reader treats apart from letters and digits ("#" and
+// "-" are not among them).
 bool IsDelimiter(wchar_t c) {
-  switch (c) {
-    case '{':
-    case '}':
-    case ';':
-    case ':':
-    case '(':
-    case ')':
-    case '@':
-    case '=':
-    case '\'':
-    case '"':
-    case '/':
-    case ',':
-    case '\\':
-    case '!':
-    case '$':
-    case '%':
-    case '&':
-    case '*':
-    case '+':
-    case '.':
-    case '<':
-    case '>':
-    case '?':
-    case '[':
-    case ']':
-    case '^':
-    case '`':
-    case '|':
-    case '~':
-      return true;
-    default:
-      return false;
-  }
+  return c != 0 && std::wcschr(L"{};:()@='\"/,\\!$%&*+.<>?[]^`|~", c) != nullptr;
 }
 
 bool IsWhite(wchar_t c) { return c == '\t' || c == '\n' || c == 11 || c == '\r' || c == ' '; }

@@ -27,7 +27,8 @@ const Sheet kSheets[] = {
 
 // The page holds every sheet as written and in the three layouts, each in a
 // style element of its own, and reports every rule text of a written sheet
-// that the original does not have ("+") and every one it lost ("-").
+// that the original does not have ("+"), every one it lost ("-"), and rules
+// that are all there but in another order.
 const char* const kScript = R"(
 <script>
 function collect(rules, out, depth) {
@@ -53,6 +54,8 @@ for (const original of document.querySelectorAll('style[data-mode="original"]'))
     }
     for (const text of added) lines.push(name + ' mode ' + written.dataset.mode + ' + ' + text);
     for (const [text, n] of count) for (let i = 0; i < n; ++i) lines.push(name + ' mode ' + written.dataset.mode + ' - ' + text);
+    const first = got.findIndex((text, i) => text !== expected[i]);
+    if (first >= 0 && got.length === expected.length) lines.push(name + ' mode ' + written.dataset.mode + ' order changed at ' + first);
   }
 }
 document.getElementById('loom-result').textContent = encodeURIComponent(lines.join('\n'));

@@ -104,6 +104,238 @@ int PixelsToPoints(int n) {
   return 10;
 }
 
+// The import reads a rule's border, shadow and background image declarations
+// its own way: shorthand words split outside parentheses and quotes (so
+// "rgba(1, 2, 3, 0.5)" stays one word, as the style sheets written by
+// GetStylesCssText have it), lengths in em at 14 pixels per em, and the
+// address inside url(...) as written.
+constexpr double kImportPixelsPerEm = 14.0;
+
+bool IsBlankChar(wxUniChar c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
+
+// Splits at blanks outside parentheses and quotes; empty pieces dropped.
+wxArrayString SplitWords(const wxString& text) {
+  wxArrayString words;
+  wxString current;
+  int depth = 0;
+  wxUniChar quote = 0;
+  for (wxUniChar c : text) {
+    if (quote != 0) {
+      if (c == quote) quote = 0;
+      current += c;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+      current += c;
+    } else if (c == '(') {
+      ++depth;
+      current += c;
+    } else if (c == ')') {
+      if (depth > 0) --depth;
+      current += c;
+    } else if (IsBlankChar(c) && depth == 0) {
+      if (!current.empty()) words.Add(current);
+      current.clear();
+    } else {
+      current += c;
+    }
+  }
+  if (!current.empty()) words.Add(current);
+  return words;
+}
+
+// Leading decimal number of a text (after leading blanks, with a sign); 0 when
+// none.
+double LeadingNumber(const wxString& text) {
+  std::string digits;
+  size_t i = 0;
+  while (i < text.length() && IsBlankChar(text[i])) ++i;
+  if (i < text.length() && (text[i] == '-' || text[i] == '+')) digits += char(text[i++]);
+  bool any = false, dot = false;
+  for (; i < text.length() && digits.size() < 64; ++i) {
+    wxUniChar c = text[i];
+    if (c >= '0' && c <= '9') {
+      digits += char(c);
+      any = true;
+    } else if (c == '.' && !dot) {
+      digits += '.';
+      dot = true;
+    } else {
+      break;
+    }
+  }
+  if (!any) return 0;
+  if (digits[0] == '+') digits.erase(0, 1);
+  double value = 0;
+  auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  return result.ec == std::errc() ? value : 0;
+}
+
+// Splits at the separator outside parentheses and quotes.
+wxArrayString SplitOutside(const wxString& text, wxUniChar separator) {
+  wxArrayString pieces;
+  wxString current;
+  int depth = 0;
+  wxUniChar quote = 0;
+  for (wxUniChar c : text) {
+    if (quote != 0) {
+      if (c == quote) quote = 0;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+    } else if (c == '(') {
+      ++depth;
+    } else if (c == ')') {
+      if (depth > 0) --depth;
+    } else if (c == separator && depth == 0) {
+      pieces.Add(current);
+      current.clear();
+      continue;
+    }
+    current += c;
+  }
+  pieces.Add(current);
+  return pieces;
+}
+
+int ClampInt(double v, int lo, int hi) {
+  if (!(v >= lo)) return lo;  // also NaN
+  if (v > hi) return hi;
+  return static_cast<int>(v);
+}
+
+bool LooksLikeColour(const wxString& word) {
+  wxString w = word.Lower();
+  return w.StartsWith("#") || w.StartsWith("rgb(") || w.StartsWith("rgba(") || w.StartsWith("hsl") ||
+         w == "transparent";
+}
+
+int HexDigit(wxUniChar c) {
+  if (c >= '0' && c <= '9') return int(c) - '0';
+  if (c >= 'a' && c <= 'f') return int(c) - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return int(c) - 'A' + 10;
+  return -1;
+}
+
+// rgb(...), rgba(...), #rgb and #rrggbb; anything else (names included)
+// gives black. The opacity is 255 unless an rgba form sets it.
+wxColour ReadColour(const wxString& input, int& opacity) {
+  opacity = 255;
+  wxString text = input;
+  text.Trim(true).Trim(false);
+  text.MakeLower();
+  if (text.StartsWith("rgba(") || text.StartsWith("rgb(")) {
+    wxString inner = GetTextInParentheses(text);
+    wxArrayString parts = SplitOutside(inner, ',');
+    int channel[3] = {0, 0, 0};
+    for (size_t k = 0; k < 3 && k < parts.size(); ++k) channel[k] = ClampInt(LeadingNumber(parts[k]), 0, 255);
+    if (text.StartsWith("rgba(") && parts.size() >= 4)
+      opacity = ClampInt(LeadingNumber(parts[3]) * 255, 0, 255);
+    return wxColour(channel[0], channel[1], channel[2]);
+  }
+  if (text.StartsWith("#")) {
+    wxString hex = text.Mid(1);
+    int d[6];
+    if (hex.length() == 3) {
+      for (int k = 0; k < 3; ++k) d[2 * k] = d[2 * k + 1] = HexDigit(hex[k]);
+    } else if (hex.length() == 6) {
+      for (int k = 0; k < 6; ++k) d[k] = HexDigit(hex[k]);
+    } else {
+      return wxColour(0, 0, 0);
+    }
+    for (int v : d)
+      if (v < 0) return wxColour(0, 0, 0);
+    return wxColour(d[0] * 16 + d[1], d[2] * 16 + d[3], d[4] * 16 + d[5]);
+  }
+  return wxColour(0, 0, 0);
+}
+
+// Pixels of a length word with px, pt or em.
+int LengthToPixels(const wxString& word) {
+  if (word.Contains("em"))
+    return ClampInt(std::round(LeadingNumber(word) * kImportPixelsPerEm), -1000000, 1000000);
+  if (word.Contains("pt"))
+    return ClampInt(LeadingNumber(PointsToPixelSize(ClampInt(LeadingNumber(word), -100000, 100000))),
+                    -1000000, 1000000);
+  return ClampInt(LeadingNumber(word), -1000000, 1000000);
+}
+
+// The address inside url(...) of "background-image", without quotes.
+wxString RuleBackgroundImage(const CCssRule& rule) {
+  wxString value = rule.GetValue("background-image");
+  int start = value.Lower().Find("url(");
+  if (start == wxNOT_FOUND) return {};
+  wxString rest = value.Mid(start + 4);
+  int close = rest.Find(')');
+  if (close != wxNOT_FOUND) rest = rest.Left(close);
+  rest.Trim(true).Trim(false);
+  rest.Replace("\"", "");
+  rest.Replace("'", "");
+  return rest;
+}
+
+// "border-color", else the colour word of "border"; null when neither.
+wxColour RuleBorderColour(const CCssRule& rule) {
+  int opacity = 255;
+  if (rule.HasProperty("border-color")) {
+    wxArrayString words = SplitWords(rule.GetValue("border-color"));
+    return ReadColour(words.empty() ? wxString() : words[0], opacity);
+  }
+  if (!rule.HasProperty("border")) return wxColour();
+  wxArrayString words = SplitWords(rule.GetValue("border"));
+  for (const wxString& word : words)
+    if (LooksLikeColour(word)) return ReadColour(word, opacity);
+  return ReadColour(words.size() >= 3 ? words[2] : wxString(), opacity);
+}
+
+int RuleBorderWidth(const CCssRule& rule) {
+  wxArrayString words =
+      SplitWords(rule.GetValue(rule.HasProperty("border-width") ? "border-width" : "border"));
+  return LengthToPixels(words.empty() ? wxString() : words[0]);
+}
+
+// 0 none ... 8 outset; 3 (solid) when missing or unknown.
+int RuleBorderStyle(const CCssRule& rule) {
+  static const char* const kNames[] = {"none",   "dotted", "dashed", "solid", "double",
+                                       "groove", "ridge",  "inset",  "outset"};
+  wxString word;
+  if (rule.HasProperty("border-style")) {
+    word = rule.GetValue("border-style");
+  } else {
+    wxArrayString words = SplitWords(rule.GetValue("border"));
+    if (words.size() >= 2) word = words[1];
+  }
+  for (int k = 0; k < 9; ++k)
+    if (word.IsSameAs(kNames[k], false)) return k;
+  return 3;
+}
+
+// The fourth word of the shadow through ReadColour; null when missing.
+wxColour ShadowColour(const CCssRule& rule, const char* property, int& opacity) {
+  opacity = 255;
+  if (!rule.HasProperty(property)) return wxColour();
+  wxArrayString words = SplitWords(rule.GetValue(property));
+  return ReadColour(words.size() >= 4 ? words[3] : wxString(), opacity);
+}
+
+// Word 0..2 of "box-shadow" without px, pt and em, as integer.
+int BoxShadowValue(const CCssRule& rule, size_t index) {
+  wxArrayString words = SplitWords(rule.GetValue("box-shadow"));
+  if (index >= words.size()) return 0;
+  wxString word = words[index];
+  word.Replace("px", "");
+  word.Replace("pt", "");
+  word.Replace("em", "");
+  return ClampInt(LeadingNumber(word), -1000000, 1000000);
+}
+
+// Word 0..2 of "text-shadow" in pixels (px, em, pt); 0 otherwise.
+int TextShadowValue(const CCssRule& rule, size_t index) {
+  wxArrayString words = SplitWords(rule.GetValue("text-shadow"));
+  if (index >= words.size()) return 0;
+  const wxString& word = words[index];
+  if (word.Contains("px")) return ClampInt(LeadingNumber(word), -1000000, 1000000);
+  return word.Contains("em") || word.Contains("pt") ? LengthToPixels(word) : 0;
+}
+
 bool IsHeadingSelector(const wxString& selector) {
   return selector.length() == 2 && selector[0] == 'h' && selector[1] >= '1' && selector[1] <= '6';
 }
@@ -143,8 +375,9 @@ wxString CssFontSizeToPoints(const wxString& input) {
   return IntToString(PixelsToPoints(LeadingInt(value)));
 }
 
-void ApplyCssRule(CCssParser& parser, const wxArrayString& properties, const wxArrayString& values,
-                  CStyle& style, const wxString& selector) {
+void ApplyCssRule(const CCssRule& rule, CStyle& style) {
+  const wxArrayString& properties = rule.names;
+  const wxArrayString& values = rule.values;
   const size_t count = std::min(properties.size(), values.size());
   for (size_t i = 0; i < count; ++i) {
     const wxString& property = properties[i];
@@ -165,7 +398,7 @@ void ApplyCssRule(CCssParser& parser, const wxArrayString& properties, const wxA
         style.backgroundColour = TextColour(value);
       }
     } else if (property == "background-image") {
-      style.backgroundImage = parser.GetBackgroundImage(selector);
+      style.backgroundImage = RuleBackgroundImage(rule);
     } else if (property == "background-size") {
       style.backgroundSize = value;
     } else if (property == "background-clip" || property == "letter-spacing" || property == "line-height" ||
@@ -177,7 +410,7 @@ void ApplyCssRule(CCssParser& parser, const wxArrayString& properties, const wxA
       if (SplitTrimmed(value, " ", pieces) == 4) {
         for (int side = 0; side < 4; ++side) {
           int opacity = 255;
-          style.sideBorderColour[side] = CCssParser::ReadColour(pieces[kCssPieceOfSide[side]], opacity);
+          style.sideBorderColour[side] = ReadColour(pieces[kCssPieceOfSide[side]], opacity);
           style.sideBorderAlpha[side] = opacity;
         }
       }
@@ -206,9 +439,9 @@ void ApplyCssRule(CCssParser& parser, const wxArrayString& properties, const wxA
         style.borderRadius = LeadingInt(value);
       }
     } else if (property == "border") {
-      style.borderColour = parser.GetBorderColor(selector);
-      style.borderWidth = IntToString(parser.GetBorderWidth(selector));
-      style.borderStyle = parser.GetBorderStyle(selector) + 1;
+      style.borderColour = RuleBorderColour(rule);
+      style.borderWidth = IntToString(RuleBorderWidth(rule));
+      style.borderStyle = RuleBorderStyle(rule) + 1;
     } else if (property == "color") {
       style.textColour = TextColour(value);
     } else if (property == "font-weight") {
@@ -241,17 +474,18 @@ void ApplyCssRule(CCssParser& parser, const wxArrayString& properties, const wxA
       wxString first = FirstLength(value);
       style.paddingLeft = style.paddingTop = style.paddingRight = style.paddingBottom = first;
     } else if (property == "box-shadow") {
-      style.boxShadowColour = parser.GetBoxShadowColour(selector);
-      style.boxShadowOffsetX = parser.GetBoxShadowValue(selector, 0);
-      style.boxShadowOffsetY = parser.GetBoxShadowValue(selector, 1);
-      style.boxShadowBlur = parser.GetBoxShadowValue(selector, 2);
+      int opacity = 255;
+      style.boxShadowColour = ShadowColour(rule, "box-shadow", opacity);
+      style.boxShadowOffsetX = BoxShadowValue(rule, 0);
+      style.boxShadowOffsetY = BoxShadowValue(rule, 1);
+      style.boxShadowBlur = BoxShadowValue(rule, 2);
     } else if (property == "text-shadow") {
       int opacity = 255;
-      style.textShadowColour = parser.GetTextShadowColour(selector, opacity);
+      style.textShadowColour = ShadowColour(rule, "text-shadow", opacity);
       style.textShadowAlpha = opacity;
-      style.textShadowOffsetX = parser.GetTextShadowValue(selector, 0);
-      style.textShadowOffsetY = parser.GetTextShadowValue(selector, 1);
-      style.textShadowBlur = parser.GetTextShadowValue(selector, 2);
+      style.textShadowOffsetX = TextShadowValue(rule, 0);
+      style.textShadowOffsetY = TextShadowValue(rule, 1);
+      style.textShadowBlur = TextShadowValue(rule, 2);
     } else if (property == "animation-name") {
       style.animationName = value;
     } else if (property == "animation-duration") {
@@ -288,6 +522,9 @@ bool ImportStylesCss(const wxString& path, CStyleRows& styles, int* added) {
   CCssParser parser;
   if (!parser.ParseFile(path)) return false;
   for (CCssRule& rule : parser.GetRules()) {
+    // A rule the parser keeps for an empty part of a selector list ("a,,b")
+    // names no style.
+    if (rule.selector.empty()) continue;
     while (rule.selector.StartsWith(".")) rule.selector.Remove(0, 1);
     const wxString& selector = rule.selector;
 
@@ -309,12 +546,8 @@ bool ImportStylesCss(const wxString& path, CStyleRows& styles, int* added) {
     style->extraCss.clear();
 
     // Once leading dots are gone, ".note" and "note" are two rules with one
-    // selector; the parser's readers would answer from the first of them. A
-    // parser holding only this rule makes them read this rule's own values.
-    CCssParser single;
-    single.emSize = parser.emSize;
-    single.GetRules().push_back(rule);
-    ApplyCssRule(single, rule.properties, rule.values, *style, selector);
+    // selector; each is read from its own declarations.
+    ApplyCssRule(rule, *style);
   }
   return true;
 }

@@ -8,17 +8,16 @@
 #include <memory>
 #include <vector>
 
-class CCssParser;
+struct CCssRule;
 class CStyle;
 
 // The style manager's working list; the list owns its styles.
 using CStyleRows = std::vector<std::unique_ptr<CStyle>>;
 
 // Applies the declarations of one parsed rule to a named style, pair by pair
-// in order. The parser and the selector serve the declarations the parser
-// re-reads itself (background image, border shorthand, shadows).
-void ApplyCssRule(CCssParser& parser, const wxArrayString& properties, const wxArrayString& values,
-                  CStyle& style, const wxString& selector);
+// in order; the border shorthand, the shadows and the background image are
+// read from the rule's own values.
+void ApplyCssRule(const CCssRule& rule, CStyle& style);
 
 // The named-style border style code of a CSS keyword (exact comparison):
 // 1 none, 2 dotted, 3 dashed, 4 solid, 5 double, 6 groove, 7 ridge, 8 inset,

@@ -4,136 +4,97 @@
 #include <wx/filename.h>
 #include <wx/strconv.h>
 
-#include <algorithm>
-#include <charconv>
-#include <cmath>
+#include <cwchar>
 #include <string>
-
-#include "util/CssWriters.h"
 
 namespace {
 
-bool IsSpace(wxUniChar c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
-
-// Leading decimal number of a text (after leading blanks); 0 when none.
-double LeadingNumber(const wxString& text, bool* found = nullptr) {
-  std::string digits;
-  size_t i = 0;
-  while (i < text.length() && IsSpace(text[i])) ++i;
-  if (i < text.length() && (text[i] == '-' || text[i] == '+')) digits += char(text[i++]);
-  bool any = false, dot = false;
-  for (; i < text.length() && digits.size() < 64; ++i) {
-    wxUniChar c = text[i];
-    if (c >= '0' && c <= '9') {
-      digits += char(c);
-      any = true;
-    } else if (c == '.' && !dot) {
-      digits += '.';
-      dot = true;
-    } else {
-      break;
-    }
-  }
-  if (found) *found = any;
-  if (!any) return 0;
-  if (digits[0] == '+') digits.erase(0, 1);
-  double value = 0;
-  auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  return result.ec == std::errc() ? value : 0;
+// The punctuation the reader treats apart from letters and digits ("#" and
+// "-" are not among them).
+bool IsDelimiter(wchar_t c) {
+  return c != 0 && std::wcschr(L"{};:()@='\"/,\\!$%&*+.<>?[]^`|~", c) != nullptr;
 }
 
-int ClampInt(double v, int lo, int hi) {
-  if (!(v >= lo)) return lo;  // also NaN
-  if (v > hi) return hi;
-  return static_cast<int>(v);
+bool IsWhite(wchar_t c) { return c == '\t' || c == '\n' || c == 11 || c == '\r' || c == ' '; }
+
+void TrimEnd(std::wstring& s) {
+  size_t end = s.size();
+  while (end > 0 && IsWhite(s[end - 1])) --end;
+  s.erase(end);
 }
 
-// Splits at blanks outside parentheses and quotes; empty pieces dropped.
-wxArrayString SplitWords(const wxString& text) {
-  wxArrayString words;
-  wxString current;
-  int depth = 0;
-  wxUniChar quote = 0;
-  for (wxUniChar c : text) {
-    if (quote != 0) {
-      if (c == quote) quote = 0;
-      current += c;
-    } else if (c == '"' || c == '\'') {
-      quote = c;
-      current += c;
-    } else if (c == '(') {
-      ++depth;
-      current += c;
-    } else if (c == ')') {
-      if (depth > 0) --depth;
-      current += c;
-    } else if (IsSpace(c) && depth == 0) {
-      if (!current.empty()) words.Add(current);
-      current.clear();
-    } else {
-      current += c;
-    }
-  }
-  if (!current.empty()) words.Add(current);
-  return words;
+void Trim(std::wstring& s) {
+  TrimEnd(s);
+  size_t start = 0;
+  while (start < s.size() && IsWhite(s[start])) ++start;
+  s.erase(0, start);
 }
 
-// Splits at the separator outside parentheses and quotes; pieces kept as they are.
-wxArrayString SplitOutside(const wxString& text, wxUniChar separator) {
-  wxArrayString pieces;
-  wxString current;
-  int depth = 0;
-  wxUniChar quote = 0;
-  for (wxUniChar c : text) {
-    if (quote != 0) {
-      if (c == quote) quote = 0;
-    } else if (c == '"' || c == '\'') {
-      quote = c;
-    } else if (c == '(') {
-      ++depth;
-    } else if (c == ')') {
-      if (depth > 0) --depth;
-    } else if (c == separator && depth == 0) {
-      pieces.Add(current);
-      current.clear();
-      continue;
-    }
-    current += c;
-  }
-  pieces.Add(current);
-  return pieces;
+std::wstring Trimmed(std::wstring s) {
+  Trim(s);
+  return s;
 }
 
-bool LooksLikeColour(const wxString& word) {
-  wxString w = word.Lower();
-  return w.StartsWith("#") || w.StartsWith("rgb(") || w.StartsWith("rgba(") || w.StartsWith("hsl") ||
-         w == "transparent";
+// Only spaces and tabs (or nothing): an "@" there starts an at-rule.
+bool IsBlank(const std::wstring& s) {
+  for (wchar_t c : s)
+    if (c != ' ' && c != '\t') return false;
+  return true;
 }
 
-// Pixels of a length word with px, pt or em.
-int LengthToPixels(const wxString& word, int emSize) {
-  if (word.Contains("em")) return static_cast<int>(std::lround(LeadingNumber(word) * emSize));
-  if (word.Contains("pt"))
-    return static_cast<int>(LeadingNumber(PointsToPixelSize(ClampInt(LeadingNumber(word), -100000, 100000))));
-  return ClampInt(LeadingNumber(word), -1000000, 1000000);
-}
+wxString ToWx(const std::wstring& s) { return wxString(s); }
 
-int HexDigit(wxUniChar c) {
-  if (c >= '0' && c <= '9') return int(c) - '0';
-  if (c >= 'a' && c <= 'f') return int(c) - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return int(c) - 'A' + 10;
-  return -1;
+enum class Next { kSelector, kValue, kAtHeader };
+
+struct AtRule {
+  const wchar_t* name;
+  Next next;
+};
+
+// Searched in order; the text after "@" must begin with the name (with case).
+// The first eleven are the at-rules the rule model knows; the rest keep the
+// blocks of newer at-rules whole for the writer: the ones whose block is a
+// declaration list read like a rule, the others like @media.
+const AtRule kAtRules[] = {
+    {L"page", Next::kSelector},
+    {L"font-face", Next::kSelector},
+    {L"charset", Next::kValue},
+    {L"import", Next::kValue},
+    {L"namespace", Next::kValue},
+    {L"media", Next::kAtHeader},
+    {L"-webkit-keyframes", Next::kAtHeader},
+    {L"-moz-keyframes", Next::kAtHeader},
+    {L"-o-keyframes", Next::kAtHeader},
+    {L"-ms-keyframes", Next::kAtHeader},
+    {L"keyframes", Next::kAtHeader},
+    {L"property", Next::kSelector},
+    {L"counter-style", Next::kSelector},
+    {L"font-palette-values", Next::kSelector},
+    {L"position-try", Next::kSelector},
+    {L"view-transition", Next::kSelector},
+    {L"-ms-viewport", Next::kSelector},
+    {L"viewport", Next::kSelector},
+};
+
+// A sub-value that only the token text has: an empty one, as a blank before
+// a "!" that directly follows a word would give. A NUL never comes from the
+// text (Parse reads it as U+FFFD).
+const std::wstring kTokenOnly(1, L'\0');
+
+bool IsNameChar(wchar_t c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+         c >= 0x80;
 }
 
 }  // namespace
 
 wxString CCssRule::GetValue(const wxString& property) const {
-  int index = properties.Index(property, true);
+  int index = names.Index(property, true);
   return index == wxNOT_FOUND ? wxString() : values[index];
 }
 
 bool CCssRule::HasProperty(const wxString& property) const {
-  return properties.Index(property, true) != wxNOT_FOUND;
+  return names.Index(property, true) != wxNOT_FOUND;
 }
 
 bool CCssParser::ParseFile(const wxString& path) {
@@ -160,134 +121,15 @@ bool CCssParser::ParseFile(const wxString& path) {
     text = wxString::FromUTF8(bytes.data(), n);
     if (text.empty() && n > 0) text = wxString(bytes.data(), wxConvISO8859_1, n);
   }
-  ParseText(text);
-  return true;
+  const int slash = path.Find('/', true);
+  m_baseFolder = slash == wxNOT_FOUND ? wxString() : path.Left(slash + 1);
+  return Parse(text);
 }
 
-void CCssParser::ParseText(const wxString& input) {
-  // Comments go first; an unterminated comment runs to the end.
-  wxString text;
-  text.reserve(input.length());
-  for (size_t i = 0; i < input.length();) {
-    if (input[i] == '/' && i + 1 < input.length() && input[i + 1] == '*') {
-      size_t end = input.find("*/", i + 2);
-      if (end == wxString::npos) break;
-      i = end + 2;
-      continue;
-    }
-    // As CSS itself does, NUL reads as the replacement character.
-    text += input[i] == wxUniChar(0) ? wxUniChar(0xFFFD) : input[i];
-    ++i;
-  }
-
+void CCssParser::RebuildIndex() {
   m_index.clear();
   for (size_t r = 0; r < m_rules.size(); ++r) m_index.emplace(m_rules[r].selector.Lower().ToStdWstring(), r);
-
-  const size_t len = text.length();
-  // Index of the character closing a block opened just before `from`,
-  // skipping nested blocks and quoted text; len when unterminated.
-  auto blockEnd = [&](size_t from) {
-    int depth = 1;
-    wxUniChar quote = 0;
-    for (size_t k = from; k < len; ++k) {
-      wxUniChar c = text[k];
-      if (quote != 0) {
-        if (c == '\\')
-          ++k;
-        else if (c == quote || c == '\n')
-          quote = 0;
-      } else if (c == '"' || c == '\'') {
-        quote = c;
-      } else if (c == '{') {
-        ++depth;
-      } else if (c == '}' && --depth == 0) {
-        return k;
-      }
-    }
-    return len;
-  };
-
-  size_t i = 0;
-  while (i < len) {
-    while (i < len && IsSpace(text[i])) ++i;
-    if (i >= len) break;
-    wxUniChar c = text[i];
-    if (c == '}' || c == ';') {
-      ++i;  // stray
-      continue;
-    }
-    // The prelude runs to the next "{" or, for statements, ";".
-    size_t k = i;
-    while (k < len && text[k] != '{' && !(c == '@' && text[k] == ';')) ++k;
-    if (k >= len) break;
-    if (text[k] == ';') {  // @import, @charset ...
-      i = k + 1;
-      continue;
-    }
-    size_t end = blockEnd(k + 1);
-    if (c == '@') {
-      // At-rules (@media, @font-face, @keyframes ...) are not named styles.
-      i = end + 1;
-      continue;
-    }
-    wxString prelude = text.Mid(i, k - i);
-    // A stray "}" inside the prelude ends earlier garbage.
-    int lastBrace = prelude.Find('}', true);
-    if (lastBrace != wxNOT_FOUND) prelude = prelude.Mid(lastBrace + 1);
-    AddDeclarations(prelude, text.Mid(k + 1, end - k - 1));
-    i = end + 1;
-  }
-  m_index.clear();
-}
-
-void CCssParser::AddDeclarations(const wxString& selectors, const wxString& block) {
-  std::vector<std::pair<wxString, wxString>> declarations;
-  for (const wxString& piece : SplitOutside(block, ';')) {
-    int colon = piece.Find(':');
-    if (colon == wxNOT_FOUND) continue;
-    wxString property = piece.Left(colon).Trim(true).Trim(false);
-    wxString value = piece.Mid(colon + 1).Trim(true).Trim(false);
-    if (property.empty() || property.Contains("{") || property.Contains("}")) continue;
-    if (property == "background") {
-      // The shorthand is kept as the separate declarations it sets.
-      for (const wxString& word : SplitWords(value)) {
-        wxString lower = word.Lower();
-        if (lower.StartsWith("url(") || lower.Contains("gradient("))
-          declarations.emplace_back("background-image", word);
-        else if (LooksLikeColour(word))
-          declarations.emplace_back("background-color", word);
-      }
-      continue;
-    }
-    declarations.emplace_back(property, value);
-  }
-  for (wxString selector : SplitOutside(selectors, ',')) {
-    selector.Trim(true).Trim(false);
-    if (selector.empty()) continue;
-    std::wstring key = selector.Lower().ToStdWstring();
-    auto found = m_index.find(key);
-    CCssRule* rule = nullptr;
-    if (found != m_index.end()) {
-      rule = &m_rules[found->second];
-    } else {
-      if (m_rules.size() >= kMaxRules) return;
-      m_index.emplace(std::move(key), m_rules.size());
-      m_rules.push_back(CCssRule{selector, {}, {}});
-      rule = &m_rules.back();
-    }
-    for (const auto& [property, value] : declarations) SetDeclaration(*rule, property, value);
-  }
-}
-
-void CCssParser::SetDeclaration(CCssRule& rule, const wxString& property, const wxString& value) {
-  int index = rule.properties.Index(property, true);
-  if (index != wxNOT_FOUND) {
-    rule.values[index] = value;
-  } else if (rule.properties.size() < kMaxDeclarations && m_declarationCount < kMaxTotalDeclarations) {
-    ++m_declarationCount;
-    rule.properties.Add(property);
-    rule.values.Add(value);
-  }
+  m_indexValid = true;
 }
 
 CCssRule* CCssParser::FindRule(const wxString& selector) {
@@ -297,144 +139,378 @@ CCssRule* CCssParser::FindRule(const wxString& selector) {
 }
 
 const CCssRule* CCssParser::FindRule(const wxString& selector) const {
-  return const_cast<CCssParser*>(this)->FindRule(selector);
+  for (const CCssRule& rule : m_rules)
+    if (rule.selector.IsSameAs(selector, false)) return &rule;
+  return nullptr;
 }
 
-wxString CCssParser::ValueOf(const wxString& selector, const wxString& property) const {
-  const CCssRule* rule = FindRule(selector);
-  return rule ? rule->GetValue(property) : wxString();
-}
-
-wxString CCssParser::GetBackgroundImage(const wxString& selector) const {
-  wxString value = ValueOf(selector, "background-image");
-  int start = value.Lower().Find("url(");
-  if (start == wxNOT_FOUND) return {};
-  wxString rest = value.Mid(start + 4);
-  int close = rest.Find(')');
-  if (close != wxNOT_FOUND) rest = rest.Left(close);
-  rest.Trim(true).Trim(false);
-  rest.Replace("\"", "");
-  rest.Replace("'", "");
-  return rest;
-}
-
-wxColour CCssParser::GetBorderColor(const wxString& selector) const {
-  const CCssRule* rule = FindRule(selector);
-  if (!rule) return wxColour();
-  int opacity = 255;
-  if (rule->HasProperty("border-color")) {
-    wxArrayString words = SplitWords(rule->GetValue("border-color"));
-    return ReadColour(words.empty() ? wxString() : words[0], opacity);
+void CCssParser::AddDeclaration(const wxString& selector, const wxString& name, const wxString& value,
+                                const wxString& media) {
+  if (media != "standard") return;
+  if (!m_indexValid) RebuildIndex();
+  std::wstring key = selector.Lower().ToStdWstring();
+  auto found = m_index.find(key);
+  if (found == m_index.end()) {
+    if (m_rules.size() >= kMaxRules || m_declarationCount >= kMaxTotalDeclarations) return;
+    m_index.emplace(std::move(key), m_rules.size());
+    CCssRule rule;
+    rule.selector = selector;
+    rule.names.Add(name);
+    rule.values.Add(value);
+    m_rules.push_back(std::move(rule));
+    ++m_declarationCount;
+    return;
   }
-  if (!rule->HasProperty("border")) return wxColour();
-  wxArrayString words = SplitWords(rule->GetValue("border"));
-  for (const wxString& word : words)
-    if (LooksLikeColour(word)) return ReadColour(word, opacity);
-  return ReadColour(words.size() >= 3 ? words[2] : wxString(), opacity);
+  CCssRule& rule = m_rules[found->second];
+  const int index = rule.names.Index(name, true);
+  if (index != wxNOT_FOUND) {
+    rule.values[index] = value;
+  } else if (rule.names.size() < kMaxDeclarations && m_declarationCount < kMaxTotalDeclarations) {
+    ++m_declarationCount;
+    rule.names.Add(name);
+    rule.values.Add(value);
+  }
 }
 
-int CCssParser::GetBorderWidth(const wxString& selector) const {
-  const CCssRule* rule = FindRule(selector);
-  if (!rule) return 0;
-  wxString word;
-  if (rule->HasProperty("border-width")) {
-    wxArrayString words = SplitWords(rule->GetValue("border-width"));
-    if (!words.empty()) word = words[0];
-  } else {
-    wxArrayString words = SplitWords(rule->GetValue("border"));
-    if (!words.empty()) word = words[0];
-  }
-  return LengthToPixels(word, emSize);
-}
-
-int CCssParser::GetBorderStyle(const wxString& selector) const {
-  static const char* const kNames[] = {"none",   "dotted", "dashed", "solid", "double",
-                                       "groove", "ridge",  "inset",  "outset"};
-  const CCssRule* rule = FindRule(selector);
-  if (!rule) return 3;
-  wxString word;
-  if (rule->HasProperty("border-style")) {
-    word = rule->GetValue("border-style");
-  } else {
-    wxArrayString words = SplitWords(rule->GetValue("border"));
-    if (words.size() >= 2) word = words[1];
-  }
-  for (int k = 0; k < 9; ++k)
-    if (word.IsSameAs(kNames[k], false)) return k;
-  return 3;
-}
-
-wxColour CCssParser::ReadColour(const wxString& input, int& opacity) {
-  opacity = 255;
-  wxString text = input;
-  text.Trim(true).Trim(false);
-  text.MakeLower();
-  if (text.StartsWith("rgba(") || text.StartsWith("rgb(")) {
-    wxArrayString parts = SplitOutside(GetTextInParenthesesSafe(text), ',');
-    int channel[3] = {0, 0, 0};
-    for (size_t k = 0; k < 3 && k < parts.size(); ++k) channel[k] = ClampInt(LeadingNumber(parts[k]), 0, 255);
-    if (text.StartsWith("rgba(") && parts.size() >= 4)
-      opacity = ClampInt(LeadingNumber(parts[3]) * 255, 0, 255);
-    return wxColour(channel[0], channel[1], channel[2]);
-  }
-  if (text.StartsWith("#")) {
-    wxString hex = text.Mid(1);
-    int d[6];
-    if (hex.length() == 3) {
-      for (int k = 0; k < 3; ++k) d[2 * k] = d[2 * k + 1] = HexDigit(hex[k]);
-    } else if (hex.length() == 6) {
-      for (int k = 0; k < 6; ++k) d[k] = HexDigit(hex[k]);
+void CCssParser::ExpandBackground(const wxString& selector, const wxString& value, const wxString& media,
+                                  bool rgbaIsColour) {
+  wxString position;
+  for (const wxString& piece : wxSplit(value, ' ', 0)) {
+    if (piece.empty()) continue;
+    if (piece.Contains("url(")) {
+      AddDeclaration(selector, "background-image", piece, media);
+    } else if (piece.Contains("#") || (rgbaIsColour && piece.Contains("rgba"))) {
+      AddDeclaration(selector, "background-color", piece, media);
+    } else if (piece == "none") {
+      AddDeclaration(selector, "background-image", "none", media);
+      AddDeclaration(selector, "background-color", "transparent", media);
+    } else if (piece.Contains("repeat")) {
+      AddDeclaration(selector, "background-repeat", piece, media);
+    } else if (piece != "fixed" && piece != "scroll") {
+      position += " " + piece;
     } else {
-      return wxColour(0, 0, 0);
+      AddDeclaration(selector, "background-attachment", piece, media);
     }
-    if (std::any_of(d, d + 6, [](int v) { return v < 0; })) return wxColour(0, 0, 0);
-    return wxColour(d[0] * 16 + d[1], d[2] * 16 + d[3], d[4] * 16 + d[5]);
   }
-  return wxColour(0, 0, 0);
+  position.Trim(true).Trim(false);
+  if (!position.empty()) AddDeclaration(selector, "background-position", position, media);
 }
 
-wxString CCssParser::GetTextInParenthesesSafe(const wxString& text) {
-  int open = text.Find('(');
-  if (open == wxNOT_FOUND) return text;
-  wxString rest = text.Mid(open + 1);
-  int close = rest.Find(')');
-  return close == wxNOT_FOUND ? rest : rest.Left(close);
+void CCssParser::ParseDeclarations(const wxString& selector, const wxString& text) {
+  for (wxString piece : wxSplit(text, ';', 0)) {
+    piece.Trim(true).Trim(false);
+    if (piece.empty()) continue;
+    wxArrayString parts = wxSplit(piece, ':', 0);
+    if (parts.size() != 2) continue;
+    wxString name = parts[0], value = parts[1];
+    name.Trim(true).Trim(false);
+    value.Trim(true).Trim(false);
+    if (name == "background")
+      ExpandBackground(selector, value, "standard", false);
+    else
+      AddDeclaration(selector, name, value, "standard");
+  }
 }
 
-wxColour CCssParser::GetBoxShadowColour(const wxString& selector) const {
-  const CCssRule* rule = FindRule(selector);
-  if (!rule || !rule->HasProperty("box-shadow")) return wxColour();
-  wxArrayString words = SplitWords(rule->GetValue("box-shadow"));
-  int opacity = 255;
-  return ReadColour(words.size() >= 4 ? words[3] : wxString(), opacity);
+void CCssParser::AddToken(int kind, const std::wstring& text) {
+  if (!m_keepStructure) return;
+  CCssToken token;
+  token.kind = kind;
+  token.text = ToWx(Trimmed(text));
+  m_tokens.push_back(std::move(token));
 }
 
-int CCssParser::GetBoxShadowValue(const wxString& selector, int index) const {
-  wxArrayString words = SplitWords(ValueOf(selector, "box-shadow"));
-  if (index < 0 || index >= static_cast<int>(words.size())) return 0;
-  wxString word = words[index];
-  word.Replace("px", "");
-  word.Replace("pt", "");
-  word.Replace("em", "");
-  return ClampInt(LeadingNumber(word), -1000000, 1000000);
-}
+bool CCssParser::Parse(const wxString& input) {
+  std::wstring text = input.ToStdWstring();
+  // As CSS itself does, NUL reads as the replacement character.
+  for (wchar_t& c : text)
+    if (c == 0) c = 0xFFFD;
+  const size_t n = text.size();
+  m_sourceLength = n > 0x7fffffff ? 0x7fffffff : static_cast<int>(n);
 
-wxColour CCssParser::GetTextShadowColour(const wxString& selector, int& opacity) const {
-  opacity = 255;
-  const CCssRule* rule = FindRule(selector);
-  if (!rule || !rule->HasProperty("text-shadow")) return wxColour();
-  wxArrayString words = SplitWords(rule->GetValue("text-shadow"));
-  return ReadColour(words.size() >= 4 ? words[3] : wxString(), opacity);
-}
+  enum State { kSelector, kProperty, kValue, kString, kComment, kAtHeader };
+  State state = kSelector;
+  State returnState = kSelector;
+  std::wstring selector, property, subValue, value, string, header;
+  std::vector<std::wstring> subValues;
+  // Headers of the at-blocks around the current one, restored when it ends.
+  std::vector<std::wstring> outerHeaders;
+  wchar_t closing = 0;
+  bool quoted = false;
+  bool invalidAtRule = false;
+  selector.reserve(4096);
+  property.reserve(128);
+  subValue.reserve(1024);
+  string.reserve(1024);
 
-int CCssParser::GetTextShadowValue(const wxString& selector, int index) const {
-  wxArrayString words = SplitWords(ValueOf(selector, "text-shadow"));
-  if (index < 0 || index >= static_cast<int>(words.size())) return 0;
-  const wxString& word = words[index];
-  if (word.Contains("px")) return ClampInt(LeadingNumber(word), -1000000, 1000000);
-  if (word.Contains("em")) return ClampInt(std::lround(LeadingNumber(word) * emSize), -1000000, 1000000);
-  if (word.Contains("pt"))
-    return ClampInt(LeadingNumber(PointsToPixelSize(ClampInt(LeadingNumber(word), -100000, 100000))),
-                    -1000000, 1000000);
-  return 0;
+  auto popHeader = [&]() {
+    if (outerHeaders.empty()) {
+      header.clear();
+    } else {
+      header = std::move(outerHeaders.back());
+      outerHeaders.pop_back();
+    }
+  };
+  // The value for the rule model and the text of its token.
+  std::wstring tokenValue;
+  auto assembleValue = [&]() {
+    TrimEnd(subValue);
+    if (!subValue.empty()) subValues.push_back(subValue);
+    subValue.clear();
+    value.clear();
+    tokenValue.clear();
+    for (const std::wstring& part : subValues) {
+      if (part != kTokenOnly) value += part + L" ";
+      tokenValue += part == kTokenOnly ? std::wstring(L" ") : part + L" ";
+    }
+    TrimEnd(value);
+    TrimEnd(tokenValue);
+  };
+  auto endValue = [&]() {
+    if (header.empty()) header = L"standard";
+    Trim(header);
+    Trim(selector);
+    Trim(property);
+    for (wchar_t& c : property) c = static_cast<wchar_t>(wxTolower(c));
+    assembleValue();
+    AddToken(CCssToken::kValue, tokenValue);
+    if (value.find(L"data:image") == std::wstring::npos) {
+      const wxString media = ToWx(header), name = ToWx(property), wxValue = ToWx(value);
+      wxArrayString parts = wxSplit(ToWx(selector), ',', 0);
+      if (!selector.empty() && selector.back() == ',') parts.pop_back();
+      for (wxString part : parts) {
+        part.Trim(true).Trim(false);
+        if (property == L"background")
+          ExpandBackground(part, wxValue, media, true);
+        else
+          AddDeclaration(part, name, wxValue, media);
+      }
+    }
+    property.clear();
+    subValues.clear();
+    value.clear();
+  };
+  auto closeRule = [&]() {
+    AddToken(CCssToken::kRuleEnd, selector);
+    selector.clear();
+    invalidAtRule = false;
+    // What was read of a declaration the rule did not finish stays with it.
+    property.clear();
+    subValue.clear();
+    subValues.clear();
+    state = kSelector;
+  };
+
+  for (size_t i = 0; i < n; ++i) {
+    const wchar_t c = text[i];
+    const wchar_t next = i + 1 < n ? text[i + 1] : 0;
+    switch (state) {
+      case kSelector:
+        if (c == '/' && next == '*') {
+          returnState = kSelector;
+          state = kComment;
+          ++i;
+        } else if (c == '@' && IsBlank(selector)) {
+          const AtRule* found = nullptr;
+          for (const AtRule& rule : kAtRules) {
+            if (text.compare(i + 1, std::wcslen(rule.name), rule.name) == 0) {
+              found = &rule;
+              break;
+            }
+          }
+          std::wstring name;
+          Next target = Next::kAtHeader;
+          if (found) {
+            name = found->name;
+            target = found->next;
+          } else {
+            // Any other named at-rule is a block of rules or a statement.
+            for (size_t k = i + 1; k < n && IsNameChar(text[k]); ++k) name += text[k];
+          }
+          if (name.empty()) {
+            selector = L"@";
+            invalidAtRule = true;
+            break;
+          }
+          if (target == Next::kAtHeader) {
+            outerHeaders.push_back(header);
+            header = L"@" + name;
+            state = kAtHeader;
+          } else {
+            selector = L"@" + name;
+            state = target == Next::kValue ? kValue : kSelector;
+          }
+          invalidAtRule = false;
+          i += name.size();
+        } else if (c == '\'' || c == '"') {
+          string.assign(1, c);
+          closing = c;
+          returnState = kSelector;
+          state = kString;
+        } else if (c == ';' && invalidAtRule) {
+          // Dropped; the flag stays until the rule closes, so that the
+          // selector reads the same when written and read again.
+        } else if (c == ',') {
+          Trim(selector);
+          selector += ',';
+        } else if (c == '{') {
+          AddToken(CCssToken::kRuleStart, selector);
+          state = kProperty;
+        } else if (c == '}') {
+          AddToken(CCssToken::kAtBlockEnd, header);
+          popHeader();
+          selector.clear();
+        } else if (IsWhite(c)) {
+          if (!selector.empty() && !IsWhite(selector.back()) && selector.back() != ',') selector += c;
+        } else {
+          // A "*" directly before "#", ".", ":" or "[" goes ("*.x" is ".x"),
+          // also when a comment stood between them.
+          if (c == '#' || c == '.' || c == ':' || c == '[')
+            while (!selector.empty() && selector.back() == '*') selector.pop_back();
+          // A name after the "@" of an unknown at-rule, from which a dropped
+          // ";" or comment kept it apart, stays apart: written as "@media"
+          // it would read as an at-rule.
+          if (invalidAtRule && selector == L"@" && IsNameChar(c)) selector += L' ';
+          selector += c;
+        }
+        break;
+
+      case kProperty:
+        if (c == '/') {
+          if (next == '*' && property.empty()) {
+            returnState = kProperty;
+            state = kComment;
+            ++i;
+          }
+        } else if (c == ';') {
+          property.clear();
+        } else if (c == ':' || (c == '=' && !property.empty())) {
+          AddToken(CCssToken::kProperty, property);
+          state = kValue;
+        } else if (c == '\\') {
+          property += c;
+        } else if (c == '}') {
+          AddToken(CCssToken::kRuleEnd, selector);
+          selector.clear();
+          property.clear();
+          invalidAtRule = false;
+          state = kSelector;
+        } else if (!IsDelimiter(c) && !IsWhite(c)) {
+          property += c;
+        }
+        break;
+
+      case kValue:
+        if (c == '!') {
+          Trim(subValue);
+          const bool glued = !subValue.empty();
+          subValues.push_back(subValue);
+          // "red!important" is stored as "red !important", but its token
+          // reads "red  !important" like the spaced form, so that reading
+          // the writer's output gives the same token again.
+          if (glued) subValues.push_back(kTokenOnly);
+          subValue = L"!";
+        } else if (c == '\'' || c == '"' || c == '(') {
+          string.assign(1, c);
+          closing = c == '(' ? L')' : c;
+          returnState = kValue;
+          state = kString;
+        } else if (c == '/' && next == '*') {
+          returnState = kValue;
+          state = kComment;
+          ++i;
+        } else if ((c == ';' || c == '}') &&
+                   (selector == L"@charset" || selector == L"@namespace" || selector == L"@import")) {
+          // The statement is kept for the writer only. A "}" ends it too and
+          // is then read at selector level.
+          assembleValue();
+          AddToken(CCssToken::kAtStatement, tokenValue.empty() ? selector : selector + L" " + tokenValue);
+          subValues.clear();
+          value.clear();
+          selector.clear();
+          state = kSelector;
+          if (c == '}') --i;
+        } else if (c == ';') {
+          state = kProperty;
+          if (!selector.empty()) {
+            endValue();
+          } else {
+            // Without a selector nothing is stored; the declaration must not
+            // run into the next one either.
+            property.clear();
+            subValue.clear();
+            subValues.clear();
+          }
+        } else if (c == '}') {
+          if (!selector.empty()) endValue();
+          closeRule();
+        } else {
+          subValue += c;
+          if (IsWhite(c)) {
+            TrimEnd(subValue);
+            if (!subValue.empty()) subValues.push_back(subValue);
+            subValue.clear();
+          }
+        }
+        break;
+
+      case kString:
+        if (closing == ')') {
+          if ((c == '\t' || c == '\n' || c == '\r') && !quoted) break;
+          if (c == '\'' || c == '"') quoted = !quoted;
+        }
+        string += c;
+        if (c == closing && !quoted) {
+          if (!m_keepStructure && property != L"content" &&
+              string.find_first_of(L" \t\r\n") != std::wstring::npos) {
+            if (closing == '\'' || closing == '"') {
+              string = string.substr(1, string.size() - 2);
+            } else if (string.size() > 3 && (string[1] == '\'' || string[1] == '"')) {
+              string.erase(string.size() - 2, 1);
+              string.erase(1, 1);
+            }
+          }
+          state = returnState;
+          if (state == kValue)
+            subValue += string;
+          else
+            selector += string;
+          string.clear();
+        }
+        break;
+
+      case kComment:
+        if (c == '*' && next == '/') {
+          ++i;
+          state = returnState;
+        }
+        break;
+
+      case kAtHeader:
+        if (c == '/' && next == '*') {
+          returnState = kAtHeader;
+          state = kComment;
+          ++i;
+        } else if (c == '{') {
+          AddToken(CCssToken::kAtBlockStart, header);
+          state = kSelector;
+        } else if (c == ';') {
+          // A statement such as "@layer base, theme;"
+          AddToken(CCssToken::kAtStatement, header);
+          popHeader();
+          state = kSelector;
+        } else if (c == ',') {
+          Trim(header);
+          header += ',';
+        } else if (IsDelimiter(c)) {
+          header += c;
+        } else if (IsWhite(c)) {
+          if (!header.empty() && !IsWhite(header.back()) && header.back() != ',') header += c;
+        } else {
+          header += c;
+        }
+        break;
+    }
+  }
+  return true;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cwctype>
 
 namespace {
@@ -156,6 +157,14 @@ wxString FloatToString(int decimals, float value) {
   while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
   if (!fraction.empty()) whole += "." + fraction;
   return wxString::FromAscii(whole.c_str());
+}
+
+int ScaleToPixels(double number, double factor) {
+  const double scaled = std::floor(number * std::fabs(factor) + 0.5);
+  if (std::isnan(scaled)) return 0;
+  if (scaled <= static_cast<double>(INT_MIN)) return INT_MIN;
+  if (scaled >= static_cast<double>(INT_MAX)) return INT_MAX;
+  return static_cast<int>(scaled);
 }
 
 int ScalePercent(int value, int percent) {

@@ -74,6 +74,11 @@ wxString FloatToString(int decimals, float value);
 // value * percent / 100, truncated toward zero; the value itself at 100.
 int ScalePercent(int value, int percent);
 
+// The number times the absolute value of the factor, to the closest integer
+// with halves going up (towards positive infinity); kept within int, 0 for a
+// product that is not a number.
+int ScaleToPixels(double number, double factor);
+
 // x, y, width and height each scaled with ScalePercent.
 void ScaleSizePercent(wxRect& rect, int percent);
 

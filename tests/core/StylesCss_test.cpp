@@ -399,14 +399,24 @@ TEST(StylesCss, MissingOrDamagedFiles) {
   ASSERT_EQ(rows.size(), 3u);
   ExpectSameCssFields(*rows[0], *FullStyle());
 
-  // Garbage imports what can be read and nothing else, without harm.
+  // Garbage imports what can be read and nothing else, without harm. A block
+  // without declarations makes no style, and a declaration the file does not
+  // end with ";" or "}" is dropped.
   ASSERT_TRUE(
       loomtest::WriteBytes(dir.File("junk.css"), {0xFF, 0x00, '{', '}', '}', '.', 'C', 'a', 'r', 'd', '{',
                                                   'c',  'o',  'l', 'o', 'r', ':', '#', '0', '0', '0'}));
   EXPECT_TRUE(ImportStylesCss(dir.File("junk.css"), rows, &added));
-  EXPECT_EQ(added, 1);  // the garbage before "{}" is a selector of its own
+  EXPECT_EQ(added, 0);
+  ASSERT_EQ(rows.size(), 3u);
+  ExpectSameCssFields(*rows[0], *FullStyle());
+  ASSERT_TRUE(loomtest::WriteBytes(dir.File("junk2.css"),
+                                   {0xFF, 0x00, '{', 'x', ':', 'y', '}', '}', '.', 'C', 'a', 'r', 'd',
+                                    '{',  'c',  'o', 'l', 'o', 'r', ':', '#', '0', '0', '0', '}'}));
+  EXPECT_TRUE(ImportStylesCss(dir.File("junk2.css"), rows, &added));
+  EXPECT_EQ(added, 1);  // the garbage before "{x:y}" is a selector of its own
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[3]->name, wxString::FromUTF8("\xC3\xBF\xEF\xBF\xBD"));
+  EXPECT_EQ(rows[3]->extraCss, wxString::FromUTF8("x: y;"));
   EXPECT_EQ(rows[0]->textColour, wxColour(0, 0, 0));
   EXPECT_EQ(rows[0]->extraCss, "");
 

@@ -1,5 +1,7 @@
 #include "markup/CssParser.h"
 
+#include "markup/CssFunctions.h"
+
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/strconv.h>
@@ -174,9 +176,12 @@ void CCssParser::AddDeclaration(const wxString& selector, const wxString& name, 
 
 void CCssParser::ExpandBackground(const wxString& selector, const wxString& value, const wxString& media,
                                   bool rgbaIsColour) {
+  // The pieces are the value's words, but a function such as url(...) or
+  // rgba(...) stays whole: an image path or a data address may hold blanks.
   wxString position;
-  for (const wxString& piece : wxSplit(value, ' ', 0)) {
-    if (piece.empty()) continue;
+  wxArrayString pieces;
+  SplitCssValue(value, pieces);
+  for (const wxString& piece : pieces) {
     if (piece.Contains("url(")) {
       AddDeclaration(selector, "background-image", piece, media);
     } else if (piece.Contains("#") || (rgbaIsColour && piece.Contains("rgba"))) {

@@ -39,11 +39,11 @@ TEST(CssParser, RulesSplitGroupsMergeCaseInsensitivelyAndReplaceRepeats) {
   EXPECT_EQ(rules[1].values[2], "1px");
   // The background shorthand becomes its separate declarations.
   EXPECT_EQ(rules[3].GetValue("background-color"), "#fff");
-  // The shorthand is split at every space, also inside url(...): the image
-  // is the piece up to the blank.
-  EXPECT_EQ(rules[3].GetValue("background-image"), "url(img/a");
+  // The shorthand is split into words, but never inside url(...): an image
+  // path may hold a blank.
+  EXPECT_EQ(rules[3].GetValue("background-image"), "url(img/a b.png)");
   EXPECT_EQ(rules[3].GetValue("background-repeat"), "no-repeat");
-  EXPECT_EQ(p.GetBackgroundImage("DIV.X"), "img/a");
+  EXPECT_EQ(p.GetBackgroundImage("DIV.X"), "img/a b.png");
   EXPECT_EQ(p.FindRule(".inside"), nullptr);
   // A changed selector is what later lookups see.
   p.GetRules()[1].selector = "Note";
@@ -265,6 +265,10 @@ TEST(CssParser, ReadingRules) {
       {"a{background: rgba(0,0,0,0.5) fixed}",
        "a{background-color=rgba(0,0,0,0.5);background-attachment=fixed;}",
        "2:a|4:background|5:rgba(0,0,0,0.5) fixed|3:a"},
+      // A colour function written with blanks stays one piece.
+      {"a{background: rgba(0, 0, 0, 0.5) fixed}",
+       "a{background-color=rgba(0, 0, 0, 0.5);background-attachment=fixed;}",
+       "2:a|4:background|5:rgba(0, 0, 0, 0.5) fixed|3:a"},
       {"a{b:url(data:image/png;base64,AAA=)}", "", "2:a|4:b|5:url(data:image/png;base64,AAA=)|3:a"},
       {"a{b:c;d:e", "a{b=c;}", "2:a|4:b|5:c|4:d"},
       {"*.cls{x:y}*{x:y}", ".cls{x=y;}*{x=y;}", "2:.cls|4:x|5:y|3:.cls|2:*|4:x|5:y|3:*"},

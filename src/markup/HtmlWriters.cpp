@@ -115,8 +115,9 @@ wxString TagOpener(const wxString& name) {
   return L"<";
 }
 
-// The declarations of a style attribute with the blank after each colon taken
-// out; quoted strings in the value are left as they are.
+// The declarations of a style attribute with the blanks after each colon
+// taken out (all of them, so that a second writing changes nothing more);
+// quoted strings in the value are left as they are.
 wxString TightenStyle(const wxString& value) {
   wxString out;
   out.reserve(value.length());
@@ -128,8 +129,8 @@ wxString TightenStyle(const wxString& value) {
       if (c == quote) quote = 0;
     } else if (c == '"' || c == '\'') {
       quote = c;
-    } else if (c == ':' && i + 1 < value.length() && value[i + 1] == ' ') {
-      ++i;
+    } else if (c == ':') {
+      while (i + 1 < value.length() && value[i + 1] == ' ') ++i;
     }
   }
   return out;

@@ -226,7 +226,7 @@ TEST(HtmlWriters, BlocksOpenedByQuestionMark) {
 }
 
 TEST(HtmlWriters, FormattedWritingTightensStyleAttributesInTheTree) {
-  auto document = ParseUtf8("<div style=\"color: red; margin: 0; content: 'a: b'\">x</div>");
+  auto document = ParseUtf8("<div style=\"color: red; margin:   0; content: 'a: b'\">x</div>");
   EXPECT_EQ(WriteAtLevel(*document, 0), "   <div style=\"color:red; margin:0; content:'a: b'\">x</div>");
   auto* div = static_cast<Html::CHtmlElement*>(document->GetNodes().Item(0));
   EXPECT_EQ(div->GetAttribute("style"), "color:red; margin:0; content:'a: b'");

@@ -149,6 +149,8 @@ TEST(HtmlParser, BuildsTheTreeEachKindOfMarkupGives) {
       {"echo block where an attribute stands", L"<p class=\"a\" <?= $x ?> id=b>",
        L"p[class=\"a\" <?= $x ?> id=\"b\"]"},
       {"block glued to an attribute name", L"<p data-<?= $k ?>=1>", L"p[data-<?= $k ?> =\"1\"]"},
+      {"block glued to the tag name", L"<div<?php echo 1 ?>>x</div>", L"div[<?php echo 1 ?>]{'x'}"},
+      {"less-than before a tag is text", L"a<<p>b<<?php x ?>", L"'a','<',p,'b','<',php{php:' x '}"},
       {"server script where an attribute stands", L"<div <%= x %>>y", L"div[<%= x %>],'y'"},
       {"php in a quoted value", L"<a title=\"<?php echo $t ?>\">", L"a[title=\"<?php echo $t ?>\"]"},
       {"white space separates name and attributes", L"<div\n\tclass=\"x\">a</div>", L"div[class=\"x\"]{'a'}"},

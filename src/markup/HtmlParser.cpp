@@ -495,8 +495,10 @@ wchar_t Html::ReadRawUntil(const wchar_t* terminator, wchar_t c, wxString& conte
     const wchar_t before = raw.empty() ? 0 : raw.back();
     raw += c;
     if (quotes && before != '\\') {
-      if (c == '"' && !inSingle) inDouble = !inDouble;
-      else if (c == '\'' && !inDouble) inSingle = !inSingle;
+      if (c == '"' && !inSingle)
+        inDouble = !inDouble;
+      else if (c == '\'' && !inDouble)
+        inSingle = !inSingle;
     }
     if (inSingle || inDouble) {
       windowStart = raw.size();

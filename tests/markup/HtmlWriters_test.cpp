@@ -5,7 +5,7 @@
 
 #include "markup/HtmlParser.h"
 
-#include "core/browser/BrowserHarness.h"
+#include "support/BrowserHarness.h"
 #include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>

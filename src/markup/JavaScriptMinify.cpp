@@ -20,8 +20,8 @@ bool IsQuote(int c) { return c == '"' || c == '\'' || c == '`'; }
 // Keywords after which a slash opens a regular expression: none of them can
 // end an expression.
 bool IsKeywordBeforeExpression(const std::wstring& word) {
-  static const wchar_t* const keywords[] = {L"return", L"typeof", L"instanceof", L"in",   L"new",  L"delete",
-                                            L"void",   L"throw",  L"case",       L"do",   L"else"};
+  static const wchar_t* const keywords[] = {L"return", L"typeof", L"instanceof", L"in", L"new", L"delete",
+                                            L"void",   L"throw",  L"case",       L"do", L"else"};
   for (const wchar_t* k : keywords)
     if (word == k) return true;
   return false;
@@ -103,6 +103,13 @@ int CJavaScriptMinify::ReadSignificant() {
   }
   m_beforeLast = m_last;
   m_last = c;
+  return c;
+}
+
+int CJavaScriptMinify::BreakAfterLiteral(int c) const {
+  // A string cut off right after a line continuation written "\\" CR: a line
+  // feed would join that CR to a continuation, so the break is a CR too.
+  if (c == '\n' && m_keepBreak && !m_output.empty() && m_output.back() == '\r') return '\r';
   return c;
 }
 
@@ -287,7 +294,7 @@ void CJavaScriptMinify::CopyTemplate() {
 
 void CJavaScriptMinify::CopyRegex() {
   if (m_current != ' ') {
-    m_output += static_cast<wchar_t>(m_current);
+    m_output += static_cast<wchar_t>(BreakAfterLiteral(m_current));
     if (m_current == '\n') {
       m_keepBreak = false;
     } else {
@@ -381,7 +388,7 @@ bool CJavaScriptMinify::OutputEndsWithInteger() const {
 
 void CJavaScriptMinify::Step(int mode) {
   if (mode == 1) {
-    m_output += static_cast<wchar_t>(m_current);
+    m_output += static_cast<wchar_t>(BreakAfterLiteral(m_current));
     if (m_current == '\n') {
       m_keepBreak = false;
     } else if (m_current != ' ') {
@@ -392,6 +399,9 @@ void CJavaScriptMinify::Step(int mode) {
       m_output += static_cast<wchar_t>(m_beforeLast);
     else if (m_current == '<' && m_next == '!')
       m_output += L' ';  // "<!--" would open a comment line
+    else if (m_current == '.' && m_next >= '0' && m_next <= '9' &&
+             (m_beforeLast == ' ' || m_beforeLast == '\n'))
+      m_output += L' ';  // ". 1" is no number
   }
   if (mode <= 2) {
     m_current = m_next;

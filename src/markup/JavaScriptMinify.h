@@ -61,6 +61,9 @@ class CJavaScriptMinify {
   // Whether a slash read after the current character opens a regular
   // expression.
   bool IsRegexContext() const;
+  // The character that writes the current one: a line feed that ends a cut
+  // literal can become a carriage return.
+  int BreakAfterLiteral(int c) const;
   // Whether the output ends in a number that a following dot would continue.
   bool OutputEndsWithInteger() const;
   bool IsLineTerminator(int c) const { return c == '\n' || c == '\r' || c == 0x2028 || c == 0x2029; }

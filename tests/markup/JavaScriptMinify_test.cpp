@@ -46,7 +46,8 @@ TEST(JavaScriptMinify, TrickyCases) {
       {"blanks only", L" \t\r\n ", L""},
       {"declaration", L"var a = 1 ;", L"\nvar a=1;"},
       {"leading punctuator", L"  ;x", L";x"},
-      {"plus plus", L"a + +b; a+ b; a - -b; a + ++b; a++ + b; a-- - -b", L"\na+ +b;a+b;a- -b;a+ ++b;a++ +b;a-- - -b"},
+      {"plus plus", L"a + +b; a+ b; a - -b; a + ++b; a++ + b; a-- - -b",
+       L"\na+ +b;a+b;a- -b;a+ ++b;a++ +b;a-- - -b"},
       {"comment between pluses", L"a+/**/+b", L"\na+ +b"},
       {"comment between words", L"a/**/b", L"\na b"},
       {"comment between brackets", L"f(/* x */)", L"\nf()"},
@@ -102,6 +103,8 @@ TEST(JavaScriptMinify, TrickyCases) {
       {"string cut by a line break", L"s = 'abc\n; t = 1", L"\ns='abc\n;t=1"},
       {"regex cut by a line break", L"x = (/ab\n) ; y", L"\nx=(/ab\n);y"},
       {"trailing backslash", L"s = 'a\\", L"\ns='a\\"},
+      {"string cut after a continuation", L"s = 'a\\\r\r; t", L"\ns='a\\\r\r;t"},
+      {"dot then blank then digit", L"a. 1; b .\n2", L"\na. 1;b. 2"},
   };
   for (const Case& c : cases) {
     const wxString out = Minify(wxString(c.input));
@@ -141,12 +144,18 @@ TEST(JavaScriptMinify, ShippedLibrariesStillParse) {
   LOOM_REQUIRE_TOOL("node");
   LOOM_REQUIRE_TOOL_IF(HaveLibraries(), "node_modules (npm ci)");
   const char* scripts[] = {
-      "jquery/dist/jquery.js",         "jquery/dist/jquery.min.js",
-      "jquery-3/dist/jquery.js",       "jquery-3/dist/jquery.min.js",
-      "jquery-3/dist/jquery.slim.js",  "jquery-3/dist/jquery.slim.min.js",
-      "jquery-ui/dist/jquery-ui.js",   "bootstrap/dist/js/bootstrap.js",
-      "bootstrap/dist/js/bootstrap.bundle.js", "lodash/lodash.js",
-      "underscore/underscore.js",      "underscore/underscore-umd.js",
+      "jquery/dist/jquery.js",
+      "jquery/dist/jquery.min.js",
+      "jquery-3/dist/jquery.js",
+      "jquery-3/dist/jquery.min.js",
+      "jquery-3/dist/jquery.slim.js",
+      "jquery-3/dist/jquery.slim.min.js",
+      "jquery-ui/dist/jquery-ui.js",
+      "bootstrap/dist/js/bootstrap.js",
+      "bootstrap/dist/js/bootstrap.bundle.js",
+      "lodash/lodash.js",
+      "underscore/underscore.js",
+      "underscore/underscore-umd.js",
   };
   loomtest::TempDir dir;
   for (const char* script : scripts) {
@@ -155,7 +164,8 @@ TEST(JavaScriptMinify, ShippedLibrariesStillParse) {
     EXPECT_EQ(failure, "") << script;
     if (path.empty()) continue;
     std::string output;
-    EXPECT_EQ(loomtest::RunCommand("node --check " + Quoted(path) + " 2>&1", &output), 0) << script << "\n" << output;
+    EXPECT_EQ(loomtest::RunCommand("node --check " + Quoted(path) + " 2>&1", &output), 0) << script << "\n"
+                                                                                          << output;
   }
 }
 
@@ -165,8 +175,8 @@ TEST(JavaScriptMinify, LodashAndUnderscoreComputeTheSameMinified) {
   const std::string probe = Quoted(loomtest::DataPath("markup/library_probe.js"));
   auto run = [&](const wxString& lodash, const wxString& underscore) {
     std::string output;
-    const int status =
-        loomtest::RunCommand("timeout 60 node " + probe + " " + Quoted(lodash) + " " + Quoted(underscore), &output);
+    const int status = loomtest::RunCommand(
+        "timeout 60 node " + probe + " " + Quoted(lodash) + " " + Quoted(underscore), &output);
     EXPECT_EQ(status, 0) << output;
     return output;
   };

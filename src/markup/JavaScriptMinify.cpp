@@ -1,5 +1,6 @@
 #include "markup/JavaScriptMinify.h"
 
+#include <cwchar>
 #include <vector>
 
 namespace {
@@ -67,20 +68,25 @@ bool CJavaScriptMinify::IsDigitAhead() {
   return c >= '0' && c <= '9';
 }
 
+bool CJavaScriptMinify::InputContinuesWith(const wchar_t* text) const {
+  return m_lookAhead == kNone && m_input.compare(m_position, wcslen(text), text) == 0;
+}
+
+int CJavaScriptMinify::SkipLineComment() {
+  for (;;) {
+    const int c = ReadRaw();
+    if (c == kEnd) return kEnd;
+    if (IsLineTerminator(c)) return '\n';
+  }
+}
+
 int CJavaScriptMinify::ReadSignificant() {
   int c = ReadChar();
   if (c == '/') {
     const int after = PeekChar();
     if (after == '/') {
       m_lookAhead = kNone;
-      for (;;) {
-        c = ReadRaw();
-        if (c == kEnd) break;
-        if (IsLineTerminator(c)) {
-          c = '\n';
-          break;
-        }
-      }
+      c = SkipLineComment();
     } else if (after == '*') {
       m_lookAhead = kNone;
       bool star = false;
@@ -100,7 +106,16 @@ int CJavaScriptMinify::ReadSignificant() {
         if (IsLineTerminator(k)) lineBreak = true;
       }
     }
+  } else if ((c == '<' && InputContinuesWith(L"!--")) ||
+             (c == '-' && m_lineStart && InputContinuesWith(L"->"))) {
+    // The comments that scripts inside HTML comments use: "<!--" anywhere
+    // and "-->" first on a line run to the end of the line.
+    c = SkipLineComment();
   }
+  if (c == '\n')
+    m_lineStart = true;
+  else if (c != ' ')
+    m_lineStart = false;
   m_beforeLast = m_last;
   m_last = c;
   return c;
@@ -120,6 +135,7 @@ void CJavaScriptMinify::CopyQuoted() {
     return;
   }
   m_output += static_cast<wchar_t>(quote);
+  m_lineStart = false;
   for (;;) {
     const int c = ReadRaw();
     if (c == kEnd) {
@@ -135,6 +151,7 @@ void CJavaScriptMinify::CopyQuoted() {
       // the line break stays, so the next line is read as it was.
       m_current = '\n';
       m_keepBreak = true;
+      m_lineStart = true;
       m_prev = quote;
       m_prevRegexEnd = false;
       return;
@@ -165,6 +182,7 @@ void CJavaScriptMinify::CopyTemplate() {
   // templates nested in them, on a stack rather than by recursion.
   constexpr int kText = -1;  // template text; otherwise the brace depth of a substitution
   std::vector<int> stack{kText};
+  m_lineStart = false;
   int prev = '{';  // last significant character inside a substitution
   m_output += L'`';
   for (;;) {
@@ -306,6 +324,7 @@ void CJavaScriptMinify::CopyRegex() {
   }
   m_output += L'/';
   m_regexEnd = false;
+  m_lineStart = false;
   bool inClass = false;
   for (;;) {
     int c = ReadRaw();
@@ -334,6 +353,7 @@ void CJavaScriptMinify::CopyRegex() {
       // and the line break stays.
       m_current = '\n';
       m_keepBreak = true;
+      m_lineStart = true;
       m_prev = '/';
       m_prevRegexEnd = true;
       return;
@@ -423,6 +443,7 @@ wxString CJavaScriptMinify::Minify(const wxString& text) {
   m_last = m_beforeLast = 0;
   m_prev = 0;
   m_prevRegexEnd = m_regexEnd = m_keepBreak = false;
+  m_lineStart = true;
   m_current = '\n';
   Step(3);
   while (m_current != kEnd) {

@@ -17,6 +17,8 @@
 // keywords that cannot end an expression (return, typeof, ...); after a
 // word, ")", "]", a literal or a postfix "++"/"--" it divides. A line break
 // between does not change that reading, as in the language itself.
+// "<!--" and, first on a line, "-->" start comments to the end of the line,
+// as in scripts embedded in HTML; "a < !--b" keeps its blank.
 // A template literal is copied whole up to its own closing grave accent,
 // substitutions and templates nested in them included.
 // Input the language would reject is copied through without harm: a string or
@@ -50,6 +52,11 @@ class CJavaScriptMinify {
   // The next character with comments taken out: a line comment leaves its
   // line break, a block comment one blank (a line feed if it spans lines).
   int ReadSignificant();
+  // Skips the rest of a line comment; returns the line feed that ends it, or
+  // kEnd.
+  int SkipLineComment();
+  // Whether the input after the character just read begins with the text.
+  bool InputContinuesWith(const wchar_t* text) const;
   // 1: write the current character, 2: drop it, 3: drop the next one.
   void Step(int mode);
 
@@ -83,6 +90,8 @@ class CJavaScriptMinify {
   bool m_regexEnd = false;
   // The current line feed ends a literal a line break cut off: it is written.
   bool m_keepBreak = false;
+  // Nothing but blanks and comments since the last line break (or the start).
+  bool m_lineStart = true;
   // The last significant character written (0 before any) and whether it
   // closed a regular expression: what a slash after blanks follows.
   int m_prev = 0;

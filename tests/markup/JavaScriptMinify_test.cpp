@@ -96,6 +96,8 @@ TEST(JavaScriptMinify, TrickyCases) {
       {"non-ASCII words", L"var \u00e4 = \u00fc + 1 ; \u00e4 \u00fc", L"\nvar \u00e4=\u00fc+1;\u00e4 \u00fc"},
       {"line separator ends a line comment", L"a // c\u2028b", L"\na\nb"},
       {"html comment opener not formed", L"x = a < !--b", L"\nx=a< !--b"},
+      {"html comments", L"<!--\nvar a = 1 <!-- c\n  /* x\n */ --> y\nf(a)\n//-->", L"\nvar a=1\nf(a)"},
+      {"decrement then greater", L"x = a-->b; -->c", L"\nx=a-->b;-->c"},
       {"unterminated string", L"s = \"abc", L"\ns=\"abc"},
       {"unterminated template", L"s = `abc ${ d", L"\ns=`abc ${ d"},
       {"unterminated comment", L"a /* open", L"\na"},

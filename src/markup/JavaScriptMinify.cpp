@@ -419,6 +419,8 @@ void CJavaScriptMinify::Step(int mode) {
       m_output += static_cast<wchar_t>(m_beforeLast);
     else if (m_current == '<' && m_next == '!')
       m_output += L' ';  // "<!--" would open a comment line
+    else if (m_current == '-' && m_next == '>' && (m_beforeLast == ' ' || m_beforeLast == '\n'))
+      m_output += L' ';  // and so would "-->" first on a line
     else if (m_current == '.' && m_next >= '0' && m_next <= '9' &&
              (m_beforeLast == ' ' || m_beforeLast == '\n'))
       m_output += L' ';  // ". 1" is no number

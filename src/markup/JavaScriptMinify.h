@@ -1,13 +1,15 @@
 #pragma once
 // CJavaScriptMinify: shrinks script text at publish time. It deletes
 // comments, drops white space that no token needs and collapses line breaks,
-// in one forward pass with one character of look-ahead and without parsing
-// the language. String, template and regular-expression literals are copied
-// exactly as written.
+// in one forward pass with a look-ahead of a few characters and without
+// parsing the language. String, template and regular-expression literals are
+// copied exactly as written. The output begins with a line feed when the text
+// begins with a word, a bracket, a sign, a quote or a regular expression.
 //
 // What the output keeps so that it still parses, and parses the same way:
 // - a blank between two word characters (identifiers, keywords, numbers), in
-//   "+ +", "- -", "+ ++", "/ /" and "< !", and between an integer and a dot;
+//   "+ +", "- -", "+ ++", "/ /", "< !" and "- >", between an integer and a dot
+//   ("1 .x") and between a dot and a digit (". 1");
 // - a line break wherever a statement could end there without a semicolon
 //   ("return\nx", "a\n++b", "a\n(b)", "x = y\n/re/..."), and after a string or
 //   regular expression that a line break cut off;
@@ -35,7 +37,8 @@ class CJavaScriptMinify {
   CJavaScriptMinify();
   virtual ~CJavaScriptMinify();
 
-  // The minified text. One object minifies one text.
+  // The minified text. One object minifies one text: its output is not
+  // cleared between calls.
   wxString Minify(const wxString& text);
 
  private:
@@ -73,7 +76,7 @@ class CJavaScriptMinify {
   int BreakAfterLiteral(int c) const;
   // Whether the output ends in a number that a following dot would continue.
   bool OutputEndsWithInteger() const;
-  bool IsLineTerminator(int c) const { return c == '\n' || c == '\r' || c == 0x2028 || c == 0x2029; }
+  static bool IsLineTerminator(int c) { return c == '\n' || c == '\r' || c == 0x2028 || c == 0x2029; }
 
   static constexpr int kEnd = -1;   // end of the text
   static constexpr int kNone = -2;  // no look-ahead

@@ -447,6 +447,7 @@ wxString CJavaScriptMinify::Minify(const wxString& text) {
   m_prevRegexEnd = m_regexEnd = m_keepBreak = false;
   m_lineStart = true;
   m_current = '\n';
+  if (m_input.compare(0, 2, L"#!") == 0) SkipLineComment();  // the first line names an interpreter
   Step(3);
   while (m_current != kEnd) {
     const int c = m_current;
@@ -462,7 +463,7 @@ wxString CJavaScriptMinify::Minify(const wxString& text) {
     } else if (c == '\n') {
       if (n == ' ' || (m_keepBreak && n == '\n'))
         mode = 3;
-      else if (m_keepBreak || IsWordChar(n) || IsOneOf(n, "{[(+-!~\"'`#@/"))
+      else if (m_keepBreak || IsWordChar(n) || IsOneOf(n, "{[(+-!~*\"'`#@/"))
         mode = 1;
       else if (n == '.' && (OutputEndsWithInteger() || IsDigitAhead()))
         mode = 1;  // "a\n.5" is two statements

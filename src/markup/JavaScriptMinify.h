@@ -20,7 +20,8 @@
 // word, ")", "]", a literal or a postfix "++"/"--" it divides. A line break
 // between does not change that reading, as in the language itself.
 // "<!--" and, first on a line, "-->" start comments to the end of the line,
-// as in scripts embedded in HTML; "a < !--b" keeps its blank.
+// as in scripts embedded in HTML; "a < !--b" keeps its blank. An interpreter
+// line "#!..." that opens the text goes like a comment.
 // A template literal is copied whole up to its own closing grave accent,
 // substitutions and templates nested in them included.
 // Input the language would reject is copied through without harm: a string or

@@ -60,6 +60,8 @@ TEST(JavaScriptMinify, TrickyCases) {
       {"break before string", L"a\n'use strict'", L"\na\n'use strict'"},
       {"break before template", L"return\n`x`", L"\nreturn\n`x`"},
       {"break before private name", L"a = 1\n#b", L"\na=1\n#b"},
+      {"break before generator method", L"class A { x\n*g() {} }", L"\nclass A{x\n*g(){}}"},
+      {"interpreter line", L"#!/usr/bin/env node\nf()", L"\nf()"},
       {"break dropped before dot", L"a\n  .b()\n  .c()", L"\na.b().c()"},
       {"break kept before fraction", L"a\n.5", L"\na\n.5"},
       {"integer then dot", L"1 .toString(); 1.5 .toFixed(); x = 2\n.toString()",

@@ -465,6 +465,8 @@ wxString CJavaScriptMinify::Minify(const wxString& text) {
         mode = 3;
       else if (m_keepBreak || IsWordChar(n) || IsOneOf(n, "{[(+-!~*\"'`#@/"))
         mode = 1;
+      else if (n == '>' && m_output.size() >= 2 && m_output.compare(m_output.size() - 2, 2, L"--") == 0)
+        mode = 1;  // "-->" would open a comment line
       else if (n == '.' && (OutputEndsWithInteger() || IsDigitAhead()))
         mode = 1;  // "a\n.5" is two statements
       else

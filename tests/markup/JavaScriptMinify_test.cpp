@@ -100,6 +100,7 @@ TEST(JavaScriptMinify, TrickyCases) {
       {"html comment opener not formed", L"x = a < !--b", L"\nx=a< !--b"},
       {"html comments", L"<!--\nvar a = 1 <!-- c\n  /* x\n */ --> y\nf(a)\n//-->", L"\nvar a=1\nf(a)"},
       {"decrement then greater", L"x = a-->b; -->c; a-- > b\n/**/ -- > y", L"\nx=a-->b;-->c;a-- >b\n-- >y"},
+      {"decrement then break then greater", L"--\r\r>", L"\n--\n>"},
       {"unterminated string", L"s = \"abc", L"\ns=\"abc"},
       {"unterminated template", L"s = `abc ${ d", L"\ns=`abc ${ d"},
       {"unterminated comment", L"a /* open", L"\na"},

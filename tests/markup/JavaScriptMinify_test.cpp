@@ -20,7 +20,8 @@ wxString Minify(const wxString& text) {
   return minify.Minify(text);
 }
 
-// Shows line feeds, carriage returns and tabs in failure messages.
+// Shows line feeds, carriage returns, tabs and other control characters in
+// failure messages.
 std::string Shown(const wxString& text) {
   std::string out;
   for (wxUniChar c : text) {
@@ -30,6 +31,8 @@ std::string Shown(const wxString& text) {
       out += "\\r";
     else if (c == '\t')
       out += "\\t";
+    else if (c < 32)
+      out += "\\x" + std::to_string(c.GetValue());
     else
       out += wxString(c).ToStdString(wxConvUTF8);
   }
@@ -50,6 +53,7 @@ TEST(JavaScriptMinify, TrickyCases) {
        L"\na+ +b;a+b;a- -b;a+ ++b;a++ +b;a-- - -b"},
       {"comment between pluses", L"a+/**/+b", L"\na+ +b"},
       {"comment between words", L"a/**/b", L"\na b"},
+      {"license comment goes too", L"/*! (c) someone */\nvar a", L"\nvar a"},
       {"comment between brackets", L"f(/* x */)", L"\nf()"},
       {"line comment leaves its break", L"a // note\nb", L"\na\nb"},
       {"carriage returns", L"a\r\nb\r\rc", L"\na\nb\nc"},

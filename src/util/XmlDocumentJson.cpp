@@ -17,19 +17,20 @@
 namespace {
 
 // One token of a ParseJSON call, kept by value in one array: the fields of
-// CJsonToken, the first token of its parent chain (see `open` below), and for
-// an object, how many more elements than keys it becomes (a key whose value
-// is an array gives one element per item).
+// CJsonToken, and for an object, how many more elements than keys it becomes
+// (a key whose value is an array gives one element per item). Packed into 32
+// bytes: a large text holds a token per few bytes, and the array is written
+// once and read once, so its size is what it costs.
 struct Token {
-  int type = CJsonToken::kNone;
-  int size = 0;
-  int parent = -1;
-  int depth = 0;
-  int chainRoot = 0;
-  int extraChildren = 0;
   size_t start = CJsonToken::kUnset;
   size_t end = CJsonToken::kUnset;
+  int size = 0;
+  int parent = -1;
+  int extraChildren = 0;
+  int16_t depth = 0;  // at most kJsonMaxDepth
+  int8_t type = CJsonToken::kNone;
 };
+static_assert(sizeof(Token) == 32);
 using TokenList = std::vector<Token>;
 
 inline bool IsHexDigit(wxUint32 c) {
@@ -53,31 +54,34 @@ template <typename Ch>
 int Tokenize(const Ch* s, const size_t len, TokenList& tokens) {
   int super = -1;
   bool comment = false;
-  // Typical texts hold a token per ten to twenty characters; reserving for
-  // that saves copying the array as it grows.
-  tokens.reserve(std::min<size_t>(len / 10, INT_MAX) + 16);
+  // Typical texts hold a token per six to twenty characters; reserving for
+  // the densest of them saves copying the array as it grows (pages reserved
+  // and never written cost nothing).
+  tokens.reserve(std::min<size_t>(len / 6, INT_MAX) + 16);
   // Open objects and arrays, innermost last. Every open token lies on the
   // parent chain of the last token taken, so the innermost one is the first
   // open token that walk would meet; keeping them here makes each closing
   // bracket O(1).
   std::vector<int> open;
 
+  // The first token of the last token's parent chain. The parent of a new
+  // token (`super`) always lies on that chain, so the chain's first token only
+  // changes when a token without a parent starts a new one.
+  int chainRoot = 0;
+
   auto take = [&](int type, size_t start) -> Token* {
     if (tokens.size() >= static_cast<size_t>(INT_MAX)) return nullptr;
     const int index = static_cast<int>(tokens.size());
-    Token& t = tokens.emplace_back();
-    t.type = type;
-    t.start = start;
-    t.parent = super;
+    int depth = 0;
     if (super != -1) {
       Token& p = tokens[super];
       ++p.size;
-      t.depth = p.depth + (IsContainer(p.type) ? 1 : 0);
-      t.chainRoot = p.chainRoot;
+      depth = p.depth + (IsContainer(p.type) ? 1 : 0);
     } else {
-      t.chainRoot = index;
+      chainRoot = index;
     }
-    return &t;
+    return &tokens.emplace_back(Token{start, CJsonToken::kUnset, 0, super, 0, static_cast<int16_t>(depth),
+                                      static_cast<int8_t>(type)});
   };
 
   for (size_t pos = 0; pos < len; ++pos) {
@@ -120,7 +124,7 @@ int Tokenize(const Ch* s, const size_t len, TokenList& tokens) {
               tokens[key.parent].extraChildren += t.size - 1;
           }
         } else {
-          const Token& top = tokens[tokens.back().chainRoot];
+          const Token& top = tokens[chainRoot];
           if (top.type != type || super == -1) return kJsonInvalid;
           // otherwise the bracket is ignored
         }
@@ -461,10 +465,12 @@ int CXmlDocument::JsonTokensToElements(const wxString& json, CJsonTokenArray& to
   for (size_t i = 0; i < tokens.size(); ++i) {
     if (!tokens[i]) continue;
     const CJsonToken& t = *tokens[i];
-    list[i].type = t.m_type;
+    // A type outside the known ones converts to nothing, as kNone does; the
+    // depth only bounds the tokenizer.
+    list[i].type = static_cast<int8_t>(
+        t.m_type >= CJsonToken::kNone && t.m_type <= CJsonToken::kPrimitive ? t.m_type : CJsonToken::kNone);
     list[i].size = t.m_size;
     list[i].parent = t.m_parent;
-    list[i].depth = t.m_depth;
     list[i].start = t.m_start;
     list[i].end = t.m_end;
   }

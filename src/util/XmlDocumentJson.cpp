@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <new>
 #include <string>
 
@@ -249,7 +250,7 @@ struct Utf8Text {
         p += 3;
       } else {
         buffer[n++] = static_cast<wchar_t>(((c & 0x07) << 18) | ((p[1] & 0x3F) << 12) | ((p[2] & 0x3F) << 6) |
-                                        (p[3] & 0x3F));
+                                           (p[3] & 0x3F));
         p += 4;
       }
     }
@@ -345,9 +346,20 @@ inline void ReserveChildren(CXmlElement* element, int more) {
 // from the tokenizer from recursing without bound.
 constexpr int kMaxConvertDepth = 2 * kJsonMaxDepth + 16;
 
+// The names given to the items of arrays being converted, one per nesting
+// level, so that each level reuses its string rather than making a fresh one
+// per array. A deque: growing it keeps the names of the levels above in place.
+using ItemNames = std::deque<wxString>;
+
+// The name of the items of an array that is not the value of a key.
+const wxString& UnknownItemName() {
+  static const wxString name(L"unknown");
+  return name;
+}
+
 template <typename Text>
 int ConvertTokens(const Text& text, const TokenList& tokens, int index, int count, CXmlElement* element,
-                  int depth) {
+                  int depth, ItemNames& names) {
   if (count <= 0 || index < 0 || static_cast<size_t>(index) >= tokens.size()) return 0;
   // Never look past the array, whatever count says.
   count = static_cast<int>(std::min<size_t>(static_cast<size_t>(count), tokens.size() - index));
@@ -379,13 +391,14 @@ int ConvertTokens(const Text& text, const TokenList& tokens, int index, int coun
         const bool valueIsArray = left >= 2 && tokens[key + 1].type == CJsonToken::kArray;
         if (valueIsArray) {
           // The array's items become children of this element, named after the key.
-          used += ConvertTokens(text, tokens, key, left, nullptr, depth + 1);
-          used += ConvertTokens(text, tokens, index + 1 + used, count - 1 - used, element, depth + 1);
+          used += ConvertTokens(text, tokens, key, left, nullptr, depth + 1, names);
+          used += ConvertTokens(text, tokens, index + 1 + used, count - 1 - used, element, depth + 1, names);
         } else {
           CXmlElement* child = NewChild(element, nullptr);
           const bool hasValue = tokens[key].size > 0;
-          used += ConvertTokens(text, tokens, key, left, child, depth + 1);
-          if (hasValue) used += ConvertTokens(text, tokens, index + 1 + used, count - 1 - used, child, depth + 1);
+          used += ConvertTokens(text, tokens, key, left, child, depth + 1, names);
+          if (hasValue)
+            used += ConvertTokens(text, tokens, index + 1 + used, count - 1 - used, child, depth + 1, names);
         }
       }
       return used + 1;
@@ -393,25 +406,28 @@ int ConvertTokens(const Text& text, const TokenList& tokens, int index, int coun
 
     case CJsonToken::kArray: {
       if (depth >= kMaxConvertDepth) return 1;
-      wxString itemName(L"unknown");
-      if (t.parent >= 0 && static_cast<size_t>(t.parent) < tokens.size() &&
+      const wxString* itemName = &UnknownItemName();
+      if (element && t.parent >= 0 && static_cast<size_t>(t.parent) < tokens.size() &&
           tokens[t.parent].type == CJsonToken::kString) {
+        if (names.size() <= static_cast<size_t>(depth)) names.resize(static_cast<size_t>(depth) + 1);
+        wxString& name = names[static_cast<size_t>(depth)];
         // Trimmed of ASCII white space, as CXmlDocument::AddChild names children.
-        text(tokens[t.parent], itemName);
-        size_t end = itemName.length();
-        while (end > 0 && IsAsciiSpace(itemName[end - 1])) --end;
+        text(tokens[t.parent], name);
+        size_t end = name.length();
+        while (end > 0 && IsAsciiSpace(name[end - 1])) --end;
         size_t begin = 0;
-        while (begin < end && IsAsciiSpace(itemName[begin])) ++begin;
-        if (end < itemName.length()) itemName.erase(end);
-        if (begin > 0) itemName.erase(0, begin);
+        while (begin < end && IsAsciiSpace(name[begin])) ++begin;
+        if (end < name.length()) name.erase(end);
+        if (begin > 0) name.erase(0, begin);
+        itemName = &name;
       }
       ReserveChildren(element, std::min(t.size, count - 1));
       int used = 0;
       for (int k = 0; k < t.size; ++k) {
         const int left = count - 1 - used;
         if (left <= 0) break;
-        CXmlElement* child = NewChild(element, &itemName);
-        used += ConvertTokens(text, tokens, index + 1 + used, left, child, depth + 1);
+        CXmlElement* child = NewChild(element, itemName);
+        used += ConvertTokens(text, tokens, index + 1 + used, left, child, depth + 1, names);
       }
       return used + 1;
     }
@@ -439,7 +455,8 @@ int CXmlDocument::ParseJSON(const wxString& json) {
   if (rc != kJsonOk) return rc;
   m_root.m_name = "JSON";
   CXmlElementBatch batch;
-  ConvertTokens(WideText{s, len}, tokens, 0, static_cast<int>(tokens.size()), &m_root, 0);
+  ItemNames names;
+  ConvertTokens(WideText{s, len}, tokens, 0, static_cast<int>(tokens.size()), &m_root, 0, names);
   return kJsonOk;
 }
 
@@ -453,8 +470,9 @@ int CXmlDocument::ParseJSONUtf8(std::string_view utf8) {
   m_root.m_name = "JSON";
   CXmlElementBatch batch;
   std::vector<wchar_t> scratch;
-  ConvertTokens(Utf8Text{utf8.data(), utf8.size(), &scratch}, tokens, 0, static_cast<int>(tokens.size()), &m_root,
-                0);
+  ItemNames names;
+  ConvertTokens(Utf8Text{utf8.data(), utf8.size(), &scratch}, tokens, 0, static_cast<int>(tokens.size()),
+                &m_root, 0, names);
   return kJsonOk;
 }
 
@@ -475,7 +493,8 @@ int CXmlDocument::JsonTokensToElements(const wxString& json, CJsonTokenArray& to
     list[i].end = t.m_end;
   }
   CXmlElementBatch batch;
-  return ConvertTokens(WideText{json.wc_str(), json.length()}, list, index, count, element, 0);
+  ItemNames names;
+  return ConvertTokens(WideText{json.wc_str(), json.length()}, list, index, count, element, 0, names);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <new>
 #include <string>
 
@@ -17,19 +18,20 @@
 namespace {
 
 // One token of a ParseJSON call, kept by value in one array: the fields of
-// CJsonToken, the first token of its parent chain (see `open` below), and for
-// an object, how many more elements than keys it becomes (a key whose value
-// is an array gives one element per item).
+// CJsonToken, and for an object, how many more elements than keys it becomes
+// (a key whose value is an array gives one element per item). Packed into 32
+// bytes: a large text holds a token per few bytes, and the array is written
+// once and read once, so its size is what it costs.
 struct Token {
-  int type = CJsonToken::kNone;
-  int size = 0;
-  int parent = -1;
-  int depth = 0;
-  int chainRoot = 0;
-  int extraChildren = 0;
   size_t start = CJsonToken::kUnset;
   size_t end = CJsonToken::kUnset;
+  int size = 0;
+  int parent = -1;
+  int extraChildren = 0;
+  int16_t depth = 0;  // at most kJsonMaxDepth
+  int8_t type = CJsonToken::kNone;
 };
+static_assert(sizeof(Token) == 32);
 using TokenList = std::vector<Token>;
 
 inline bool IsHexDigit(wxUint32 c) {
@@ -53,31 +55,34 @@ template <typename Ch>
 int Tokenize(const Ch* s, const size_t len, TokenList& tokens) {
   int super = -1;
   bool comment = false;
-  // Typical texts hold a token per ten to twenty characters; reserving for
-  // that saves copying the array as it grows.
-  tokens.reserve(std::min<size_t>(len / 10, INT_MAX) + 16);
+  // Typical texts hold a token per six to twenty characters; reserving for
+  // the densest of them saves copying the array as it grows (pages reserved
+  // and never written cost nothing).
+  tokens.reserve(std::min<size_t>(len / 6, INT_MAX) + 16);
   // Open objects and arrays, innermost last. Every open token lies on the
   // parent chain of the last token taken, so the innermost one is the first
   // open token that walk would meet; keeping them here makes each closing
   // bracket O(1).
   std::vector<int> open;
 
+  // The first token of the last token's parent chain. The parent of a new
+  // token (`super`) always lies on that chain, so the chain's first token only
+  // changes when a token without a parent starts a new one.
+  int chainRoot = 0;
+
   auto take = [&](int type, size_t start) -> Token* {
     if (tokens.size() >= static_cast<size_t>(INT_MAX)) return nullptr;
     const int index = static_cast<int>(tokens.size());
-    Token& t = tokens.emplace_back();
-    t.type = type;
-    t.start = start;
-    t.parent = super;
+    int depth = 0;
     if (super != -1) {
       Token& p = tokens[super];
       ++p.size;
-      t.depth = p.depth + (IsContainer(p.type) ? 1 : 0);
-      t.chainRoot = p.chainRoot;
+      depth = p.depth + (IsContainer(p.type) ? 1 : 0);
     } else {
-      t.chainRoot = index;
+      chainRoot = index;
     }
-    return &t;
+    return &tokens.emplace_back(Token{start, CJsonToken::kUnset, 0, super, 0, static_cast<int16_t>(depth),
+                                      static_cast<int8_t>(type)});
   };
 
   for (size_t pos = 0; pos < len; ++pos) {
@@ -120,7 +125,7 @@ int Tokenize(const Ch* s, const size_t len, TokenList& tokens) {
               tokens[key.parent].extraChildren += t.size - 1;
           }
         } else {
-          const Token& top = tokens[tokens.back().chainRoot];
+          const Token& top = tokens[chainRoot];
           if (top.type != type || super == -1) return kJsonInvalid;
           // otherwise the bracket is ignored
         }
@@ -245,7 +250,7 @@ struct Utf8Text {
         p += 3;
       } else {
         buffer[n++] = static_cast<wchar_t>(((c & 0x07) << 18) | ((p[1] & 0x3F) << 12) | ((p[2] & 0x3F) << 6) |
-                                        (p[3] & 0x3F));
+                                           (p[3] & 0x3F));
         p += 4;
       }
     }
@@ -341,9 +346,20 @@ inline void ReserveChildren(CXmlElement* element, int more) {
 // from the tokenizer from recursing without bound.
 constexpr int kMaxConvertDepth = 2 * kJsonMaxDepth + 16;
 
+// The names given to the items of arrays being converted, one per nesting
+// level, so that each level reuses its string rather than making a fresh one
+// per array. A deque: growing it keeps the names of the levels above in place.
+using ItemNames = std::deque<wxString>;
+
+// The name of the items of an array that is not the value of a key.
+const wxString& UnknownItemName() {
+  static const wxString name(L"unknown");
+  return name;
+}
+
 template <typename Text>
 int ConvertTokens(const Text& text, const TokenList& tokens, int index, int count, CXmlElement* element,
-                  int depth) {
+                  int depth, ItemNames& names) {
   if (count <= 0 || index < 0 || static_cast<size_t>(index) >= tokens.size()) return 0;
   // Never look past the array, whatever count says.
   count = static_cast<int>(std::min<size_t>(static_cast<size_t>(count), tokens.size() - index));
@@ -375,13 +391,14 @@ int ConvertTokens(const Text& text, const TokenList& tokens, int index, int coun
         const bool valueIsArray = left >= 2 && tokens[key + 1].type == CJsonToken::kArray;
         if (valueIsArray) {
           // The array's items become children of this element, named after the key.
-          used += ConvertTokens(text, tokens, key, left, nullptr, depth + 1);
-          used += ConvertTokens(text, tokens, index + 1 + used, count - 1 - used, element, depth + 1);
+          used += ConvertTokens(text, tokens, key, left, nullptr, depth + 1, names);
+          used += ConvertTokens(text, tokens, index + 1 + used, count - 1 - used, element, depth + 1, names);
         } else {
           CXmlElement* child = NewChild(element, nullptr);
           const bool hasValue = tokens[key].size > 0;
-          used += ConvertTokens(text, tokens, key, left, child, depth + 1);
-          if (hasValue) used += ConvertTokens(text, tokens, index + 1 + used, count - 1 - used, child, depth + 1);
+          used += ConvertTokens(text, tokens, key, left, child, depth + 1, names);
+          if (hasValue)
+            used += ConvertTokens(text, tokens, index + 1 + used, count - 1 - used, child, depth + 1, names);
         }
       }
       return used + 1;
@@ -389,25 +406,28 @@ int ConvertTokens(const Text& text, const TokenList& tokens, int index, int coun
 
     case CJsonToken::kArray: {
       if (depth >= kMaxConvertDepth) return 1;
-      wxString itemName(L"unknown");
-      if (t.parent >= 0 && static_cast<size_t>(t.parent) < tokens.size() &&
+      const wxString* itemName = &UnknownItemName();
+      if (element && t.parent >= 0 && static_cast<size_t>(t.parent) < tokens.size() &&
           tokens[t.parent].type == CJsonToken::kString) {
+        if (names.size() <= static_cast<size_t>(depth)) names.resize(static_cast<size_t>(depth) + 1);
+        wxString& name = names[static_cast<size_t>(depth)];
         // Trimmed of ASCII white space, as CXmlDocument::AddChild names children.
-        text(tokens[t.parent], itemName);
-        size_t end = itemName.length();
-        while (end > 0 && IsAsciiSpace(itemName[end - 1])) --end;
+        text(tokens[t.parent], name);
+        size_t end = name.length();
+        while (end > 0 && IsAsciiSpace(name[end - 1])) --end;
         size_t begin = 0;
-        while (begin < end && IsAsciiSpace(itemName[begin])) ++begin;
-        if (end < itemName.length()) itemName.erase(end);
-        if (begin > 0) itemName.erase(0, begin);
+        while (begin < end && IsAsciiSpace(name[begin])) ++begin;
+        if (end < name.length()) name.erase(end);
+        if (begin > 0) name.erase(0, begin);
+        itemName = &name;
       }
       ReserveChildren(element, std::min(t.size, count - 1));
       int used = 0;
       for (int k = 0; k < t.size; ++k) {
         const int left = count - 1 - used;
         if (left <= 0) break;
-        CXmlElement* child = NewChild(element, &itemName);
-        used += ConvertTokens(text, tokens, index + 1 + used, left, child, depth + 1);
+        CXmlElement* child = NewChild(element, itemName);
+        used += ConvertTokens(text, tokens, index + 1 + used, left, child, depth + 1, names);
       }
       return used + 1;
     }
@@ -435,7 +455,8 @@ int CXmlDocument::ParseJSON(const wxString& json) {
   if (rc != kJsonOk) return rc;
   m_root.m_name = "JSON";
   CXmlElementBatch batch;
-  ConvertTokens(WideText{s, len}, tokens, 0, static_cast<int>(tokens.size()), &m_root, 0);
+  ItemNames names;
+  ConvertTokens(WideText{s, len}, tokens, 0, static_cast<int>(tokens.size()), &m_root, 0, names);
   return kJsonOk;
 }
 
@@ -449,8 +470,9 @@ int CXmlDocument::ParseJSONUtf8(std::string_view utf8) {
   m_root.m_name = "JSON";
   CXmlElementBatch batch;
   std::vector<wchar_t> scratch;
-  ConvertTokens(Utf8Text{utf8.data(), utf8.size(), &scratch}, tokens, 0, static_cast<int>(tokens.size()), &m_root,
-                0);
+  ItemNames names;
+  ConvertTokens(Utf8Text{utf8.data(), utf8.size(), &scratch}, tokens, 0, static_cast<int>(tokens.size()),
+                &m_root, 0, names);
   return kJsonOk;
 }
 
@@ -461,15 +483,18 @@ int CXmlDocument::JsonTokensToElements(const wxString& json, CJsonTokenArray& to
   for (size_t i = 0; i < tokens.size(); ++i) {
     if (!tokens[i]) continue;
     const CJsonToken& t = *tokens[i];
-    list[i].type = t.m_type;
+    // A type outside the known ones converts to nothing, as kNone does; the
+    // depth only bounds the tokenizer.
+    list[i].type = static_cast<int8_t>(
+        t.m_type >= CJsonToken::kNone && t.m_type <= CJsonToken::kPrimitive ? t.m_type : CJsonToken::kNone);
     list[i].size = t.m_size;
     list[i].parent = t.m_parent;
-    list[i].depth = t.m_depth;
     list[i].start = t.m_start;
     list[i].end = t.m_end;
   }
   CXmlElementBatch batch;
-  return ConvertTokens(WideText{json.wc_str(), json.length()}, list, index, count, element, 0);
+  ItemNames names;
+  return ConvertTokens(WideText{json.wc_str(), json.length()}, list, index, count, element, 0, names);
 }
 
 namespace {

@@ -158,6 +158,8 @@ const JsonCase kJsonCases[] = {
      L"unknown=\n  unknown=1\n  unknown=\n    unknown=2\nunknown=\n"},
     {"ArrayMemberNamesItems", L"{\"p\":[{\"q\":1},[true],null]}", kJsonOk,
      L"p=\n  q=1\np=\n  unknown=true\np=null\n"},
+    {"NestedArraysKeepTheirItemNames", L"{\"a\":[{\" b \":[1]},[2],3],\"c\":[4]}", kJsonOk,
+     L"a=\n  b=1\na=\n  unknown=2\na=3\nc=4\n"},
     {"TrailingCommaTolerated", L"{\"a\":1,}", kJsonOk, L"a=1\n"},
     {"ColonEndsNothing", L"{\"a\":b:c}", kJsonOk, L"a=b:c\n"},
     {"KeyWithoutValue", L"{\"a\"}", kJsonOk, L"=a\n"},

@@ -2,7 +2,7 @@
 // text and, in headless Chromium, by clicking elements that carry them.
 
 #include "core/ObjectKind.h"
-#include "core/browser/BrowserHarness.h"
+#include "support/BrowserHarness.h"
 #include "core/browser/EventTestKinds.h"
 #include "support/TestHelpers.h"
 #include "util/Escaping.h"

@@ -2,7 +2,7 @@
 // page checked in a real browser at widths on both sides of each breakpoint.
 #include "core/ResponsiveCss.h"
 
-#include "browser/BrowserHarness.h"
+#include "support/BrowserHarness.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
 #include "core/ObjectKind.h"

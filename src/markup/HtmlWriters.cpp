@@ -1,41 +1,584 @@
-// The two writers of the HTML document tree: the formatted form (re-indented,
-// or compacted at a negative level) and the XHTML form.
+// The two writers of the HTML document tree: the formatted form (re-indented
+// by nesting, three blanks a level, or compacted at a negative level) and the
+// XHTML form.
+//
+// Both walk the tree with an explicit stack, so a tree many thousands of
+// levels deep is written without a call per level. Both keep what the page
+// needs byte for byte: the contents of script, style and "<?" blocks and
+// everything inside pre and textarea are written exactly as read, and an
+// attribute value holding a double quote is quoted so that the tag stays
+// intact.
 
 #include "markup/HtmlParser.h"
 
+#include "util/TextHelpers.h"
+
+#include <span>
+#include <string_view>
+#include <vector>
+
 using Html = CHtmlParser;
+
+namespace {
+
+// The XHTML namespace name added to the html element.
+constexpr const char* kXhtmlNamespace = "http://www.w3.org/1999/xhtml";
+
+using NameList = std::span<const std::wstring_view>;
+
+// Elements whose start tag is never re-indented.
+constexpr std::wstring_view kUnindented[] = {L"html", L"style", L"body", L"title", L"head",
+                                  L"link", L"meta",  L"%",    L"prg",   L"php"};
+// Elements without children that still get an end tag, formatted form.
+constexpr std::wstring_view kClosedWhenEmptyHtml[] = {
+    L"textarea", L"lottie-player", L"label", L"canvas", L"title", L"iframe", L"form", L"div", L"strong",
+    L"strike",   L"video",         L"audio", L"a",      L"b",     L"i",      L"em",   L"u",   L"li",
+    L"ul",       L"h1",            L"h2",    L"h3",     L"h4",    L"h5",     L"h6",   L"span"};
+// The same for the XHTML form; the others are closed with "/>".
+constexpr std::wstring_view kClosedWhenEmptyXhtml[] = {L"textarea", L"div", L"label", L"canvas", L"video", L"audio",
+                                            L"title",    L"strong", L"strike", L"a",   L"b",     L"i",
+                                            L"em",       L"u",   L"li",    L"ul",     L"h1",    L"h2",
+                                            L"h3",       L"h4",  L"h5",    L"h6",     L"span",  L"iframe"};
+// End tags (of kept end-tag nodes) that are never re-indented.
+constexpr std::wstring_view kEndTagUnindented[] = {L"html", L"style", L"body", L"title", L"head", L"meta", L"%", L"php"};
+// Attributes written without a value when their value is empty.
+constexpr std::wstring_view kBareAttributes[] = {L"async",    L"autofocus", L"autoplay", L"checked",     L"controls", L"default",
+                                      L"defer",    L"disabled",  L"download", L"loop",        L"multiple", L"muted",
+                                      L"playsinline", L"readonly", L"required", L"selected"};
+// Elements whose contents are written exactly as read, in every form.
+constexpr std::wstring_view kVerbatim[] = {L"pre", L"textarea"};
+// Elements that flow with the text around them: compact output keeps one
+// blank between two of them, since the blank shows on the page.
+constexpr std::wstring_view kInline[] = {
+    L"a",     L"abbr",     L"acronym", L"audio",  L"b",      L"bdi",   L"bdo",    L"big",  L"br",     L"button",
+    L"canvas", L"cite",    L"code",    L"data",   L"del",    L"dfn",   L"em",     L"embed", L"font",  L"i",
+    L"iframe", L"img",     L"input",   L"ins",    L"kbd",    L"label", L"mark",   L"math", L"meter",  L"object",
+    L"output", L"picture", L"progress", L"q",     L"ruby",   L"s",     L"samp",   L"select", L"small", L"span",
+    L"strike", L"strong",  L"sub",     L"sup",    L"svg",    L"textarea", L"time", L"tt",   L"u",      L"var",
+    L"video",  L"wbr",     L"php",     L"%",      L"prg"};
+// Elements that show nothing on the page: a blank run around them counts as
+// one run with the blanks on their other side.
+constexpr std::wstring_view kInvisible[] = {L"script", L"style", L"link", L"meta", L"base", L"template", L"noscript"};
+
+bool InList(const wxString& name, NameList list) {
+  const std::wstring_view view(name.wc_str(), name.length());
+  for (std::wstring_view item : list) {
+    if (item == view) return true;
+  }
+  return false;
+}
+
+// Tag and attribute names in HTML are ASCII; lower-casing only A to Z keeps a
+// name that holds other letters from turning into another element (a dotted
+// capital I would otherwise become the "i" of "script").
+wxString AsciiLower(const wxString& text) {
+  wxString out(text);
+  for (auto it = out.begin(); it != out.end(); ++it) {
+    const wxUniChar c = *it;
+    if (c >= 'A' && c <= 'Z') *it = wxUniChar(c.GetValue() + ('a' - 'A'));
+  }
+  return out;
+}
+
+bool IsBlankChar(wxUniChar c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// True when the text is empty or made only of blanks, tabs and line breaks.
+bool IsBlankText(const wxString& text) {
+  for (wxUniChar c : text) {
+    if (!IsBlankChar(c)) return false;
+  }
+  return true;
+}
+
+// True when the output is empty or its last line holds only blanks and tabs.
+bool LineIsBlank(const wxString& text) {
+  for (size_t i = text.length(); i > 0; --i) {
+    const wxUniChar c = text[i - 1];
+    if (c == '\r' || c == '\n') return true;
+    if (c != ' ' && c != '\t') return false;
+  }
+  return true;
+}
+
+// Takes the blanks and tabs off the end of the output, then indents by three
+// blanks a level (nothing at level 0 or below).
+void IndentAt(wxString& text, int level) {
+  const size_t keep = text.find_last_not_of(" \t");
+  text.Truncate(keep == wxString::npos ? 0 : keep + 1);
+  if (level > 0) text.append(size_t(level) * 3, ' ');
+}
+
+// "< " before a name that would otherwise open a declaration, a "<?" block
+// or a server-script block when read again; a name that is empty is fine.
+wxString TagOpener(const wxString& name) {
+  if (!name.empty() && (name[0] == '!' || name[0] == '?' || name[0] == '%')) return "< ";
+  return "<";
+}
+
+// The declarations of a style attribute with the blank after each colon taken
+// out; quoted strings in the value are left as they are.
+wxString TightenStyle(const wxString& value) {
+  wxString out;
+  out.reserve(value.length());
+  wxUniChar quote = 0;
+  for (size_t i = 0; i < value.length(); ++i) {
+    const wxUniChar c = value[i];
+    out += c;
+    if (quote != 0) {
+      if (c == quote) quote = 0;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+    } else if (c == ':' && i + 1 < value.length() && value[i + 1] == ' ') {
+      ++i;
+    }
+  }
+  return out;
+}
+
+// The name as the tag writes it: "SCRIPT" and "STYLE" keep their capitals,
+// every other name is written in lower case.
+wxString TagName(const Html::CHtmlElement& element, const wxString& lower) {
+  const wxString& stored = element.GetStoredName();
+  if (stored == "SCRIPT" || stored == "STYLE") return stored;
+  return lower;
+}
+
+// True when the element or one of its ancestors keeps its contents verbatim.
+bool InsideVerbatim(const Html::CHtmlElement* element) {
+  for (; element; element = element->GetParent()) {
+    if (InList(AsciiLower(element->GetStoredName()), kVerbatim)) return true;
+  }
+  return false;
+}
+
+// How a blank text relates to its neighbours in compact output.
+enum class Side { Inline, Block, EarlierBlank };
+
+// Looks from the node at `index` towards one end of the list (step -1 or 1)
+// for the first neighbour that shows on the page.
+Side Neighbour(const Html::CHtmlNodeCollection& list, size_t index, int step) {
+  for (size_t i = index + step; i < list.GetCount(); i += step) {  // wraps past 0
+    Html::CHtmlNode* node = list.Item(i);
+    switch (node->GetNodeType()) {
+      case Html::kNodeText: {
+        if (!IsBlankText(static_cast<Html::CHtmlText*>(node)->GetText())) return Side::Inline;
+        if (step < 0) return Side::EarlierBlank;
+        break;
+      }
+      case Html::kNodeElement: {
+        auto* element = static_cast<Html::CHtmlElement*>(node);
+        if (!element->GetPhpOpener().empty()) return Side::Inline;
+        const wxString lower = AsciiLower(element->GetStoredName());
+        if (InList(lower, kInvisible)) break;
+        return InList(lower, kInline) ? Side::Inline : Side::Block;
+      }
+      case Html::kNodeAsp:
+        return Side::Inline;
+      default:  // comments, declarations, end tags
+        break;
+    }
+  }
+  const Html::CHtmlElement* owner = list.GetOwner();
+  if (owner && (!owner->GetPhpOpener().empty() || InList(AsciiLower(owner->GetStoredName()), kInline)))
+    return Side::Inline;
+  return Side::Block;
+}
+
+// A text node in the formatted form. `list` and `index` place it among its
+// siblings (null when unknown), `verbatim` says it is inside pre or textarea.
+void WriteTextNode(wxString& out, const Html::CHtmlText& node, const Html::CHtmlNodeCollection* list, size_t index,
+                   bool compact, bool verbatim) {
+  const wxString text = node.GetText();
+  if (!compact || verbatim || !IsBlankText(text)) {
+    out += text;
+    return;
+  }
+  const Html::CHtmlElement* parent = node.GetParent();
+  if (parent && (parent->GetName() == "a" || parent->GetName() == "font")) {
+    out += text;
+    return;
+  }
+  // A blank run between two pieces of inline content shows as one blank;
+  // next to a block, or at the edge of a block, it shows nothing.
+  if (!list || text.empty()) return;
+  if (Neighbour(*list, index, -1) == Side::Inline && Neighbour(*list, index, 1) == Side::Inline) out += ' ';
+}
+
+// Writes "<?" blocks: a real PHP block as "<php>" contents "</php>" (the
+// page generator turns those into "<?php" and "?>"), any other one ("<?=",
+// "<?xml") verbatim.
+wxString BlockOpener(const Html::CHtmlElement& element) { return element.IsPhpBlock() ? "<php>" : "<?"; }
+wxString BlockCloser(const Html::CHtmlElement& element) { return element.IsPhpBlock() ? "</php>" : "?>"; }
+
+// The formatted writer: start tags, children and end tags of a subtree, with
+// an explicit stack of the open elements.
+class CFormattedWriter {
+ public:
+  CFormattedWriter(wxString& out, bool compact) : m_out(out), m_compact(compact) {}
+
+  // Every node of the list at `level`.
+  void WriteList(const Html::CHtmlNodeCollection& list, int level, bool verbatim) {
+    Frame frame;
+    frame.list = &list;
+    frame.childLevel = level;
+    frame.childVerbatim = verbatim;
+    frame.isList = true;
+    m_stack.push_back(std::move(frame));
+    Run();
+  }
+
+  // One element and its subtree at `level`.
+  void WriteElement(Html::CHtmlElement& element, int level, bool verbatim) {
+    Open(element, level, verbatim);
+    Run();
+  }
+
+ private:
+  struct Frame {
+    Html::CHtmlElement* element = nullptr;
+    const Html::CHtmlNodeCollection* list = nullptr;
+    size_t next = 0;
+    wxString lower;    // the element's name in lower case
+    int level = 0;     // the level the element is written at
+    int childLevel = 0;
+    bool indented = false;
+    bool childVerbatim = false;
+    bool isList = false;  // a bare list: no tags of its own
+  };
+
+  void Run() {
+    while (!m_stack.empty()) {
+      Frame& top = m_stack.back();
+      if (top.next >= top.list->GetCount()) {
+        Frame done = std::move(top);
+        m_stack.pop_back();
+        if (!done.isList) WriteEnd(done);
+        continue;
+      }
+      const size_t index = top.next++;
+      Html::CHtmlNode* node = top.list->Item(index);
+      const int level = top.childLevel;
+      const bool verbatim = top.childVerbatim;
+      switch (node->GetNodeType()) {
+        case Html::kNodeElement:
+          Open(*static_cast<Html::CHtmlElement*>(node), level, verbatim);  // may grow the stack
+          break;
+        case Html::kNodeText:
+          WriteTextNode(m_out, *static_cast<Html::CHtmlText*>(node), top.list, index, m_compact, verbatim);
+          break;
+        default: {
+          int leafLevel = m_compact ? -1 : level;
+          node->WriteHtml(m_out, &leafLevel);
+          break;
+        }
+      }
+    }
+  }
+
+  // Writes the start tag; an element with children goes on the stack, one
+  // without gets its end tag (if any) at once.
+  void Open(Html::CHtmlElement& element, int level, bool verbatim) {
+    Frame frame;
+    frame.element = &element;
+    frame.list = &element.GetChildren();
+    frame.lower = AsciiLower(element.GetStoredName());
+    frame.level = level;
+    frame.childVerbatim = verbatim || InList(frame.lower, kVerbatim);
+    const bool block = !element.GetPhpOpener().empty();
+    bool scriptInHead = false;
+
+    if (verbatim || block || InList(frame.lower, kUnindented)) {
+      frame.indented = false;
+    } else if (frame.lower == "script" && element.GetParent() && element.GetParent()->GetName() == "head") {
+      frame.indented = false;  // a script in head stays where it stands, one level lower
+      scriptInHead = true;
+    } else {
+      frame.indented = true;
+      if (LineIsBlank(m_out)) IndentAt(m_out, m_compact ? -1 : level);
+    }
+
+    const bool hasChildren = element.GetChildren().GetCount() > 0;
+    if (block) {
+      m_out += BlockOpener(element);
+    } else {
+      Html::CHtmlAttributeCollection& attributes = element.GetAttributes();
+      for (size_t i = 0; i < attributes.GetCount(); ++i) {
+        Html::CHtmlAttribute* attribute = attributes.Item(i);
+        if (AsciiLower(attribute->GetName()) == "style") attribute->SetValue(TightenStyle(attribute->GetValue()));
+      }
+      const wxString name = TagName(element, frame.lower);
+      m_out += TagOpener(name);
+      m_out += name;
+      for (size_t i = 0; i < attributes.GetCount(); ++i) {
+        m_out += ' ';
+        m_out += attributes.Item(i)->ToHtml();
+      }
+      // "</>" would read as an end tag: a nameless element is never "/>".
+      if (!hasChildren && element.IsSelfClosing() && !(name.empty() && attributes.GetCount() == 0)) m_out += '/';
+      m_out += '>';
+    }
+
+    const bool level0 = frame.lower == "body" || frame.lower == "html";
+    frame.childLevel = (m_compact || level0 || scriptInHead) ? level : level + 1;
+    if (hasChildren) {
+      m_stack.push_back(std::move(frame));
+    } else {
+      WriteEnd(frame);
+    }
+  }
+
+  void WriteEnd(const Frame& frame) {
+    Html::CHtmlElement& element = *frame.element;
+    if (!element.GetPhpOpener().empty()) {
+      m_out += BlockCloser(element);
+      return;
+    }
+    const bool hadChildren = element.GetChildren().GetCount() > 0;
+    if (hadChildren) {
+      if (element.HasNoEndTag()) return;
+    } else if (element.IsSelfClosing() || !InList(frame.lower, kClosedWhenEmptyHtml)) {
+      return;
+    }
+    // The end tag of an element whose contents are kept verbatim is never
+    // indented: the blanks would become part of its contents.
+    const bool rawContents = frame.lower == "script" || InList(frame.lower, kVerbatim);
+    if (frame.indented && !rawContents && LineIsBlank(m_out)) IndentAt(m_out, m_compact ? -1 : frame.level);
+    m_out += "</";
+    m_out += TagName(element, frame.lower);
+    m_out += '>';
+  }
+
+  wxString& m_out;
+  bool m_compact;
+  std::vector<Frame> m_stack;
+};
+
+// The XHTML writer, with the same explicit stack.
+class CXhtmlWriter {
+ public:
+  explicit CXhtmlWriter(wxString& out) : m_out(out) {}
+
+  void WriteList(const Html::CHtmlNodeCollection& list) {
+    m_stack.push_back({nullptr, &list, 0, wxString()});
+    Run();
+  }
+
+  void WriteElement(Html::CHtmlElement& element) {
+    Open(element);
+    Run();
+  }
+
+ private:
+  struct Frame {
+    Html::CHtmlElement* element;  // null for a bare list
+    const Html::CHtmlNodeCollection* list;
+    size_t next;
+    wxString name;  // the name as written, after the conversions
+  };
+
+  void Run() {
+    while (!m_stack.empty()) {
+      Frame& top = m_stack.back();
+      if (top.next >= top.list->GetCount()) {
+        Frame done = std::move(top);
+        m_stack.pop_back();
+        if (done.element) WriteEnd(done);
+        continue;
+      }
+      Html::CHtmlNode* node = top.list->Item(top.next++);
+      if (node->GetNodeType() == Html::kNodeElement) {
+        Open(*static_cast<Html::CHtmlElement*>(node));  // may grow the stack
+      } else {
+        node->WriteXhtml(m_out);
+      }
+    }
+  }
+
+  void Open(Html::CHtmlElement& element) {
+    Frame frame{&element, &element.GetChildren(), 0, wxString()};
+    const bool hasChildren = element.GetChildren().GetCount() > 0;
+    if (!element.GetPhpOpener().empty()) {
+      m_out += BlockOpener(element);
+      if (hasChildren) {
+        m_stack.push_back(std::move(frame));
+      } else {
+        WriteEnd(frame);
+      }
+      return;
+    }
+    frame.name = AsciiLower(element.GetStoredName());
+    Html::CHtmlAttributeCollection& attributes = element.GetAttributes();
+    if (frame.name == "font") {
+      frame.name = "span";
+      FontToStyle(attributes);
+    } else if (frame.name == "b") {
+      frame.name = "strong";
+    } else if (frame.name == "i") {
+      frame.name = "em";
+    } else if (frame.name == "html" && !attributes.Find("xmlns")) {
+      // Only once: a second xmlns would make the page ill-formed XML.
+      attributes.Add(new Html::CHtmlAttribute("xmlns", kXhtmlNamespace));
+    }
+    m_out += TagOpener(frame.name);
+    m_out += frame.name;
+    for (size_t i = 0; i < attributes.GetCount(); ++i) {
+      m_out += ' ';
+      m_out += attributes.Item(i)->ToHtml();
+    }
+    if (hasChildren) {
+      m_out += '>';
+      m_stack.push_back(std::move(frame));
+      return;
+    }
+    // "</>" would read as an end tag: a bare nameless element gets "<></>".
+    const bool nameless = frame.name.empty() && attributes.GetCount() == 0;
+    if (nameless || InList(frame.name, kClosedWhenEmptyXhtml)) {
+      m_out += '>';
+      WriteEnd(frame);
+    } else {
+      m_out += "/>";
+    }
+  }
+
+  void WriteEnd(const Frame& frame) {
+    if (!frame.element->GetPhpOpener().empty()) {
+      m_out += BlockCloser(*frame.element);
+      return;
+    }
+    m_out += "</";
+    m_out += frame.name;
+    m_out += '>';
+  }
+
+  // A font element's colour and face become declarations of its style
+  // attribute (a new one after the others when it has none).
+  static void FontToStyle(Html::CHtmlAttributeCollection& attributes) {
+    wxString declarations;
+    std::vector<Html::CHtmlAttribute*> kept;
+    for (Html::CHtmlAttribute* attribute : attributes.TakeAll()) {
+      const wxString lower = AsciiLower(attribute->GetName());
+      if (lower == "color") {
+        declarations << "color:" << attribute->GetValue() << ";";
+        delete attribute;
+      } else if (lower == "face") {
+        declarations << "font-family:" << QuoteIfSpaces(attribute->GetValue(), true) << ";";
+        delete attribute;
+      } else {
+        kept.push_back(attribute);
+      }
+    }
+    bool hasStyle = false;
+    for (Html::CHtmlAttribute* attribute : kept) {
+      if (AsciiLower(attribute->GetName()) == "style") {
+        hasStyle = true;
+        wxString value = declarations + attribute->GetValue() + ";";
+        value.Replace(";;", ";");
+        attribute->SetValue(value);
+      }
+      attributes.Add(attribute);
+    }
+    if (!hasStyle && !declarations.empty()) attributes.Add(new Html::CHtmlAttribute("style", declarations));
+  }
+
+  wxString& m_out;
+  std::vector<Frame> m_stack;
+};
+
+// The comment, declaration and server-script forms, shared by both writers.
+void WriteComment(wxString& out, const wxString& text) { out << "<!--" << text << "-->"; }
+
+void WriteDeclaration(wxString& out, const wxString& text) {
+  // A declaration whose double quotes do not pair ran to the end of the page
+  // unterminated; closing its quote makes the ">" end it when read again.
+  size_t quotes = 0;
+  for (wxUniChar c : text) {
+    if (c == '"') ++quotes;
+  }
+  out << "<!" << text << (quotes % 2 ? "\">" : ">");
+}
+
+void WriteServerBlock(wxString& out, const wxString& text) {
+  // A "%" takes the character after it along, so a block whose text ends in
+  // an unpaired "%" ran to the end of the page: "%>" would not end it.
+  size_t i = 0;
+  while (i < text.length()) i += text[i] == '%' ? 2 : 1;
+  out << "<%" << text;
+  if (i == text.length()) out << "%>";
+}
+
+}  // namespace
 
 void Html::CHtmlNode::WriteHtml(wxString&, int*) {}
 void Html::CHtmlNode::WriteXhtml(wxString&) {}
 
-void Html::CHtmlNodeCollection::WriteHtml(wxString&, int*) {}
-void Html::CHtmlNodeCollection::WriteXhtml(wxString&) {}
+void Html::CHtmlNodeCollection::WriteHtml(wxString& text, int* level) {
+  CFormattedWriter writer(text, *level < 0);
+  writer.WriteList(*this, *level + 1, InsideVerbatim(GetOwner()));
+}
 
-void Html::CHtmlElement::WriteHtml(wxString&, int*) {}
-void Html::CHtmlElement::WriteXhtml(wxString&) {}
+void Html::CHtmlNodeCollection::WriteXhtml(wxString& text) { CXhtmlWriter(text).WriteList(*this); }
 
-void Html::CHtmlElementClose::WriteHtml(wxString&, int*) {}
-void Html::CHtmlElementClose::WriteXhtml(wxString&) {}
+void Html::CHtmlElement::WriteHtml(wxString& text, int* level) {
+  CFormattedWriter writer(text, *level < 0);
+  writer.WriteElement(*this, *level, InsideVerbatim(GetParent()));
+}
 
-void Html::CHtmlComment::WriteHtml(wxString&, int*) {}
-void Html::CHtmlComment::WriteXhtml(wxString&) {}
+void Html::CHtmlElement::WriteXhtml(wxString& text) { CXhtmlWriter(text).WriteElement(*this); }
 
-void Html::CSgmlComment::WriteHtml(wxString&, int*) {}
-void Html::CSgmlComment::WriteXhtml(wxString&) {}
+void Html::CHtmlElementClose::WriteHtml(wxString& text, int* level) {
+  const wxString lower = AsciiLower(m_text);
+  if (!InList(lower, kEndTagUnindented) && LineIsBlank(text)) IndentAt(text, *level);
+  text << "</" << lower << ">";
+}
 
-void Html::CHtmlScript::WriteHtml(wxString&, int*) {}
-void Html::CHtmlScript::WriteXhtml(wxString&) {}
+void Html::CHtmlElementClose::WriteXhtml(wxString& text) { text << "</" << AsciiLower(m_text) << ">"; }
 
-void Html::CHtmlStyleSheet::WriteHtml(wxString&, int*) {}
-void Html::CHtmlStyleSheet::WriteXhtml(wxString&) {}
+void Html::CHtmlComment::WriteHtml(wxString& text, int*) { WriteComment(text, m_text); }
+void Html::CHtmlComment::WriteXhtml(wxString& text) { WriteComment(text, m_text); }
 
-void Html::CHtmlText::WriteHtml(wxString&, int*) {}
-void Html::CHtmlText::WriteXhtml(wxString&) {}
+void Html::CSgmlComment::WriteHtml(wxString& text, int*) { WriteDeclaration(text, GetText()); }
+void Html::CSgmlComment::WriteXhtml(wxString& text) { WriteDeclaration(text, GetText()); }
 
-void Html::CHtmlPHP::WriteHtml(wxString&, int*) {}
-void Html::CHtmlPHP::WriteXhtml(wxString&) {}
+// Script contents are written exactly as read in every form: re-indenting
+// lines would change template literals and strings that span lines.
+void Html::CHtmlScript::WriteHtml(wxString& text, int*) { text += m_text; }
+void Html::CHtmlScript::WriteXhtml(wxString& text) { text += m_text; }
 
-void Html::CHtmlASP::WriteHtml(wxString&, int*) {}
-void Html::CHtmlASP::WriteXhtml(wxString&) {}
+void Html::CHtmlStyleSheet::WriteHtml(wxString& text, int*) { text += m_text; }
+void Html::CHtmlStyleSheet::WriteXhtml(wxString& text) { text += m_text; }
 
-wxString Html::CHtmlAttribute::ToHtml() const { return wxString(); }
+void Html::CHtmlText::WriteHtml(wxString& text, int* level) {
+  // Alone, the node finds its place among its parent's children; at the top
+  // level it has no known neighbours, and a blank text there shows nothing.
+  const CHtmlElement* parent = GetParent();
+  const CHtmlNodeCollection* list = parent ? &parent->GetChildren() : nullptr;
+  size_t index = 0;
+  if (list) {
+    while (index < list->GetCount() && list->Item(index) != this) ++index;
+    if (index == list->GetCount()) list = nullptr;
+  }
+  WriteTextNode(text, *this, list, index, *level < 0, InsideVerbatim(parent));
+}
+
+void Html::CHtmlText::WriteXhtml(wxString& text) { text += m_text; }
+
+void Html::CHtmlPHP::WriteHtml(wxString& text, int*) { text += m_text; }
+void Html::CHtmlPHP::WriteXhtml(wxString& text) { text += m_text; }
+
+void Html::CHtmlASP::WriteHtml(wxString& text, int*) { WriteServerBlock(text, m_text); }
+void Html::CHtmlASP::WriteXhtml(wxString& text) { WriteServerBlock(text, m_text); }
+
+wxString Html::CHtmlAttribute::ToHtml() const {
+  // A "<?...?>" or "<%...%>" block written where an attribute stands.
+  if (m_name.find("<?") != wxString::npos || m_name.find("<%") != wxString::npos) return m_name;
+  if (m_value.empty()) {
+    if (InList(m_name, kBareAttributes)) return m_name;
+    if (m_name == "style") return wxString();
+    return m_name + "=\"\"";
+  }
+  if (m_value.find('"') == wxString::npos) return m_name + "=\"" + m_value + "\"";
+  if (m_value.find('\'') == wxString::npos) return m_name + "='" + m_value + "'";
+  wxString value(m_value);
+  value.Replace("\"", "&quot;");
+  return m_name + "=\"" + value + "\"";
+}

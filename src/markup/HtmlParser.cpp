@@ -259,6 +259,11 @@ wchar_t Html::ReadTag(std::unique_ptr<CHtmlNode>& node) {
     node = std::make_unique<CHtmlText>("<");
     return 0;
   }
+  if (d == '<') {
+    // "<<": the first one was text; the second starts the tag.
+    node = std::make_unique<CHtmlText>("<");
+    return d;
+  }
   if (d == '?') {
     // "<?php" in any case is PHP; any other "<?" block keeps what followed
     // "<?" as the start of its contents.
@@ -349,7 +354,12 @@ wchar_t Html::ReadTag(std::unique_ptr<CHtmlNode>& node) {
 
 wchar_t Html::ReadStartTag(wchar_t c, std::unique_ptr<CHtmlNode>& node) {
   wxString name;
-  c = SkipSpace(ReadName(c, name));
+  c = ReadName(c, name);
+  // The name reader stops at "?" or "%" only right after a "<": a block
+  // glued to the tag name ("<div<?php ... ?>") is the first attribute.
+  bool blockAfterName = c == '?' || c == '%';
+  if (blockAfterName) name.RemoveLast();
+  c = SkipSpace(c);
   auto element = std::make_unique<CHtmlElement>(name);
   CHtmlElement* el = element.get();
   node = std::move(element);
@@ -357,8 +367,14 @@ wchar_t Html::ReadStartTag(wchar_t c, std::unique_ptr<CHtmlNode>& node) {
   if (c == 0) return 0;
   for (;;) {
     wxString attrName;
-    const wchar_t stop = ReadName(c, attrName);
-    // The name reader stops at "?" or "%" only right after a "<".
+    wchar_t stop;
+    if (blockAfterName) {
+      attrName = "<";
+      stop = c;
+      blockAfterName = false;
+    } else {
+      stop = ReadName(c, attrName);
+    }
     const bool block = stop == '?' || stop == '%';
     c = SkipSpace(stop);
     if (c == '=') {
@@ -479,8 +495,10 @@ wchar_t Html::ReadRawUntil(const wchar_t* terminator, wchar_t c, wxString& conte
     const wchar_t before = raw.empty() ? 0 : raw.back();
     raw += c;
     if (quotes && before != '\\') {
-      if (c == '"' && !inSingle) inDouble = !inDouble;
-      else if (c == '\'' && !inDouble) inSingle = !inSingle;
+      if (c == '"' && !inSingle)
+        inDouble = !inDouble;
+      else if (c == '\'' && !inDouble)
+        inSingle = !inSingle;
     }
     if (inSingle || inDouble) {
       windowStart = raw.size();

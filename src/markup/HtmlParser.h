@@ -35,8 +35,9 @@
 //   would stand becomes one attribute with an empty value whose name is the
 //   whole text as written, from the first character of the would-be attribute
 //   name to the closing "?>" ("<?php echo $a ?>", "<?= $x ?>", or
-//   "data-<?= $x ?>"). Such a name holds "<?" (or "<%"): write the name alone,
-//   never name="".
+//   "data-<?= $x ?>"); so does a block glued to the tag name ("<div<?php
+//   ...?>" is the element "div" with that attribute). Such a name holds "<?"
+//   (or "<%"): write the name alone, never name="".
 // - Text conservation: every character of text between tags ends up, unchanged
 //   and in order, in a CHtmlText node; the characters of markup end up in the
 //   node they make (names, values, comment, declaration and block contents).
@@ -45,9 +46,10 @@
 //   no open element (the tree has no place for them), end tags matched inside
 //   the tree, and everything from a NUL character on (NUL ends the input).
 //   Where a lost character would have been text, it is kept: a "<" (with any
-//   white space after it) at the very end of the input is a text node; a
-//   declaration "<!-x>" keeps its dash ("-x"); an unterminated comment keeps
-//   all of its text; the letters "ph" of "<?ph" stay in the block's contents.
+//   white space after it) at the very end of the input, and the first "<" of
+//   "<<", are text nodes; a declaration "<!-x>" keeps its dash ("-x"); an
+//   unterminated comment keeps all of its text; the letters "ph" of "<?ph"
+//   stay in the block's contents.
 // - Depth: a tree may be many thousands of levels deep. Deleting it, and the
 //   passes AppendText, Collect and ScalePositions, use an explicit stack, never
 //   a call per level; WalkNodes does the same for any other pass.

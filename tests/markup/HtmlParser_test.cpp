@@ -18,10 +18,14 @@ using Html = CHtmlParser;
 wxString Quoted(const wxString& text) {
   wxString out = "'";
   for (wxUniChar c : text) {
-    if (c == '\n') out += "\\n";
-    else if (c == '\r') out += "\\r";
-    else if (c == '\t') out += "\\t";
-    else out += c;
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '\r')
+      out += "\\r";
+    else if (c == '\t')
+      out += "\\t";
+    else
+      out += c;
   }
   return out + "'";
 }
@@ -128,8 +132,8 @@ TEST(HtmlParser, BuildsTheTreeEachKindOfMarkupGives) {
       {"empty comment", L"<!---->", L"<!---->"},
       {"comment holding dashes", L"<!-- a -- b --->", L"<!-- a -- b --->"},
       {"server script", L"<% a %%> b %>c", L"<% a %%> b %>,'c'"},
-      {"script with a comparison and a quoted end tag",
-       L"<script>if (a<b) s=\"</div>\";</script>", L"script{script:'if (a<b) s=\"</div>\";'}"},
+      {"script with a comparison and a quoted end tag", L"<script>if (a<b) s=\"</div>\";</script>",
+       L"script{script:'if (a<b) s=\"</div>\";'}"},
       {"script end tag in mixed case", L"<Script>x</sCRIPT>y", L"Script{script:'x'},'y'"},
       {"script ends at its end tag even in quotes", L"<script>s=\"</script>\";x</script>",
        L"script{script:'s=\"'},'\";x'"},
@@ -149,10 +153,13 @@ TEST(HtmlParser, BuildsTheTreeEachKindOfMarkupGives) {
       {"echo block where an attribute stands", L"<p class=\"a\" <?= $x ?> id=b>",
        L"p[class=\"a\" <?= $x ?> id=\"b\"]"},
       {"block glued to an attribute name", L"<p data-<?= $k ?>=1>", L"p[data-<?= $k ?> =\"1\"]"},
+      {"block glued to the tag name", L"<div<?php echo 1 ?>>x</div>", L"div[<?php echo 1 ?>]{'x'}"},
+      {"less-than before a tag is text", L"a<<p>b<<?php x ?>", L"'a','<',p,'b','<',php{php:' x '}"},
       {"server script where an attribute stands", L"<div <%= x %>>y", L"div[<%= x %>],'y'"},
       {"php in a quoted value", L"<a title=\"<?php echo $t ?>\">", L"a[title=\"<?php echo $t ?>\"]"},
       {"white space separates name and attributes", L"<div\n\tclass=\"x\">a</div>", L"div[class=\"x\"]{'a'}"},
-      {"CR LF and blanks before the attributes", L"<div\r\n  class=x\r\n>y</div \r\n>", L"div[class=\"x\"]{'y'}"},
+      {"CR LF and blanks before the attributes", L"<div\r\n  class=x\r\n>y</div \r\n>",
+       L"div[class=\"x\"]{'y'}"},
       {"form feed and tab around =", L"<a\fhref\t=\t'x'>", L"a[href=\"x\"]"},
       {"unquoted value ends at white space", L"<a x=1\ty=2>", L"a[x=\"1\" y=\"2\"]"},
       {"mis-nested tags", L"<b><i>t</b></i>", L"b{i,'t'}"},
@@ -371,9 +378,10 @@ class BackwardSearchParser : public Html {
 };
 
 TEST(HtmlParser, IndexOfOpenElementsClosesAsTheBackwardSearchDoes) {
-  const char* pieces[] = {"<p>",    "</p>",  "<P>",     "<div>", "</DIV>",     "<b>",     "</b>",  "<i>",
-                          "</i>",   "<br/>", "text",    " ",     "<ul>",       "<li>",    "</ul>", "</li>",
-                          "<span>", "</x>",  "<!--c-->", "</span>", "<script>s</script>", "<div/>"};
+  const char* pieces[] = {"<p>",   "</p>",  "<P>",    "<div>", "</DIV>",   "<b>",     "</b>",
+                          "<i>",   "</i>",  "<br/>",  "text",  " ",        "<ul>",    "<li>",
+                          "</ul>", "</li>", "<span>", "</x>",  "<!--c-->", "</span>", "<script>s</script>",
+                          "<div/>"};
   std::mt19937 random(20261218);
   for (int round = 0; round < 300; ++round) {
     wxString input;
@@ -465,10 +473,22 @@ TEST(HtmlParser, HundredThousandLevelsAreBuiltQueriedAndDeleted) {
 TEST(HtmlParser, EveryCharacterOfTextEndsUpInATextNode) {
   // Markup pieces that hold no text of their own, and text pieces made of the
   // characters that tend to get lost: white space, ">", quotes, references.
-  const char* markup[] = {"<p>",          "</p>",          "<div class=\"a b\">", "</div>",  "<br/>",
-                          "<b>",          "</i>",          "<!-- c -->",          "<!DOCTYPE html>",
-                          "<?php x ?>",   "<% y %>",       "</unknown>",          "<img\nsrc=x>",
-                          "<script>a<b</script>", "<style>p{}</style>", "<a\thref='q'>"};
+  const char* markup[] = {"<p>",
+                          "</p>",
+                          "<div class=\"a b\">",
+                          "</div>",
+                          "<br/>",
+                          "<b>",
+                          "</i>",
+                          "<!-- c -->",
+                          "<!DOCTYPE html>",
+                          "<?php x ?>",
+                          "<% y %>",
+                          "</unknown>",
+                          "<img\nsrc=x>",
+                          "<script>a<b</script>",
+                          "<style>p{}</style>",
+                          "<a\thref='q'>"};
   const char* text[] = {" ", "\r\n", "\t", "word", ">", "\"", "'", "&amp;", "a > b", "=", "/", "%", "?", "!"};
   std::mt19937 random(4242);
   for (int round = 0; round < 300; ++round) {

@@ -31,13 +31,17 @@ TEST(HtmlQueries, AppendTextJoinsTheTextNodesOnly) {
     wxString text = "[";
     document->GetNodes().AppendText(text);
     EXPECT_EQ(text, wxString("[") + c.text) << c.input;
-    // An element gives the text of its own subtree.
-    if (document->GetNodes().GetCount() > 0 && document->GetNodes().Item(0)->GetNodeType() == Html::kNodeElement) {
-      wxString inner;
-      document->GetNodes().Item(0)->AppendText(inner);
-      EXPECT_TRUE(wxString(c.text).StartsWith(inner)) << c.input;
-    }
   }
+  // An element gives the text of its own subtree; other nodes give none.
+  Html parser;
+  auto document = parser.Parse("<!-- c --><h1>Title <i>x</i></h1><p>Body</p>");
+  wxString text;
+  document->GetNodes().Item(0)->AppendText(text);
+  EXPECT_EQ(text, "");
+  document->GetNodes().Item(1)->AppendText(text);
+  EXPECT_EQ(text, "Title x");
+  document->GetNodes().Item(2)->AppendText(text);
+  EXPECT_EQ(text, "Title xBody");
 }
 
 TEST(HtmlQueries, CollectTakesTheTextInsideElementsOfTheName) {
@@ -98,32 +102,34 @@ TEST(HtmlQueries, ScalePositionsRewritesTheFourPropertiesOnly) {
     const char* what;
     const char* attributes;
     int width, height;
-    const char* style;   // expected style value
-    const char* sizeW;   // expected width attribute ("-" when absent)
-    const char* sizeH;   // expected height attribute
+    const char* style;  // expected style value
+    const char* sizeW;  // expected width attribute ("-" when absent)
+    const char* sizeH;  // expected height attribute
   };
   const Case cases[] = {
       {"the four at 400 x 200",
-       "style=\"position:absolute;left:100px;top:50px;width:200px;height:100px\" width=\"120\" height=\"100px\"",
+       "style=\"position:absolute;left:100px;top:50px;width:200px;height:100px\" width=\"120\" "
+       "height=\"100px\"",
        400, 200, "position:absolute;left:25%;top:25%;width:50%;height:50%;", "30%", "50%"},
       {"blank after the colon", "style=\"left: 100px; top :50px\"", 400, 200, "left:25%;top:25%;", "-", "-"},
       {"reference 0 gives 100%", "style=\"left:10px;top:7px;width:1px\" width=5", 0, 0,
        "left:100%;top:100%;width:100%;", "100%", "-"},
-      {"similar names stay", "style=\"line-height:20px;margin-left:10px;max-width:9px;border-top:1px solid\"", 400,
-       200, "line-height:20px;margin-left:10px;max-width:9px;border-top:1px solid;", "-", "-"},
+      {"similar names stay", "style=\"line-height:20px;margin-left:10px;max-width:9px;border-top:1px solid\"",
+       400, 200, "line-height:20px;margin-left:10px;max-width:9px;border-top:1px solid;", "-", "-"},
       {"quotes and other declarations stay", "style=\"font-family:'Open Sans';left:4px\"", 400, 200,
        "font-family:'Open Sans';left:1%;", "-", "-"},
       {"empty piece stays, last semicolon adds none", "style=\"color:red;;left:8px;\"", 400, 200,
        "color:red;;left:2%;", "-", "-"},
       {"property in capitals", "style=\"LEFT:40px\"", 400, 200, "left:10%;", "-", "-"},
       {"no number gives 0", "style=\"left:auto;top:-20px\"", 400, 200, "left:0%;top:-10%;", "-", "-"},
-      {"fraction cut at its point, result toward zero", "style=\"width:133.9px\"", 400, 200, "width:33%;", "-",
-       "-"},
+      {"fraction cut at its point, result toward zero", "style=\"width:133.9px\"", 400, 200, "width:33%;",
+       "-", "-"},
       {"empty style becomes empty", "style=\"\" class=\"left:1px\" id=top", 400, 200, "", "-", "-"},
   };
   for (const Case& c : cases) {
     Html parser;
-    auto document = parser.Parse(wxString("<div ") + c.attributes + "><p style=\"top:3px;color:red\" width=7>x</p></div>");
+    auto document = parser.Parse(wxString("<div ") + c.attributes +
+                                 "><p style=\"top:3px;color:red\" width=7>x</p></div>");
     document->GetNodes().ScalePositions(c.width, c.height);
     Html::CHtmlElement* div = ElementAt(document->GetNodes(), 0);
     EXPECT_EQ(div->GetAttribute("style"), c.style) << c.what;

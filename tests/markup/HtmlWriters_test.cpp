@@ -1,0 +1,311 @@
+// The HTML writers: formatted output (level 0), compact output (level -999)
+// and XHTML output of parsed pages, the attribute writer, the changes the
+// writers make to the tree, "<?" blocks, verbatim contents and trees far
+// deeper than the call stack would allow a call per level.
+
+#include "markup/HtmlParser.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Html = CHtmlParser;
+
+std::unique_ptr<Html::CHtmlDocument> ParseUtf8(const char* source) {
+  CHtmlParser parser;
+  return parser.Parse(wxString::FromUTF8(source));
+}
+
+wxString WriteAtLevel(Html::CHtmlDocument& document, int level) {
+  wxString out;
+  int state = level;
+  document.GetNodes().WriteHtml(out, &state);
+  EXPECT_EQ(state, level) << "the writer must leave the level as it found it";
+  return out;
+}
+
+wxString Formatted(const char* source) { return WriteAtLevel(*ParseUtf8(source), 0); }
+wxString Compact(const char* source) { return WriteAtLevel(*ParseUtf8(source), -999); }
+wxString Xhtml(const char* source) {
+  wxString out;
+  ParseUtf8(source)->GetNodes().WriteXhtml(out);
+  return out;
+}
+
+// What the page generator does to the written text before it is published.
+wxString AsPublished(wxString text) {
+  text.Replace("<php>", "<?php");
+  text.Replace("</php>", "?>");
+  return text;
+}
+
+struct WriteCase {
+  const char* what;
+  const char* source;
+  const char* expected;
+};
+
+void ExpectAll(const WriteCase* cases, size_t count, wxString (*write)(const char*)) {
+  for (size_t i = 0; i < count; ++i) {
+    EXPECT_EQ(write(cases[i].source), wxString::FromUTF8(cases[i].expected)) << cases[i].what;
+  }
+}
+
+TEST(HtmlWriters, FormattedPageIndentsByNesting) {
+  const char* page =
+      "<html>\n<head>\n<title>T</title>\n<meta charset=\"utf-8\">\n<link rel=\"icon\" href=\"i.png\">\n"
+      "<style>p{}</style>\n<noscript>x</noscript>\n<script>a();</script>\n</head>\n"
+      "<body>\n<div>\n<p>Text</p>\n</div>\n</body>\n</html>\n";
+  EXPECT_EQ(Formatted(page),
+            "<html>\n<head>\n<title>T</title>\n<meta charset=\"utf-8\">\n<link rel=\"icon\" href=\"i.png\">\n"
+            "<style>p{}</style>\n      <noscript>x</noscript>\n<script>a();</script>\n</head>\n"
+            "<body>\n   <div>\n      <p>Text</p>\n   </div>\n</body>\n</html>\n");
+}
+
+TEST(HtmlWriters, FormattedCases) {
+  const WriteCase cases[] = {
+      {"trailing blanks and tabs before an indented tag go; blanks inside a line stay",
+       "<b>a  b</b>  \t\n\t \t<i>c</i>", "   <b>a  b</b>  \t\n   <i>c</i>"},
+      {"blank before /> taken out", "<img src=\"a.png\" /><br />", "   <img src=\"a.png\"/><br/>"},
+      {"empty paragraph: start tag alone", "<p></p>", "   <p>"},
+      {"empty div and line break", "<div></div><br>", "   <div></div><br>"},
+      {"script always has its end tag", "<script src=\"a.js\"></script>", "   <script src=\"a.js\"></script>"},
+      {"SCRIPT keeps its capitals", "<SCRIPT>x</SCRIPT>", "   <SCRIPT>x</SCRIPT>"},
+      {"Script and DIV in lower case", "<Script>x</Script><DIV>y</DIV>", "   <script>x</script><div>y</div>"},
+      {"empty style vanishes, bare checked, empty title", "<input style=\"\" checked title>",
+       "   <input  checked title=\"\">"},
+      {"empty style before >", "<p style=\"\">x</p>", "   <p >x</p>"},
+      {"script lines are never re-indented", "<div>\n<script>\nvar a = `x\n\n  y`;\n</script>\n</div>",
+       "   <div>\n      <script>\nvar a = `x\n\n  y`;\n</script>\n   </div>"},
+      {"script in head keeps the level", "<head><script>s</script><noscript>n</noscript></head>",
+       "<head><script>s</script><noscript>n</noscript></head>"},
+      {"pre contents are never re-indented", "<div>\n<pre>\n  x  \n  <b>y</b>\n</pre>\n</div>",
+       "   <div>\n      <pre>\n  x  \n  <b>y</b>\n</pre>\n   </div>"},
+      {"textarea contents stay", "<form>\n<textarea>\n  a\n  </textarea>\n</form>",
+       "   <form>\n      <textarea>\n  a\n  </textarea>\n   </form>"},
+      {"comment, declaration and server block", "<!DOCTYPE html><!-- c --><% x %>", "<!DOCTYPE html><!-- c --><% x %>"},
+      {"unterminated declaration gets its quote closed", "<!x \"a", "<!x \"a\">"},
+      {"unterminated server block with a lone percent", "<%a%", "<%a%"},
+      {"a name that would open a declaration", "< !x>y</!x>", "   < !x>y</!x>"},
+      {"a nameless element is never written as an end tag", "<>a</>", "   <>a</>"},
+  };
+  ExpectAll(cases, std::size(cases), Formatted);
+}
+
+TEST(HtmlWriters, CompactCases) {
+  const WriteCase cases[] = {
+      {"blank text between blocks disappears", "<div>\n  <p>x</p>\n</div>\n<div>y</div>\n",
+       "<div><p>x</p></div><div>y</div>"},
+      {"blank text inside a link stays", "<a href=\"#\">\n</a>\n<a>\n  y </a>", "<a href=\"#\">\n</a> <a>\n  y </a>"},
+      {"blank run between inline elements is one blank", "<p><b>a</b>\n\t <i>b</i> <span>c</span></p>",
+       "<p><b>a</b> <i>b</i> <span>c</span></p>"},
+      {"between inline and block it goes", "<b>a</b>\n<div>b</div>\n<i>c</i>", "<b>a</b><div>b</div><i>c</i>"},
+      {"at the edges of a block it goes", "<p>\n<b>a</b>\n</p>", "<p><b>a</b></p>"},
+      {"at the edge of an inline element it stays", "<span><b>a</b>\n</span>", "<span><b>a</b> </span>"},
+      {"text counts as inline; comments are looked past", "a<!-- c -->\n<b>x</b>", "a<!-- c --> <b>x</b>"},
+      {"one blank for a run across a script", "<b>a</b> <script>s()</script>\n<i>b</i>",
+       "<b>a</b> <script>s()</script><i>b</i>"},
+      {"script contents as read", "<script>\n  if (a < b) x();\n</script>", "<script>\n  if (a < b) x();\n</script>"},
+      {"pre contents as read", "<pre>\n  a\n   <b>x</b>\n</pre>", "<pre>\n  a\n   <b>x</b>\n</pre>"},
+      {"textarea contents as read", "<textarea>\n  </textarea>", "<textarea>\n  </textarea>"},
+      {"style contents as read", "<style>\n  p { color: red }\n</style>", "<style>\n  p { color: red }\n</style>"},
+  };
+  ExpectAll(cases, std::size(cases), Compact);
+}
+
+TEST(HtmlWriters, XhtmlCases) {
+  const WriteCase cases[] = {
+      {"empty paragraph, div and line break", "<p></p><div></div><br>", "<p/><div></div><br/>"},
+      {"form and lottie-player close with />", "<form></form><lottie-player></lottie-player>",
+       "<form/><lottie-player/>"},
+      {"bold and italic", "<b>x</b><I>y</I><b></b>", "<strong>x</strong><em>y</em><strong></strong>"},
+      {"font with colour and a face with blanks",
+       "<font color=\"red\" size=\"2\" face=\"Times New Roman\">x</font>",
+       "<span size=\"2\" style=\"color:red;font-family:'Times New Roman';\">x</span>"},
+      {"font with an existing style", "<font style=\"margin:0\" face=\"Arial\" color=\"#f00\">x</font>",
+       "<span style=\"font-family:Arial;color:#f00;margin:0;\">x</span>"},
+      {"html gets the namespace", "<html><body>x</body></html>",
+       "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body>x</body></html>"},
+      {"an existing namespace is not repeated", "<html xmlns=\"http://www.w3.org/1999/xhtml\"></html>",
+       "<html xmlns=\"http://www.w3.org/1999/xhtml\"/>"},
+      {"text, script and style as read", "<p>\n a &amp; b </p><script>\n x<y\n</script><style> p{} </style>",
+       "<p>\n a &amp; b </p><script>\n x<y\n</script><style> p{} </style>"},
+      {"names in lower case, SCRIPT too", "<DIV CLASS=\"a\">x</DIV><SCRIPT></SCRIPT>",
+       "<div CLASS=\"a\">x</div><script></script>"},
+      {"a nameless element is never written as an end tag", "<>", "<></>"},
+  };
+  ExpectAll(cases, std::size(cases), Xhtml);
+}
+
+TEST(HtmlWriters, AttributeText) {
+  const struct {
+    const char* name;
+    const char* value;
+    const char* expected;
+  } cases[] = {
+      {"class", "x y", "class=\"x y\""},
+      {"onclick", "f(\"x\")", "onclick='f(\"x\")'"},
+      {"data-j", "{\"a\":'b'}", "data-j=\"{&quot;a&quot;:'b'}\""},
+      {"alt", "it's", "alt=\"it's\""},
+      {"checked", "", "checked"},
+      {"playsinline", "", "playsinline"},
+      {"Checked", "", "Checked=\"\""},
+      {"style", "", ""},
+      {"title", "", "title=\"\""},
+      {"<?php echo $a ?>", "", "<?php echo $a ?>"},
+      {"<?= $x ?>", "", "<?= $x ?>"},
+      {"data-<?= $x ?>", "", "data-<?= $x ?>"},
+      {"<% x %>", "", "<% x %>"},
+  };
+  for (const auto& c : cases) {
+    Html::CHtmlAttribute attribute(wxString::FromUTF8(c.name), wxString::FromUTF8(c.value));
+    EXPECT_EQ(attribute.ToHtml(), wxString::FromUTF8(c.expected)) << c.name;
+  }
+}
+
+TEST(HtmlWriters, QuotedValuesSurviveAFormattedRoundTrip) {
+  const char* source = "<button onclick='f(\"x\")' data-j='{\"a\":1}' title=\"it's\">go</button>";
+  for (int level : {0, -999}) {
+    auto first = ParseUtf8(source);
+    const wxString written = WriteAtLevel(*first, level);
+    CHtmlParser parser;
+    auto again = parser.Parse(written);
+    auto* button = static_cast<Html::CHtmlElement*>(again->GetNodes().FindElement("button"));
+    ASSERT_NE(button, nullptr) << written;
+    EXPECT_EQ(button->GetAttribute("onclick"), "f(\"x\")");
+    EXPECT_EQ(button->GetAttribute("data-j"), "{\"a\":1}");
+    EXPECT_EQ(button->GetAttribute("title"), "it's");
+    EXPECT_EQ(button->GetChildren().GetCount(), 1u);
+  }
+}
+
+TEST(HtmlWriters, BlocksOpenedByQuestionMark) {
+  // Each source as published after the formatted, compact and XHTML passes.
+  const struct {
+    const char* what;
+    const char* source;
+    const char* formatted;
+    const char* compact;
+    const char* xhtml;
+  } cases[] = {
+      {"real PHP", "<p><?php echo 1; ?></p>", "   <p><?php echo 1; ?></p>", "<p><?php echo 1; ?></p>",
+       "<p><?php echo 1; ?></p>"},
+      {"PHP in capitals", "<?PHP x?>", "<?php x?>", "<?php x?>", "<?php x?>"},
+      {"short echo", "<p><?= $x ?></p>", "   <p><?= $x ?></p>", "<p><?= $x ?></p>", "<p><?= $x ?></p>"},
+      {"xml declaration", "<?xml version=\"1.0\"?>", "<?xml version=\"1.0\"?>", "<?xml version=\"1.0\"?>",
+       "<?xml version=\"1.0\"?>"},
+      {"PHP where an attribute stands", "<a <?php echo $h ?>>x</a>", "   <a <?php echo $h ?>>x</a>",
+       "<a <?php echo $h ?>>x</a>", "<a <?php echo $h ?>>x</a>"},
+      {"echo where an attribute stands", "<a href=\"#\" <?= $c ?>>x</a>", "   <a href=\"#\" <?= $c ?>>x</a>",
+       "<a href=\"#\" <?= $c ?>>x</a>", "<a href=\"#\" <?= $c ?>>x</a>"},
+      {"PHP contents never re-indented", "<div>\n<?php\n  if ($a) {\n    b();\n  }\n?>\n</div>",
+       "   <div>\n<?php\n  if ($a) {\n    b();\n  }\n?>\n   </div>", "<div><?php\n  if ($a) {\n    b();\n  }\n?></div>",
+       "<div>\n<?php\n  if ($a) {\n    b();\n  }\n?>\n</div>"},
+  };
+  for (const auto& c : cases) {
+    const wxString outputs[] = {AsPublished(Formatted(c.source)), AsPublished(Compact(c.source)),
+                                AsPublished(Xhtml(c.source))};
+    EXPECT_EQ(outputs[0], wxString::FromUTF8(c.formatted)) << c.what;
+    EXPECT_EQ(outputs[1], wxString::FromUTF8(c.compact)) << c.what;
+    EXPECT_EQ(outputs[2], wxString::FromUTF8(c.xhtml)) << c.what;
+    for (const wxString& out : outputs) {
+      EXPECT_EQ(out.Find("<?php="), wxNOT_FOUND) << c.what;
+      EXPECT_EQ(out.Find("<?phpxml"), wxNOT_FOUND) << c.what;
+    }
+  }
+}
+
+TEST(HtmlWriters, FormattedWritingTightensStyleAttributesInTheTree) {
+  auto document = ParseUtf8("<div style=\"color: red; margin: 0; content: 'a: b'\">x</div>");
+  EXPECT_EQ(WriteAtLevel(*document, 0), "   <div style=\"color:red; margin:0; content:'a: b'\">x</div>");
+  auto* div = static_cast<Html::CHtmlElement*>(document->GetNodes().Item(0));
+  EXPECT_EQ(div->GetAttribute("style"), "color:red; margin:0; content:'a: b'");
+}
+
+TEST(HtmlWriters, XhtmlWritingChangesTheTreeOnce) {
+  auto document = ParseUtf8("<html><font color=\"blue\">x</font></html>");
+  wxString first;
+  wxString second;
+  document->GetNodes().WriteXhtml(first);
+  document->GetNodes().WriteXhtml(second);
+  EXPECT_EQ(first, "<html xmlns=\"http://www.w3.org/1999/xhtml\"><span style=\"color:blue;\">x</span></html>");
+  EXPECT_EQ(second, first);
+  auto* html = static_cast<Html::CHtmlElement*>(document->GetNodes().Item(0));
+  EXPECT_EQ(html->GetAttributes().GetCount(), 1u);
+  EXPECT_EQ(html->GetStoredName(), "html");
+  auto* font = static_cast<Html::CHtmlElement*>(html->GetChildren().Item(0));
+  EXPECT_EQ(font->GetStoredName(), "font");
+  EXPECT_EQ(font->GetAttribute("style"), "color:blue;");
+  EXPECT_EQ(font->GetAttributes().Find("color"), nullptr);
+}
+
+TEST(HtmlWriters, HandBuiltNodes) {
+  Html::CHtmlDocument document;
+  auto* item = new Html::CHtmlElement("li", true);
+  item->GetChildren().Add(new Html::CHtmlText("x"));
+  document.GetNodes().Add(item);
+  document.GetNodes().Add(new Html::CHtmlElement("LI", true));
+  document.GetNodes().Add(new Html::CHtmlText("y\n"));
+  document.GetNodes().Add(new Html::CHtmlElementClose("DIV"));
+  document.GetNodes().Add(new Html::CHtmlText("\n"));
+  document.GetNodes().Add(new Html::CHtmlElementClose("Body"));
+  // No end tag for an element with children and the flag; an empty one gets
+  // its end tag; kept end tags are indented unless they are page-level.
+  EXPECT_EQ(WriteAtLevel(document, 0), "   <li>x<li></li>y\n   </div>\n</body>");
+  wxString xhtml;
+  document.GetNodes().WriteXhtml(xhtml);
+  EXPECT_EQ(xhtml, "<li>x</li><li></li>y\n</div>\n</body>");
+
+  // A single node written alone: a blank text in compact output shows only
+  // between inline neighbours.
+  auto* paragraph = new Html::CHtmlElement("p");
+  document.GetNodes().Add(paragraph);
+  paragraph->GetChildren().Add(new Html::CHtmlElement("b"));
+  auto* blank = new Html::CHtmlText(" \n");
+  paragraph->GetChildren().Add(blank);
+  paragraph->GetChildren().Add(new Html::CHtmlElement("i"));
+  wxString text;
+  int level = -999;
+  blank->WriteHtml(text, &level);
+  EXPECT_EQ(text, " ");
+  level = 2;
+  blank->WriteHtml(text, &level);
+  EXPECT_EQ(text, "  \n");
+  wxString element;
+  paragraph->WriteHtml(element, &level);
+  EXPECT_EQ(level, 2);
+  EXPECT_EQ(element, "      <p><b></b> \n         <i></i></p>");
+}
+
+// A tree 100,000 levels deep, written in all three forms without a call per
+// level (a recursive writer would overflow the stack).
+TEST(HtmlWriters, DeepTreeInAllThreeForms) {
+  constexpr size_t kDepth = 100000;
+  Html::CHtmlDocument document;
+  auto* element = new Html::CHtmlElement("div");
+  document.GetNodes().Add(element);
+  for (size_t i = 1; i < kDepth; ++i) {
+    auto* child = new Html::CHtmlElement(i % 2 ? "span" : "div");
+    element->GetChildren().Add(child);
+    element = child;
+  }
+  element->GetChildren().Add(new Html::CHtmlText("x"));
+
+  wxString open;
+  wxString close;
+  for (size_t i = 0; i < kDepth; ++i) {
+    open += i % 2 ? "<span>" : "<div>";
+  }
+  for (size_t i = kDepth; i-- > 0;) close += i % 2 ? "</span>" : "</div>";
+  const wxString flat = open + "x" + close;
+
+  EXPECT_TRUE(WriteAtLevel(document, 0) == "   " + flat);
+  EXPECT_TRUE(WriteAtLevel(document, -999) == flat);
+  wxString xhtml;
+  document.GetNodes().WriteXhtml(xhtml);
+  EXPECT_TRUE(xhtml == flat);
+}
+
+}  // namespace

@@ -109,9 +109,9 @@ class CTokenRecorder : public CHtmlParser {
   bool m_skipEndTag = false;
 };
 
-// Our tokens of one page as a JSON array. Server-script blocks pass through
-// no hook; they are taken from the document afterwards (none of the pages
-// compared has one, and a browser reads "<%" as text anyway).
+// Our tokens of one page as a JSON array. Server-script blocks ("<%...%>")
+// pass through no hook and are not recorded: none of the pages compared has
+// one, and to a browser "<%" is text.
 std::string OurTokens(const wxString& text) {
   CTokenRecorder recorder;
   auto document = recorder.Parse(text);

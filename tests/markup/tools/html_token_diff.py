@@ -348,12 +348,14 @@ def style_end_tag_inside_css_string(region):
 def less_than_then_blank_opens_tag(region):
     """A "<" followed by white space in text ("a < b") opens a tag for us, as
     a "<" does anywhere in text; for a browser a tag needs a letter, "/", "!"
-    or "?" after "<", so it is text there."""
-    if not region.ref or any(t[0] != "T" for t in region.ref):
+    or "?" after "<", so it is text there. Our tag runs to the next ">",
+    which may be that of a following tag: "a < b</p>" gives the element "b"
+    with the attributes "<" and "p"."""
+    if not region.ref or region.ref[0][0] != "T":
         return False
-    if not any(t[0] == "S" for t in region.ours):
-        return False
-    return re.search(r"<\s", "".join(texts(region.ref))) is not None
+    words = re.findall(r"<\s+([^\s<>/=]+)", region.ref[0][1])
+    names = [t[1] for t in region.ours if t[0] == "S"]
+    return bool(words) and bool(names) and lower_ascii(words[0]) == names[0]
 
 
 @classifier("slash-ending-unquoted-value")

@@ -15,7 +15,8 @@
 // blank out of ": "), and an empty style attribute counts as none (the
 // writers leave it out).
 //
-// The PHP pages must also stay valid PHP: `php -l` accepts each written form.
+// The PHP pages must also stay valid PHP: `php -l` accepts each written form,
+// and each written form holds the same PHP blocks, character for character.
 
 #include "HtmlCorpus.h"
 #include "markup/HtmlParser.h"
@@ -174,6 +175,19 @@ std::string RunInChromium(const std::vector<RoundTrip>& trips) {
   return result.utf8_string();
 }
 
+// Every "<?...?>" block of a text, in order.
+std::vector<wxString> PhpBlocks(const wxString& text) {
+  std::vector<wxString> blocks;
+  size_t from = 0;
+  while ((from = text.find("<?", from)) != wxString::npos) {
+    const size_t end = text.find("?>", from + 2);
+    blocks.push_back(text.substr(from, end == wxString::npos ? wxString::npos : end + 2 - from));
+    if (end == wxString::npos) break;
+    from = end + 2;
+  }
+  return blocks;
+}
+
 void ExpectNoMismatches(const std::string& report, size_t pages) {
   EXPECT_NE(report.find("\"checked\":" + std::to_string(pages) + ","), std::string::npos) << report;
   EXPECT_NE(report.find("\"mismatches\":[]"), std::string::npos) << report;
@@ -203,6 +217,9 @@ TEST(HtmlRoundTrip, WrittenPhpPagesStayValidPhp) {
     const RoundTrip trip = MakeRoundTrip(path);
     const std::string stem = wxFileName(wxString::FromUTF8(path)).GetName().utf8_string();
     for (const auto& [form, text] : {std::pair{"formatted", &trip.formatted}, std::pair{"compacted", &trip.compacted}}) {
+      // The blocks come back exactly as they were (php -l alone would also
+      // pass a page that had lost them).
+      EXPECT_EQ(PhpBlocks(*text), PhpBlocks(trip.source)) << path << " (" << form << ")";
       const wxString file = dir.File(wxString::Format("%d-%s-%s.php", ++index, stem, form));
       ASSERT_TRUE(loomtest::WriteText(file, text->utf8_string()));
       files += " " + Quote(file.utf8_string());

@@ -201,9 +201,9 @@ TEST(HtmlRoundTrip, WrittenPagesGiveTheSameDomInChromium) {
   for (const std::string& path : Fixtures("*.html")) trips.push_back(MakeRoundTrip(path));
   for (const std::string& path : Fixtures("*.php")) trips.push_back(MakeRoundTrip(path));
   ASSERT_GE(trips.size(), 5u);
-  // Every 40th of the pages the differential reads (about 50 pages).
-  const std::vector<std::string> sample =
-      loomtest::htmlcorpus::EveryNth(loomtest::htmlcorpus::AllPages(loomtest::htmlcorpus::kCorpusPageLimit), 40);
+  // Every 40th of the pages of at most 256 KB (about 90 pages, the large
+  // pages of the Python manual among them).
+  const std::vector<std::string> sample = loomtest::htmlcorpus::EveryNth(loomtest::htmlcorpus::AllPages(256 * 1024), 40);
   for (const std::string& path : sample) trips.push_back(MakeRoundTrip(path));
   ExpectNoMismatches(RunInChromium(trips), trips.size());
 }

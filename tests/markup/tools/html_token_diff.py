@@ -112,7 +112,7 @@ def decode_attribute(value):
             for n in range(len(ref), 0, -1):
                 if ref[:n] in html.entities.html5:
                     following = ref[n:n + 1] or value[end:end + 1]
-                    if following and (following.isalnum() or following == "="):
+                    if following and re.match(r"[A-Za-z0-9=]", following):
                         return match.group(0)
                     return html.entities.html5[ref[:n]] + ref[n:]
             return match.group(0)
@@ -149,14 +149,20 @@ def merge_text(tokens):
     into many tokens, ours splits text at a raw block's edge), and an empty run
     is no run."""
     out = []
+    run = []
     for token in tokens:
         if token[0] == "T":
-            if not token[1]:
-                continue
-            if out and out[-1][0] == "T":
-                out[-1] = ["T", out[-1][1] + token[1]]
-                continue
+            run.append(token[1])
+            continue
+        if run:
+            text = "".join(run)
+            if text:
+                out.append(["T", text])
+            run = []
         out.append(token)
+    text = "".join(run)
+    if text:
+        out.append(["T", text])
     return out
 
 

@@ -184,10 +184,26 @@ Side Neighbour(const Html::CHtmlNodeCollection& list, size_t index, int step) {
   return Side::Block;
 }
 
+// True when an element's children would all vanish from compact output
+// while its end tag stays, so that it would read back as another element:
+// its children are all blank texts and its name gets no end tag when empty.
+bool HoldsOnlyBlankTexts(const Html::CHtmlNodeCollection& list) {
+  const Html::CHtmlElement* owner = list.GetOwner();
+  if (!owner || list.GetCount() == 0 || InList(AsciiLower(owner->GetStoredName()), kClosedWhenEmptyHtml))
+    return false;
+  for (size_t i = 0; i < list.GetCount(); ++i) {
+    Html::CHtmlNode* node = list.Item(i);
+    if (node->GetNodeType() != Html::kNodeText || !IsBlankText(static_cast<Html::CHtmlText*>(node)->GetText()))
+      return false;
+  }
+  return true;
+}
+
 // A text node in the formatted form. `list` and `index` place it among its
-// siblings (null when unknown), `verbatim` says it is inside pre or textarea.
+// siblings (null when unknown), `onlyBlanks` is what HoldsOnlyBlankTexts
+// says of the list, `verbatim` says it is inside pre or textarea.
 void WriteTextNode(wxString& out, const Html::CHtmlText& node, const Html::CHtmlNodeCollection* list, size_t index,
-                   bool compact, bool verbatim) {
+                   bool onlyBlanks, bool compact, bool verbatim) {
   const wxString text = node.GetText();
   if (!compact || verbatim || !IsBlankText(text)) {
     out += text;
@@ -198,10 +214,27 @@ void WriteTextNode(wxString& out, const Html::CHtmlText& node, const Html::CHtml
     out += text;
     return;
   }
+  // An element that holds only blanks keeps one, so that it is still the
+  // element with its end tag when read again.
+  if (onlyBlanks) {
+    if (index == 0 && !text.empty()) out += ' ';
+    return;
+  }
   // A blank run between two pieces of inline content shows as one blank;
   // next to a block, or at the edge of a block, it shows nothing.
   if (!list || text.empty()) return;
   if (Neighbour(*list, index, -1) == Side::Inline && Neighbour(*list, index, 1) == Side::Inline) out += ' ';
+}
+
+// A blank and the text of every attribute. An empty style attribute writes
+// nothing, not even its blank, so that the tag reads back as written.
+void WriteAttributes(wxString& out, const Html::CHtmlAttributeCollection& attributes) {
+  for (size_t i = 0; i < attributes.GetCount(); ++i) {
+    const wxString text = attributes.Item(i)->ToHtml();
+    if (text.empty()) continue;
+    out += ' ';
+    out += text;
+  }
 }
 
 // Writes "<?" blocks: a real PHP block as "<php>" contents "</php>" (the
@@ -244,6 +277,7 @@ class CFormattedWriter {
     bool indented = false;
     bool childVerbatim = false;
     bool isList = false;  // a bare list: no tags of its own
+    bool onlyBlanks = false;  // compact: the children are all blank texts
   };
 
   void Run() {
@@ -264,7 +298,8 @@ class CFormattedWriter {
           Open(*static_cast<Html::CHtmlElement*>(node), level, verbatim);  // may grow the stack
           break;
         case Html::kNodeText:
-          WriteTextNode(m_out, *static_cast<Html::CHtmlText*>(node), top.list, index, m_compact, verbatim);
+          WriteTextNode(m_out, *static_cast<Html::CHtmlText*>(node), top.list, index, top.onlyBlanks, m_compact,
+                        verbatim);
           break;
         default: {
           int leafLevel = m_compact ? -1 : level;
@@ -309,10 +344,7 @@ class CFormattedWriter {
       const wxString name = TagName(element, frame.lower);
       m_out += TagOpener(name);
       m_out += name;
-      for (size_t i = 0; i < attributes.GetCount(); ++i) {
-        m_out += ' ';
-        m_out += attributes.Item(i)->ToHtml();
-      }
+      WriteAttributes(m_out, attributes);
       // "</>" would read as an end tag: a nameless element is never "/>".
       if (!hasChildren && element.IsSelfClosing() && !(name.empty() && attributes.GetCount() == 0)) m_out += '/';
       m_out += '>';
@@ -321,6 +353,7 @@ class CFormattedWriter {
     const bool level0 = frame.lower == "body" || frame.lower == "html";
     frame.childLevel = (m_compact || level0 || scriptInHead) ? level : level + 1;
     if (hasChildren) {
+      frame.onlyBlanks = m_compact && HoldsOnlyBlankTexts(*frame.list);
       m_stack.push_back(std::move(frame));
     } else {
       WriteEnd(frame);
@@ -421,10 +454,7 @@ class CXhtmlWriter {
     }
     m_out += TagOpener(frame.name);
     m_out += frame.name;
-    for (size_t i = 0; i < attributes.GetCount(); ++i) {
-      m_out += ' ';
-      m_out += attributes.Item(i)->ToHtml();
-    }
+    WriteAttributes(m_out, attributes);
     if (hasChildren) {
       m_out += '>';
       m_stack.push_back(std::move(frame));
@@ -557,7 +587,8 @@ void Html::CHtmlText::WriteHtml(wxString& text, int* level) {
     while (index < list->GetCount() && list->Item(index) != this) ++index;
     if (index == list->GetCount()) list = nullptr;
   }
-  WriteTextNode(text, *this, list, index, *level < 0, InsideVerbatim(parent));
+  const bool onlyBlanks = list && *level < 0 && HoldsOnlyBlankTexts(*list);
+  WriteTextNode(text, *this, list, index, onlyBlanks, *level < 0, InsideVerbatim(parent));
 }
 
 void Html::CHtmlText::WriteXhtml(wxString& text) { text += m_text; }

@@ -74,9 +74,9 @@ TEST(HtmlWriters, FormattedCases) {
       {"script always has its end tag", "<script src=\"a.js\"></script>", "   <script src=\"a.js\"></script>"},
       {"SCRIPT keeps its capitals", "<SCRIPT>x</SCRIPT>", "   <SCRIPT>x</SCRIPT>"},
       {"Script and DIV in lower case", "<Script>x</Script><DIV>y</DIV>", "   <script>x</script><div>y</div>"},
-      {"empty style vanishes, bare checked, empty title", "<input style=\"\" checked title>",
-       "   <input  checked title=\"\">"},
-      {"empty style before >", "<p style=\"\">x</p>", "   <p >x</p>"},
+      {"empty style vanishes with its blank, bare checked, empty title", "<input style=\"\" checked title>",
+       "   <input checked title=\"\">"},
+      {"empty style before >", "<p style=\"\">x</p>", "   <p>x</p>"},
       {"script lines are never re-indented", "<div>\n<script>\nvar a = `x\n\n  y`;\n</script>\n</div>",
        "   <div>\n      <script>\nvar a = `x\n\n  y`;\n</script>\n   </div>"},
       {"script in head keeps the level", "<head><script>s</script><noscript>n</noscript></head>",
@@ -111,6 +111,8 @@ TEST(HtmlWriters, CompactCases) {
       {"pre contents as read", "<pre>\n  a\n   <b>x</b>\n</pre>", "<pre>\n  a\n   <b>x</b>\n</pre>"},
       {"textarea contents as read", "<textarea>\n  </textarea>", "<textarea>\n  </textarea>"},
       {"style contents as read", "<style>\n  p { color: red }\n</style>", "<style>\n  p { color: red }\n</style>"},
+      {"an element holding only blanks keeps one, so it keeps its end tag", "<p>\n \n</p><>\n</><div>\n</div>",
+       "<p> </p><> </><div></div>"},
   };
   ExpectAll(cases, std::size(cases), Compact);
 }

@@ -208,6 +208,17 @@ TEST(HtmlRoundTrip, WrittenPagesGiveTheSameDomInChromium) {
   ExpectNoMismatches(RunInChromium(trips), trips.size());
 }
 
+// List items and links whose end tag the page leaves out: the tree holds them
+// empty with their contents as following siblings, and the writers give such
+// an empty element an end tag, which moves the contents out of it in the
+// browser ("<li></li>first item"). Enabled once the writers leave the end tag
+// of an element the source never closed to the browser.
+TEST(HtmlRoundTrip, DISABLED_OmittedEndTagsKeepTheirContents) {
+  LOOM_REQUIRE_TOOL_IF(!loomtest::browser::FindChromium().empty(), "chromium");
+  const std::vector<RoundTrip> trips = {MakeRoundTrip(loomtest::DataPath("markup/omitted_end_tags.html").utf8_string())};
+  ExpectNoMismatches(RunInChromium(trips), trips.size());
+}
+
 TEST(HtmlRoundTrip, WrittenPhpPagesStayValidPhp) {
   LOOM_REQUIRE_TOOL("php");
   loomtest::TempDir dir;

@@ -182,9 +182,7 @@ void BM_HtmlUnclosedAndUnmatched(benchmark::State& state) {
   for (auto _ : state) ParseAndWrite(text, static_cast<int>(state.range(1)));
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * n));
 }
-BENCHMARK(BM_HtmlUnclosedAndUnmatched)
-    ->ArgsProduct({{10000, 100000}, {0, 1}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HtmlUnclosedAndUnmatched)->ArgsProduct({{10000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 void BM_HtmlDeepNesting(benchmark::State& state) {
   wxInitializer init;

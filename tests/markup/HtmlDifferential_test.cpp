@@ -149,8 +149,8 @@ TEST(HtmlDifferential, TokensMatchHtml5libAndParse5OnRealPages) {
   const std::string python = loomtest::htmlcorpus::PythonWithHtml5lib();
   LOOM_REQUIRE_TOOL_IF(!python.empty(), "python3 with html5lib (python3-html5lib)");
   LOOM_REQUIRE_TOOL("node");
-  const std::vector<std::string> corpus =
-      loomtest::htmlcorpus::EveryNth(loomtest::htmlcorpus::AllPages(loomtest::htmlcorpus::kCorpusPageLimit), 2);
+  const std::vector<std::string> corpus = loomtest::htmlcorpus::EveryNth(
+      loomtest::htmlcorpus::AllPages(loomtest::htmlcorpus::kCorpusPageLimit), 2);
   LOOM_REQUIRE_TOOL_IF(corpus.size() >= 1000, "the HTML pages of python3-doc and wx3.2-doc");
 
   std::vector<std::string> pages = FixturePages();
@@ -173,8 +173,8 @@ TEST(HtmlDifferential, TokensMatchHtml5libAndParse5OnRealPages) {
   const std::string tools = loomtest::DataPath("../markup/tools/").utf8_string();
   std::string report;
   const int status = loomtest::RunCommand(
-      python + " " + Quote(tools + "html_token_diff.py") + " " + Quote(dir.File("pages.txt").utf8_string()) + " " +
-          Quote(dir.File("ours.jsonl").utf8_string()) + " " +
+      python + " " + Quote(tools + "html_token_diff.py") + " " + Quote(dir.File("pages.txt").utf8_string()) +
+          " " + Quote(dir.File("ours.jsonl").utf8_string()) + " " +
           Quote(loomtest::DataPath("markup/html_token_differences.tsv").utf8_string()) + " node 2>&1",
       &report);
   const std::map<std::string, long> numbers = ReportNumbers(report);

@@ -160,7 +160,8 @@ std::string HarnessPage(const std::vector<RoundTrip>& trips) {
       escaped += c;
     }
   }
-  return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body><pre id=\"loom-result\"></pre><script>" +
+  return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head>"
+         "<body><pre id=\"loom-result\"></pre><script>" +
          escaped + kHarnessScript + "</script></body></html>";
 }
 
@@ -203,7 +204,8 @@ TEST(HtmlRoundTrip, WrittenPagesGiveTheSameDomInChromium) {
   ASSERT_GE(trips.size(), 5u);
   // Every 40th of the pages of at most 256 KB (about 90 pages, the large
   // pages of the Python manual among them).
-  const std::vector<std::string> sample = loomtest::htmlcorpus::EveryNth(loomtest::htmlcorpus::AllPages(256 * 1024), 40);
+  const std::vector<std::string> sample =
+      loomtest::htmlcorpus::EveryNth(loomtest::htmlcorpus::AllPages(256 * 1024), 40);
   for (const std::string& path : sample) trips.push_back(MakeRoundTrip(path));
   ExpectNoMismatches(RunInChromium(trips), trips.size());
 }
@@ -215,7 +217,8 @@ TEST(HtmlRoundTrip, WrittenPagesGiveTheSameDomInChromium) {
 // of an element the source never closed to the browser.
 TEST(HtmlRoundTrip, DISABLED_OmittedEndTagsKeepTheirContents) {
   LOOM_REQUIRE_TOOL_IF(!loomtest::browser::FindChromium().empty(), "chromium");
-  const std::vector<RoundTrip> trips = {MakeRoundTrip(loomtest::DataPath("markup/omitted_end_tags.html").utf8_string())};
+  const std::vector<RoundTrip> trips = {
+      MakeRoundTrip(loomtest::DataPath("markup/omitted_end_tags.html").utf8_string())};
   ExpectNoMismatches(RunInChromium(trips), trips.size());
 }
 
@@ -227,7 +230,8 @@ TEST(HtmlRoundTrip, WrittenPhpPagesStayValidPhp) {
   for (const std::string& path : Fixtures("*.php")) {
     const RoundTrip trip = MakeRoundTrip(path);
     const std::string stem = wxFileName(wxString::FromUTF8(path)).GetName().utf8_string();
-    for (const auto& [form, text] : {std::pair{"formatted", &trip.formatted}, std::pair{"compacted", &trip.compacted}}) {
+    for (const auto& [form, text] :
+         {std::pair{"formatted", &trip.formatted}, std::pair{"compacted", &trip.compacted}}) {
       // The blocks come back exactly as they were (php -l alone would also
       // pass a page that had lost them).
       EXPECT_EQ(PhpBlocks(*text), PhpBlocks(trip.source)) << path << " (" << form << ")";
@@ -238,9 +242,10 @@ TEST(HtmlRoundTrip, WrittenPhpPagesStayValidPhp) {
   }
   ASSERT_GE(index, 6);
   std::string output;
-  const int status = loomtest::RunCommand(
-      "status=0; for f in" + files + "; do php -n -l \"$f\" >/dev/null 2>&1 || { status=1; echo \"$f:\"; "
-      "php -n -l \"$f\" 2>&1; cat \"$f\"; }; done; exit $status",
-      &output);
+  const int status =
+      loomtest::RunCommand("status=0; for f in" + files +
+                               "; do php -n -l \"$f\" >/dev/null 2>&1 || { status=1; echo \"$f:\"; "
+                               "php -n -l \"$f\" 2>&1; cat \"$f\"; }; done; exit $status",
+                           &output);
   EXPECT_EQ(status, 0) << output;
 }

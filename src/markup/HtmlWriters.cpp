@@ -227,9 +227,12 @@ void WriteTextNode(wxString& out, const Html::CHtmlText& node, const Html::CHtml
 }
 
 // A blank and the text of every attribute. An empty style attribute writes
-// nothing, not even its blank, so that the tag reads back as written.
+// nothing, not even its blank, so that the tag reads back as written; so
+// does an attribute without a name (from a stray "=" in a tag), which after a
+// value-less attribute would read back as that attribute's value.
 void WriteAttributes(wxString& out, const Html::CHtmlAttributeCollection& attributes) {
   for (size_t i = 0; i < attributes.GetCount(); ++i) {
+    if (attributes.Item(i)->GetName().empty()) continue;
     const wxString text = attributes.Item(i)->ToHtml();
     if (text.empty()) continue;
     out += ' ';
@@ -344,9 +347,12 @@ class CFormattedWriter {
       const wxString name = TagName(element, frame.lower);
       m_out += TagOpener(name);
       m_out += name;
-      WriteAttributes(m_out, attributes);
-      // "</>" would read as an end tag: a nameless element is never "/>".
-      if (!hasChildren && element.IsSelfClosing() && !(name.empty() && attributes.GetCount() == 0)) m_out += '/';
+      // A nameless element (from "<>" or "<=...") is written "<>": its first
+      // attribute would read back as its name, and "</>" as an end tag.
+      if (!name.empty()) {
+        WriteAttributes(m_out, attributes);
+        if (!hasChildren && element.IsSelfClosing()) m_out += '/';
+      }
       m_out += '>';
     }
 
@@ -454,15 +460,14 @@ class CXhtmlWriter {
     }
     m_out += TagOpener(frame.name);
     m_out += frame.name;
-    WriteAttributes(m_out, attributes);
+    if (!frame.name.empty()) WriteAttributes(m_out, attributes);  // see the formatted writer
     if (hasChildren) {
       m_out += '>';
       m_stack.push_back(std::move(frame));
       return;
     }
-    // "</>" would read as an end tag: a bare nameless element gets "<></>".
-    const bool nameless = frame.name.empty() && attributes.GetCount() == 0;
-    if (nameless || InList(frame.name, kClosedWhenEmptyXhtml)) {
+    // "</>" would read as an end tag: a nameless element gets "<></>".
+    if (frame.name.empty() || InList(frame.name, kClosedWhenEmptyXhtml)) {
       m_out += '>';
       WriteEnd(frame);
     } else {

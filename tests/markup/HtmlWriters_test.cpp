@@ -5,9 +5,13 @@
 
 #include "markup/HtmlParser.h"
 
+#include "core/browser/BrowserHarness.h"
+#include "support/TestHelpers.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -77,6 +81,8 @@ TEST(HtmlWriters, FormattedCases) {
       {"empty style vanishes with its blank, bare checked, empty title", "<input style=\"\" checked title>",
        "   <input checked title=\"\">"},
       {"empty style before >", "<p style=\"\">x</p>", "   <p>x</p>"},
+      {"an attribute without a name is left out", "<input checked =\"x\"=\"y\" a=1 =\"z\">",
+       "   <input checked=\"x\" a=\"1\">"},
       {"script lines are never re-indented", "<div>\n<script>\nvar a = `x\n\n  y`;\n</script>\n</div>",
        "   <div>\n      <script>\nvar a = `x\n\n  y`;\n</script>\n   </div>"},
       {"script in head keeps the level", "<head><script>s</script><noscript>n</noscript></head>",
@@ -89,7 +95,7 @@ TEST(HtmlWriters, FormattedCases) {
       {"unterminated declaration gets its quote closed", "<!x \"a", "<!x \"a\">"},
       {"unterminated server block with a lone percent", "<%a%", "<%a%"},
       {"a name that would open a declaration", "< !x>y</!x>", "   < !x>y</!x>"},
-      {"a nameless element is never written as an end tag", "<>a</>", "   <>a</>"},
+      {"a nameless element is never written as an end tag", "<>a</><=\"x\" b/>", "   <>a</><>"},
   };
   ExpectAll(cases, std::size(cases), Formatted);
 }
@@ -136,7 +142,7 @@ TEST(HtmlWriters, XhtmlCases) {
        "<p>\n a &amp; b </p><script>\n x<y\n</script><style> p{} </style>"},
       {"names in lower case, SCRIPT too", "<DIV CLASS=\"a\">x</DIV><SCRIPT></SCRIPT>",
        "<div CLASS=\"a\">x</div><script></script>"},
-      {"a nameless element is never written as an end tag", "<>", "<></>"},
+      {"a nameless element is never written as an end tag", "<><=\"x\" b/>", "<></><></>"},
   };
   ExpectAll(cases, std::size(cases), Xhtml);
 }
@@ -308,6 +314,62 @@ TEST(HtmlWriters, DeepTreeInAllThreeForms) {
   wxString xhtml;
   document.GetNodes().WriteXhtml(xhtml);
   EXPECT_TRUE(xhtml == flat);
+}
+
+// What a browser shows is what counts: the rendered text of each fragment
+// (innerText, which collapses white space as the page shows it), the values
+// of its text areas and the strings its scripts build are the same for the
+// source, its formatted form and its compact form.
+TEST(HtmlWriters, BrowserRendersTheWrittenFormsAlike) {
+  LOOM_REQUIRE_TOOL_IF(!loomtest::browser::FindChromium().empty(), "chromium");
+  const char* fragments[] = {
+      "<p><b>a</b> <i>b</i></p>",
+      "<p><span>x</span>\n  <a href=\"#\">y</a>\n<em>z</em>\t<u>w</u></p>",
+      "<div>\n  <p>one</p>\n  <p>two</p>\n</div>",
+      "<ul>\n <li>one</li>\n <li><b>two</b> <u>three</u></li>\n</ul>",
+      "<pre>\n  keep   this\n    <b>and</b>  this  \n</pre>",
+      "<form>\n<textarea>\n  a\n   b  </textarea>\n</form>",
+      "<p>a<!-- c -->\n<b>x</b></p>",
+      "<p><b>a</b> <script>var s = 1;</script>\n<i>b</i></p>",
+      "<p><span><b>a</b>\n</span>c</p>",
+      "<p>Text with <code>code</code>\n and <kbd>keys</kbd>.</p>",
+      "<div><span>a</span>\n<div>b</div>\n<span>c</span></div>",
+      "<div>\n<script>\nwindow.t = `line 1\n\n    line 2 ${1 + 1}`;\n</script>\n</div>",
+      "<table>\n <tr>\n  <td><b>a</b> <i>b</i></td>\n </tr>\n</table>",
+  };
+  wxString body;
+  for (size_t i = 0; i < std::size(fragments); ++i) {
+    body << "<div class=\"case\">\n" << wxString::FromUTF8(fragments[i]) << "\n</div>\n";
+  }
+  // The reporting script stays outside what the writers see.
+  const wxString report =
+      "<pre id=\"loom-result\"></pre><script>\n"
+      "var out = [];\n"
+      "document.querySelectorAll('div.case').forEach(function (c) {\n"
+      "  var parts = [c.innerText];\n"
+      "  c.querySelectorAll('textarea').forEach(function (t) { parts.push(t.value); });\n"
+      "  out.push(parts.join('|'));\n"
+      "});\n"
+      "out.push(window.t);\n"
+      "document.getElementById('loom-result').textContent = encodeURIComponent(out.join('\\n#\\n'));\n"
+      "</script>";
+
+  loomtest::TempDir dir;
+  auto render = [&](const wxString& name, const wxString& markup) {
+    const wxString path = dir.File(name);
+    const wxString page = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>\n" + markup + report +
+                          "</body></html>";
+    EXPECT_TRUE(loomtest::WriteText(path, std::string(page.utf8_str())));
+    wxString result;
+    std::string error;
+    EXPECT_TRUE(loomtest::browser::RunPage(path, result, error)) << name << ": " << error;
+    return std::string(result.utf8_str());
+  };
+  const std::string source = render("source.html", body);
+  ASSERT_FALSE(source.empty());
+  EXPECT_NE(source.find("line 1\n\n    line 2 2"), std::string::npos) << source;
+  EXPECT_EQ(render("formatted.html", WriteAtLevel(*CHtmlParser().Parse(body), 0)), source);
+  EXPECT_EQ(render("compact.html", WriteAtLevel(*CHtmlParser().Parse(body), -999)), source);
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ void AppendGrowing(std::vector<T>& items, size_t& capacity, T item) {
 
 wchar_t AsciiLower(wchar_t c) { return c >= 'A' && c <= 'Z' ? static_cast<wchar_t>(c - 'A' + 'a') : c; }
 
+bool IsAsciiLetter(wchar_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
 // True when `name` spells `lower` (given in ASCII lower case) ignoring ASCII
 // case; carriage returns and line feeds in `name` are skipped, as GetName
 // skips them. No copy is made.
@@ -60,6 +62,15 @@ void LowerKey(const wxString& name, bool skipLineEnds, std::wstring& key) {
   }
 }
 
+// Whether a "<" followed by `next` opens markup: a start tag needs an ASCII
+// letter, and "/", "!", "?" and "%" open an end tag, a comment or
+// declaration, a PHP block and a server-script block. Any other "<" (before
+// white space, a digit, "=", another "<" or at the end of the input) is
+// text: a browser shows it as text, so the page must keep it, and reading it
+// as a tag would swallow the words after it, or the end tag that follows.
+bool OpensMarkup(wchar_t next) {
+  return IsAsciiLetter(next) || next == '/' || next == '!' || next == '?' || next == '%';
+}
 
 }  // namespace
 
@@ -220,7 +231,7 @@ std::unique_ptr<Html::CHtmlDocument> Html::Parse(const wxString& text) {
   auto document = std::make_unique<CHtmlDocument>();
   wchar_t c = Next();
   while (c != 0) {
-    if (c != '<') {
+    if (c != '<' || !OpensMarkup(Peek())) {
       std::unique_ptr<CHtmlText> textNode;
       c = ReadText(c, textNode);
       if (textNode) AddText(document.get(), textNode.release());
@@ -285,26 +296,26 @@ wchar_t Html::ReadRawBlock(CHtmlDocument* document, CHtmlElement* element, wchar
 
 wchar_t Html::ReadText(wchar_t c, std::unique_ptr<CHtmlText>& node) {
   if (c == 0) return 0;
+  // Text runs up to a "<" that opens markup; any other "<" is part of it.
   const size_t start = m_position - 1;
-  size_t i = m_chars.find(L'<', start);
-  if (i == std::wstring_view::npos) i = m_chars.size();
+  const size_t end = m_chars.size();
+  size_t i = start;
+  for (;;) {
+    i = m_chars.find(L'<', i);
+    if (i == std::wstring_view::npos) {
+      i = end;
+      break;
+    }
+    if (i + 1 < end && OpensMarkup(m_chars[i + 1])) break;
+    ++i;
+  }
   if (i > start) node = std::make_unique<CHtmlText>(wxString(m_chars.data() + start, i - start));
   return ResumeAt(i);
 }
 
 wchar_t Html::ReadTag(std::unique_ptr<CHtmlNode>& node) {
-  const size_t start = m_position;  // just after the "<"
+  // Parse calls this only where the "<" opens markup (OpensMarkup).
   wchar_t d = Next();
-  if (d == 0) {
-    // A "<" that ends the input was text.
-    node = std::make_unique<CHtmlText>(wxS("<"));
-    return 0;
-  }
-  if (d == '<') {
-    // "<<": the first one was text; the second starts the tag.
-    node = std::make_unique<CHtmlText>(wxS("<"));
-    return d;
-  }
   if (d == '?') {
     // "<?php" in any case is PHP; any other "<?" block keeps what followed
     // "<?" as the start of its contents.
@@ -364,13 +375,7 @@ wchar_t Html::ReadTag(std::unique_ptr<CHtmlNode>& node) {
     node = std::make_unique<CSgmlComment>(text);
     return c;
   }
-  const wchar_t c = SkipSpace(d);
-  if (c == 0) {
-    // "<" and only white space up to the end: text as well.
-    node = std::make_unique<CHtmlText>(wxString(m_chars.data() + start - 1, m_chars.size() - start + 1));
-    return 0;
-  }
-  if (c == '/') {
+  if (d == '/') {
     // Blanks around the name are skipped: "</ p >" closes p.
     wxString name;
     wchar_t e = SkipSpace(Next());
@@ -382,7 +387,7 @@ wchar_t Html::ReadTag(std::unique_ptr<CHtmlNode>& node) {
     node = std::make_unique<CHtmlElementClose>(name);
     return e;
   }
-  return ReadStartTag(c, node);
+  return ReadStartTag(d, node);
 }
 
 wchar_t Html::ReadStartTag(wchar_t c, std::unique_ptr<CHtmlNode>& node) {

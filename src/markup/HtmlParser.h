@@ -45,11 +45,15 @@
 //   "<!--", "-->"), white space separating parts of a tag, end tags that match
 //   no open element (the tree has no place for them), end tags matched inside
 //   the tree, and everything from a NUL character on (NUL ends the input).
-//   Where a lost character would have been text, it is kept: a "<" (with any
-//   white space after it) at the very end of the input, and the first "<" of
-//   "<<", are text nodes; a declaration "<!-x>" keeps its dash ("-x"); an
-//   unterminated comment keeps all of its text; the letters "ph" of "<?ph"
-//   stay in the block's contents.
+//   Where a lost character would have been text, it is kept: a declaration
+//   "<!-x>" keeps its dash ("-x"); an unterminated comment keeps all of its
+//   text; the letters "ph" of "<?ph" stay in the block's contents.
+// - A "<" in text opens markup only before an ASCII letter (a start tag), "/"
+//   (an end tag), "!", "?" or "%". Any other "<" (before white space, a digit,
+//   "=", another "<", or at the end of the input) is text and stays in its
+//   text node, as a browser shows it: "a < b, a<3" is one text, and
+//   "<p>a < b\n</p>" is p holding "a < b\n". Reading such a "<" as a tag would
+//   swallow the words after it up to the next ">", an end tag's among them.
 // - Depth: a tree may be many thousands of levels deep. Deleting it, and the
 //   passes AppendText, Collect and ScalePositions, use an explicit stack, never
 //   a call per level; WalkNodes does the same for any other pass.

@@ -114,7 +114,9 @@ Html::CHtmlNodeCollection::~CHtmlNodeCollection() {
       auto* element = static_cast<CHtmlElement*>(node);
       CHtmlNodeCollection& children = element->GetChildren();
       pending.insert(pending.end(), children.m_items.begin(), children.m_items.end());
-      children.m_items.clear();
+      // The list's storage goes now, before the small nodes: freeing a large
+      // block makes the allocator sweep every small block freed before it.
+      std::vector<CHtmlNode*>().swap(children.m_items);
     }
     delete node;
   }

@@ -29,7 +29,48 @@ void AppendGrowing(std::vector<T>& items, size_t& capacity, T item) {
   items.push_back(item);
 }
 
-std::wstring LowerKey(const wxString& name) { return name.Lower().ToStdWstring(); }
+wchar_t AsciiLower(wchar_t c) { return c >= 'A' && c <= 'Z' ? static_cast<wchar_t>(c - 'A' + 'a') : c; }
+
+bool IsAsciiLetter(wchar_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// True when `name` spells `lower` (given in ASCII lower case) ignoring ASCII
+// case; carriage returns and line feeds in `name` are skipped, as GetName
+// skips them. No copy is made.
+bool NameIs(const wxString& name, std::wstring_view lower) {
+  const wchar_t* p = name.wx_str();
+  const size_t length = name.length();
+  size_t k = 0;
+  for (size_t i = 0; i < length; ++i) {
+    const wchar_t c = p[i];
+    if (c == '\r' || c == '\n') continue;
+    if (k == lower.size() || AsciiLower(c) != lower[k]) return false;
+    ++k;
+  }
+  return k == lower.size();
+}
+
+// The index key of a name: the name in ASCII lower case, written into a
+// buffer that is reused from call to call; with skipLineEnds, without the
+// carriage returns and line feeds that GetName leaves out.
+void LowerKey(const wxString& name, bool skipLineEnds, std::wstring& key) {
+  const wchar_t* p = name.wx_str();
+  const size_t length = name.length();
+  key.clear();
+  for (size_t i = 0; i < length; ++i) {
+    if (skipLineEnds && (p[i] == '\r' || p[i] == '\n')) continue;
+    key += AsciiLower(p[i]);
+  }
+}
+
+// Whether a "<" followed by `next` opens markup: a start tag needs an ASCII
+// letter, and "/", "!", "?" and "%" open an end tag, a comment or
+// declaration, a PHP block and a server-script block. Any other "<" (before
+// white space, a digit, "=", another "<" or at the end of the input) is
+// text: a browser shows it as text, so the page must keep it, and reading it
+// as a tag would swallow the words after it, or the end tag that follows.
+bool OpensMarkup(wchar_t next) {
+  return IsAsciiLetter(next) || next == '/' || next == '!' || next == '?' || next == '%';
+}
 
 }  // namespace
 
@@ -73,7 +114,9 @@ Html::CHtmlNodeCollection::~CHtmlNodeCollection() {
       auto* element = static_cast<CHtmlElement*>(node);
       CHtmlNodeCollection& children = element->GetChildren();
       pending.insert(pending.end(), children.m_items.begin(), children.m_items.end());
-      children.m_items.clear();
+      // The list's storage goes now, before the small nodes: freeing a large
+      // block makes the allocator sweep every small block freed before it.
+      std::vector<CHtmlNode*>().swap(children.m_items);
     }
     delete node;
   }
@@ -121,7 +164,7 @@ wxString Html::CHtmlElement::GetAttribute(const wxString& name) const {
 
 bool Html::CHtmlElement::HasEnd() const { return m_children->GetCount() > 0 || m_selfClosing || m_closed; }
 
-bool Html::CHtmlElement::IsPhpBlock() const { return m_phpOpener.CmpNoCase("<?php") == 0; }
+bool Html::CHtmlElement::IsPhpBlock() const { return NameIs(m_phpOpener, L"<?php"); }
 
 // --- Walking ----------------------------------------------------------------------
 
@@ -153,6 +196,10 @@ void Html::WalkNodes(const CHtmlNodeCollection& list, const std::function<bool(C
 
 // --- Tokenizer: input ---------------------------------------------------------------
 
+// Every reader below relies on this: a current character c other than 0 is
+// the one just before m_position, so a reader may scan m_chars from
+// m_position - 1 and take the text it covers in one piece.
+
 wchar_t Html::Next() {
   if (m_position >= m_chars.size()) return 0;
   return m_chars[m_position++];
@@ -165,20 +212,28 @@ wchar_t Html::SkipSpace(wchar_t c) {
   return c;
 }
 
+// Continues after the character at `index`: returns it and moves past it, or
+// 0 at the end.
+wchar_t Html::ResumeAt(size_t index) {
+  m_position = index;
+  return Next();
+}
+
 // --- Tokenizer: the pass --------------------------------------------------------------
 
 std::unique_ptr<Html::CHtmlDocument> Html::Parse(const wxString& text) {
-  m_input = text;
+  // The characters are read in place: the caller's text outlives the pass.
   m_position = 0;
-  m_chars = m_input.ToStdWstring();
+  m_chars = std::wstring_view(text.wx_str(), text.length());
   const size_t nul = m_chars.find(L'\0');
-  if (nul != std::wstring::npos) m_chars.resize(nul);
+  if (nul != std::wstring_view::npos) m_chars = m_chars.substr(0, nul);
   m_openElements.clear();
+  m_lastEntries = nullptr;
 
   auto document = std::make_unique<CHtmlDocument>();
   wchar_t c = Next();
   while (c != 0) {
-    if (c != '<') {
+    if (c != '<' || !OpensMarkup(Peek())) {
       std::unique_ptr<CHtmlText> textNode;
       c = ReadText(c, textNode);
       if (textNode) AddText(document.get(), textNode.release());
@@ -211,16 +266,17 @@ std::unique_ptr<Html::CHtmlDocument> Html::Parse(const wxString& text) {
     }
   }
   m_openElements.clear();
-  m_chars.clear();
+  m_lastEntries = nullptr;
+  m_chars = {};
   return document;
 }
 
 wchar_t Html::ReadRawBlock(CHtmlDocument* document, CHtmlElement* element, wchar_t c) {
   if (element->GetChildren().GetCount() > 0 || element->IsSelfClosing() || element->IsClosed()) return c;
-  const wxString name = element->GetName().Upper();
-  const bool php = name == "PHP";
-  const bool script = name == "SCRIPT";
-  const bool style = name == "STYLE";
+  const wxString& name = element->GetStoredName();
+  const bool php = NameIs(name, L"php");
+  const bool script = !php && NameIs(name, L"script");
+  const bool style = !php && !script && NameIs(name, L"style");
   if (!php && !script && !style) return c;
 
   wxString contents;
@@ -241,53 +297,43 @@ wchar_t Html::ReadRawBlock(CHtmlDocument* document, CHtmlElement* element, wchar
 // --- Tokenizer: readers ------------------------------------------------------------------
 
 wchar_t Html::ReadText(wchar_t c, std::unique_ptr<CHtmlText>& node) {
-  wxString text;
-  text.reserve(128);
-  while (c != 0 && c != '<') {
-    text += c;
-    c = Next();
+  if (c == 0) return 0;
+  // Text runs up to a "<" that opens markup; any other "<" is part of it.
+  const size_t start = m_position - 1;
+  const size_t end = m_chars.size();
+  size_t i = start;
+  for (;;) {
+    i = m_chars.find(L'<', i);
+    if (i == std::wstring_view::npos) {
+      i = end;
+      break;
+    }
+    if (i + 1 < end && OpensMarkup(m_chars[i + 1])) break;
+    ++i;
   }
-  if (!text.empty()) node = std::make_unique<CHtmlText>(text);
-  return c;
+  if (i > start) node = std::make_unique<CHtmlText>(wxString(m_chars.data() + start, i - start));
+  return ResumeAt(i);
 }
 
 wchar_t Html::ReadTag(std::unique_ptr<CHtmlNode>& node) {
-  const size_t start = m_position;  // just after the "<"
+  // Parse calls this only where the "<" opens markup (OpensMarkup).
   wchar_t d = Next();
-  if (d == 0) {
-    // A "<" that ends the input was text.
-    node = std::make_unique<CHtmlText>("<");
-    return 0;
-  }
-  if (d == '<') {
-    // "<<": the first one was text; the second starts the tag.
-    node = std::make_unique<CHtmlText>("<");
-    return d;
-  }
   if (d == '?') {
     // "<?php" in any case is PHP; any other "<?" block keeps what followed
     // "<?" as the start of its contents.
-    wxString opener = "<?";
+    wxString opener = wxS("<?");
     const size_t afterQuestion = m_position;
     const wchar_t* letters = L"php";
     size_t matched = 0;
-    wxString written;
-    wchar_t c = Next();
-    while (matched < 3 && c != 0 && static_cast<wchar_t>(std::towlower(c)) == letters[matched]) {
-      written += c;
+    while (matched < 3 && afterQuestion + matched < m_chars.size() &&
+           AsciiLower(m_chars[afterQuestion + matched]) == letters[matched]) {
       ++matched;
-      c = Next();
     }
-    if (matched == 3) {
-      opener += written;
-    } else {
-      m_position = afterQuestion;
-      c = Next();
-    }
-    auto element = std::make_unique<CHtmlElement>("php");
+    if (matched == 3) opener += wxString(m_chars.data() + afterQuestion, 3);
+    auto element = std::make_unique<CHtmlElement>(wxS("php"));
     element->SetPhpOpener(opener);
     node = std::move(element);
-    return c;
+    return ResumeAt(afterQuestion + (matched == 3 ? 3 : 0));
   }
   if (d == '%') {
     wxString text;
@@ -322,23 +368,17 @@ wchar_t Html::ReadTag(std::unique_ptr<CHtmlNode>& node) {
         return c;
       }
       // A single dash is kept as the declaration's first character.
-      text = "-";
       wxString rest;
       wchar_t c = ReadDeclaration(f, rest);
-      node = std::make_unique<CSgmlComment>(text + rest);
+      node = std::make_unique<CSgmlComment>(wxS("-") + rest);
       return c;
     }
     wchar_t c = ReadDeclaration(e, text);
     node = std::make_unique<CSgmlComment>(text);
     return c;
   }
-  const wchar_t c = SkipSpace(d);
-  if (c == 0) {
-    // "<" and only white space up to the end: text as well.
-    node = std::make_unique<CHtmlText>(wxString(m_chars.substr(start - 1)));
-    return 0;
-  }
-  if (c == '/') {
+  if (d == '/') {
+    // Blanks around the name are skipped: "</ p >" closes p.
     wxString name;
     wchar_t e = SkipSpace(Next());
     if (e != 0) {
@@ -349,7 +389,7 @@ wchar_t Html::ReadTag(std::unique_ptr<CHtmlNode>& node) {
     node = std::make_unique<CHtmlElementClose>(name);
     return e;
   }
-  return ReadStartTag(c, node);
+  return ReadStartTag(d, node);
 }
 
 wchar_t Html::ReadStartTag(wchar_t c, std::unique_ptr<CHtmlNode>& node) {
@@ -369,7 +409,7 @@ wchar_t Html::ReadStartTag(wchar_t c, std::unique_ptr<CHtmlNode>& node) {
     wxString attrName;
     wchar_t stop;
     if (blockAfterName) {
-      attrName = "<";
+      attrName = wxS("<");
       stop = c;
       blockAfterName = false;
     } else {
@@ -412,69 +452,86 @@ wchar_t Html::ReadStartTag(wchar_t c, std::unique_ptr<CHtmlNode>& node) {
 }
 
 wchar_t Html::ReadName(wchar_t c, wxString& name) {
-  name.clear();
-  name.reserve(32);
-  while (c != 0 && !IsSpace(c) && c != '=' && c != '>' && c != '/') {
-    name += c;
-    if (c == '<') {
-      const wchar_t next = Peek();
-      if (next == '?' || next == '%') return Next();
-    }
-    c = Next();
+  if (c == 0) {
+    name.clear();
+    return 0;
   }
-  return c;
+  const size_t start = m_position - 1;
+  const size_t end = m_chars.size();
+  size_t i = start;
+  while (i < end) {
+    const wchar_t ch = m_chars[i];
+    if (IsSpace(ch) || ch == '=' || ch == '>' || ch == '/') break;
+    ++i;
+    // A "<" right before "?" or "%" stays in the name, which stops there.
+    if (ch == '<' && i < end && (m_chars[i] == '?' || m_chars[i] == '%')) break;
+  }
+  name.assign(m_chars.data() + start, i - start);
+  return ResumeAt(i);
 }
 
 wchar_t Html::ReadValue(wchar_t c, wxString& value, bool& selfClosing) {
-  value.clear();
-  value.reserve(256);
   selfClosing = false;
+  if (c == 0) {
+    value.clear();
+    return 0;
+  }
+  const size_t end = m_chars.size();
   if (c == '"' || c == '\'') {
-    const wchar_t quote = c;
-    c = Next();
-    while (c != 0 && c != quote) {
-      value += c;
-      c = Next();
-    }
-    return c == 0 ? 0 : Next();
+    // Everything up to the same quote, or to the end of the input.
+    const size_t start = m_position;
+    size_t close = m_chars.find(c, start);
+    if (close == std::wstring_view::npos) close = end;
+    value.assign(m_chars.data() + start, close - start);
+    return close >= end ? ResumeAt(end) : ResumeAt(close + 1);
   }
-  while (c != 0 && !IsSpace(c) && c != '>') {
-    value += c;
-    c = Next();
-  }
-  if (c == '>' && value.EndsWith("/")) {
-    value.RemoveLast();
+  const size_t start = m_position - 1;
+  size_t i = start;
+  while (i < end && !IsSpace(m_chars[i]) && m_chars[i] != '>') ++i;
+  size_t length = i - start;
+  if (i < end && m_chars[i] == '>' && length > 0 && m_chars[i - 1] == '/') {
+    --length;
     selfClosing = true;
   }
-  return c;
+  value.assign(m_chars.data() + start, length);
+  return ResumeAt(i);
 }
 
 wchar_t Html::ReadComment(wchar_t c, wxString& text) {
-  text.clear();
-  while (c != 0) {
-    const size_t n = text.length();
-    if (c == '>' && n >= 2 && text[n - 1] == '-' && text[n - 2] == '-') {
-      text.RemoveLast(2);
-      return Next();
-    }
-    text += c;
-    c = Next();
+  if (c == 0) {
+    text.clear();
+    return 0;
+  }
+  // The comment ends at the first "-->" whose dashes both come after "<!--".
+  const size_t start = m_position - 1;
+  const size_t close = m_chars.find(L"-->", start);
+  if (close != std::wstring_view::npos) {
+    text.assign(m_chars.data() + start, close - start);
+    return ResumeAt(close + 3);
   }
   // Unterminated: the comment keeps everything but a closing "--" it had.
-  if (text.EndsWith("--")) text.RemoveLast(2);
-  return 0;
+  std::wstring_view rest = m_chars.substr(start);
+  if (rest.size() >= 2 && rest.substr(rest.size() - 2) == L"--") rest.remove_suffix(2);
+  text.assign(rest.data(), rest.size());
+  return ResumeAt(m_chars.size());
 }
 
 wchar_t Html::ReadDeclaration(wchar_t c, wxString& text) {
-  text.clear();
-  bool quoted = false;
-  while (c != 0) {
-    if (c == '"') quoted = !quoted;
-    if (c == '>' && !quoted) return Next();
-    text += c;
-    c = Next();
+  if (c == 0) {
+    text.clear();
+    return 0;
   }
-  return 0;
+  const size_t start = m_position - 1;
+  const size_t end = m_chars.size();
+  bool quoted = false;
+  size_t i = start;
+  for (; i < end; ++i) {
+    const wchar_t ch = m_chars[i];
+    if (ch == '"') quoted = !quoted;
+    if (ch == '>' && !quoted) break;
+  }
+  text.assign(m_chars.data() + start, i - start);
+  return i < end ? ResumeAt(i + 1) : ResumeAt(end);
 }
 
 wchar_t Html::ReadRawUntil(const wchar_t* terminator, wchar_t c, wxString& contents) {
@@ -552,7 +609,25 @@ void Html::IndexOpenElement(CHtmlDocument* document, CHtmlElement* element) {
   const CHtmlNodeCollection& top = document->GetNodes();
   const size_t count = top.GetCount();
   if (count == 0 || top.Item(count - 1) != element) return;
-  m_openElements[LowerKey(element->GetName())].emplace_back(count - 1, element);
+  OpenEntries(element->GetStoredName(), true, true)->emplace_back(count - 1, element);
+}
+
+Html::OpenEntryList* Html::OpenEntries(const wxString& name, bool isElementName, bool create) {
+  LowerKey(name, isElementName, m_key);
+  // Runs of the same name (nesting, lists) skip the hash lookup. A value in
+  // the map keeps its address while the map grows.
+  if (m_lastEntries && m_key == m_lastKey) return m_lastEntries;
+  OpenEntryList* entries = nullptr;
+  if (create) {
+    entries = &m_openElements[m_key];
+  } else {
+    auto found = m_openElements.find(m_key);
+    if (found == m_openElements.end()) return nullptr;
+    entries = &found->second;
+  }
+  m_lastKey = m_key;
+  m_lastEntries = entries;
+  return entries;
 }
 
 void Html::CloseElement(CHtmlDocument* document, const wxString& name) {
@@ -562,9 +637,9 @@ void Html::CloseElement(CHtmlDocument* document, const wxString& name) {
   // indices than every entry still valid, so the last valid entry is the one
   // a backward search over the list would find.
   CHtmlNodeCollection& top = document->GetNodes();
-  auto found = m_openElements.find(LowerKey(name));
-  if (found == m_openElements.end()) return;
-  auto& entries = found->second;
+  OpenEntryList* found = OpenEntries(name, false, false);
+  if (!found) return;
+  OpenEntryList& entries = *found;
   while (!entries.empty()) {
     const auto [index, element] = entries.back();
     const bool open = index < top.GetCount() && top.Item(index) == element &&

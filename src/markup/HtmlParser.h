@@ -45,11 +45,15 @@
 //   "<!--", "-->"), white space separating parts of a tag, end tags that match
 //   no open element (the tree has no place for them), end tags matched inside
 //   the tree, and everything from a NUL character on (NUL ends the input).
-//   Where a lost character would have been text, it is kept: a "<" (with any
-//   white space after it) at the very end of the input, and the first "<" of
-//   "<<", are text nodes; a declaration "<!-x>" keeps its dash ("-x"); an
-//   unterminated comment keeps all of its text; the letters "ph" of "<?ph"
-//   stay in the block's contents.
+//   Where a lost character would have been text, it is kept: a declaration
+//   "<!-x>" keeps its dash ("-x"); an unterminated comment keeps all of its
+//   text; the letters "ph" of "<?ph" stay in the block's contents.
+// - A "<" in text opens markup only before an ASCII letter (a start tag), "/"
+//   (an end tag), "!", "?" or "%". Any other "<" (before white space, a digit,
+//   "=", another "<", or at the end of the input) is text and stays in its
+//   text node, as a browser shows it: "a < b, a<3" is one text, and
+//   "<p>a < b\n</p>" is p holding "a < b\n". Reading such a "<" as a tag would
+//   swallow the words after it up to the next ">", an end tag's among them.
 // - Depth: a tree may be many thousands of levels deep. Deleting it, and the
 //   passes AppendText, Collect and ScalePositions, use an explicit stack, never
 //   a call per level; WalkNodes does the same for any other pass.
@@ -60,6 +64,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -444,6 +449,7 @@ class CHtmlParser {
   wchar_t Next();
   wchar_t Peek() const;
   wchar_t SkipSpace(wchar_t c);
+  wchar_t ResumeAt(size_t index);
   wchar_t ReadText(wchar_t c, std::unique_ptr<CHtmlText>& node);
   wchar_t ReadTag(std::unique_ptr<CHtmlNode>& node);
   wchar_t ReadName(wchar_t c, wxString& name);
@@ -459,13 +465,23 @@ class CHtmlParser {
   wchar_t ReadRawBlock(CHtmlDocument* document, CHtmlElement* element, wchar_t c);
   // Remembers a top-level element that an end tag may close.
   void IndexOpenElement(CHtmlDocument* document, CHtmlElement* element);
+  // (index in the top-level list, element) of open top-level elements.
+  using OpenEntryList = std::vector<std::pair<size_t, CHtmlElement*>>;
+  // The entries for a name, matched ignoring ASCII case (an element's name
+  // without its line ends); made when `create` is set, else null when none.
+  OpenEntryList* OpenEntries(const wxString& name, bool isElementName, bool create);
 
   size_t m_position = 0;
-  wxString m_input;
-  // The input's characters up to its first NUL.
-  std::wstring m_chars;
-  // Open top-level elements by lower-case name: (index in the top-level list,
+  // The characters of the text being parsed, up to its first NUL, read in
+  // place; set only while Parse runs.
+  std::wstring_view m_chars;
+  // Open top-level elements by name in ASCII lower case: (index in the top-level list,
   // element), in the order they were added. Entries that no longer describe
   // an open element at that index are dropped when they are met.
-  std::unordered_map<std::wstring, std::vector<std::pair<size_t, CHtmlElement*>>> m_openElements;
+  std::unordered_map<std::wstring, OpenEntryList> m_openElements;
+  // A buffer for the key being looked up, and the last key found with its
+  // entries.
+  std::wstring m_key;
+  std::wstring m_lastKey;
+  OpenEntryList* m_lastEntries = nullptr;
 };

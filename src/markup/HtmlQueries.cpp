@@ -16,7 +16,7 @@ using Html = CHtmlParser;
 
 namespace {
 
-const wxString kEverything = "*";
+const wxString kEverything = wxS("*");
 
 bool IsElement(const Html::CHtmlNode& node) { return node.GetNodeType() == Html::kNodeElement; }
 
@@ -39,11 +39,11 @@ long long LeadingInteger(const wxString& text) {
 
 // n as a percentage of the reference, cut toward zero; 100 for a reference 0.
 wxString Percent(long long n, int reference) {
-  if (reference == 0) return "100%";
+  if (reference == 0) return wxS("100%");
   double percent = std::trunc(static_cast<double>(n) * 100.0 / reference);
   if (percent > INT_MAX) percent = INT_MAX;
   if (percent < INT_MIN) percent = INT_MIN;
-  return IntToString(static_cast<int>(percent)) + "%";
+  return IntToString(static_cast<int>(percent)) + wxS("%");
 }
 
 // One declaration of a style attribute, rescaled when its property is
@@ -56,17 +56,17 @@ wxString ScaleDeclaration(const wxString& piece, int width, int height) {
   property.Trim(true).Trim(false);
   property.MakeLower();
   int reference;
-  if (property == "left" || property == "width") {
+  if (property == wxS("left") || property == wxS("width")) {
     reference = width;
-  } else if (property == "top" || property == "height") {
+  } else if (property == wxS("top") || property == wxS("height")) {
     reference = height;
   } else {
     return piece;
   }
   wxString value = piece.Mid(colon + 1);
-  value.Replace(" ", wxEmptyString);
-  value.Replace("px", wxEmptyString);
-  return property + ":" + Percent(LeadingInteger(value), reference);
+  value.Replace(wxS(" "), wxEmptyString);
+  value.Replace(wxS("px"), wxEmptyString);
+  return property + wxS(":") + Percent(LeadingInteger(value), reference);
 }
 
 }  // namespace
@@ -152,22 +152,22 @@ void Html::CHtmlElement::ScaleOwnAttributes(int width, int height) {
   for (size_t i = 0; i < m_attributes.GetCount(); ++i) {
     CHtmlAttribute* attribute = m_attributes.Item(i);
     const wxString name = attribute->GetName().Lower();
-    if (name == "style") {
+    if (name == wxS("style")) {
       // Split as SplitTrimmed splits (an empty piece between two semicolons
       // stays, a final semicolon adds none) but keep the single quotes: a
       // declaration other than the four is written back as it stood.
-      wxStringTokenizer pieces(attribute->GetValue(), ";", wxTOKEN_DEFAULT);
+      wxStringTokenizer pieces(attribute->GetValue(), wxS(";"), wxTOKEN_DEFAULT);
       wxString value;
       while (pieces.HasMoreTokens()) {
         wxString piece = pieces.GetNextToken();
         piece.Trim(true).Trim(false);
-        value += ScaleDeclaration(piece, width, height) + ";";
+        value += ScaleDeclaration(piece, width, height) + wxS(";");
       }
       attribute->SetValue(value);
-    } else if (name == "width" || name == "height") {
+    } else if (name == wxS("width") || name == wxS("height")) {
       wxString value = attribute->GetValue();
-      value.Replace("px", wxEmptyString);
-      attribute->SetValue(Percent(LeadingInteger(value), name == "width" ? width : height));
+      value.Replace(wxS("px"), wxEmptyString);
+      attribute->SetValue(Percent(LeadingInteger(value), name == wxS("width") ? width : height));
     }
   }
 }

@@ -154,7 +154,7 @@ TEST(HtmlParser, BuildsTheTreeEachKindOfMarkupGives) {
        L"p[class=\"a\" <?= $x ?> id=\"b\"]"},
       {"block glued to an attribute name", L"<p data-<?= $k ?>=1>", L"p[data-<?= $k ?> =\"1\"]"},
       {"block glued to the tag name", L"<div<?php echo 1 ?>>x</div>", L"div[<?php echo 1 ?>]{'x'}"},
-      {"less-than before a tag is text", L"a<<p>b<<?php x ?>", L"'a','<',p,'b','<',php{php:' x '}"},
+      {"less-than before a tag is text", L"a<<p>b<<?php x ?>", L"'a<',p,'b<',php{php:' x '}"},
       {"server script where an attribute stands", L"<div <%= x %>>y", L"div[<%= x %>],'y'"},
       {"php in a quoted value", L"<a title=\"<?php echo $t ?>\">", L"a[title=\"<?php echo $t ?>\"]"},
       {"white space separates name and attributes", L"<div\n\tclass=\"x\">a</div>", L"div[class=\"x\"]{'a'}"},
@@ -163,7 +163,6 @@ TEST(HtmlParser, BuildsTheTreeEachKindOfMarkupGives) {
       {"form feed and tab around =", L"<a\fhref\t=\t'x'>", L"a[href=\"x\"]"},
       {"unquoted value ends at white space", L"<a x=1\ty=2>", L"a[x=\"1\" y=\"2\"]"},
       {"mis-nested tags", L"<b><i>t</b></i>", L"b{i,'t'}"},
-      {"less-than in text starts a tag", L"a < b and c > d", L"'a ',b[and c],' d'"},
       {"unmatched end tag is dropped", L"a</div>b", L"'a','b'"},
       {"end tag with a further word", L"<div>x</div foo>", L"div{'x'},'foo>'"},
       {"end tag without a name", L"a</>b", L"'a','b'"},
@@ -183,8 +182,8 @@ TEST(HtmlParser, BrokenInputEndsUpInTheNodeItBelongsTo) {
       {"start tag cut off after an attribute", L"<div a=1 b", L"div[a=\"1\" b]"},
       {"unclosed quote runs to the end", L"<a title=\"x>y\nz", L"a[title=\"x>y\nz\"]"},
       {"unclosed quote runs to the next same quote", L"<a title='x>\"y' b>z", L"a[title=\"x>\"y\" b],'z'"},
-      {"< at the end is text", L"x <", L"'x ','<'"},
-      {"< and blanks at the end are text", L"x < \n", L"'x ','< \\n'"},
+      {"< at the end is text", L"x <", L"'x <'"},
+      {"< and blanks at the end are text", L"x < \n", L"'x < \\n'"},
       {"<! at the end", L"<!", L"<!>"},
       {"single dash declaration keeps its dash", L"<!-x>y", L"<!-x>,'y'"},
       {"unterminated comment keeps its text", L"<!-- abc", L"<!-- abc-->"},
@@ -203,6 +202,58 @@ TEST(HtmlParser, BrokenInputEndsUpInTheNodeItBelongsTo) {
   // A NUL in the middle of a wide string given whole.
   EXPECT_EQ(ParseAndDump(wxString(std::wstring(L"ab\0cd", 5))), "'ab'");
   EXPECT_EQ(ParseAndDump(wxString(std::wstring(L"\0cd", 3))), "");
+}
+
+// A "<" that opens no markup is text a browser shows: it stays in its text
+// node, and the end tag after it still closes its element.
+TEST(HtmlParser, LessThanBeforeNoTagIsText) {
+  const TreeCase cases[] = {
+      {"blank, digit and comma after <", L"a < b, a<3, x > y", L"'a < b, a<3, x > y'"},
+      {"lone < before a line end and an end tag", L"<p>a lone < at the end of a line\n</p>",
+       L"p{'a lone < at the end of a line\\n'}"},
+      {"< at the start of the input", L"< b</b>x", L"'< b','x'"},
+      {"< before = and before <", L"<i>x <= y <<b>z</b></i>", L"i{'x <= y <',b{'z'}}"},
+      {"< before white space of every kind", L"1 <\t2 <\r\n3 <\f4", L"'1 <\\t2 <\\r\\n3 <\f4'"},
+      {"< before a letter outside ASCII", L"<p>x<\u00e9y</p>", L"p{'x<\u00e9y'}"},
+      {"< before a slash and a blank is still an end tag", L"<p>a < b</ p >c", L"p{'a < b'},'c'"},
+      {"letters, !, ? and % still open markup", L"a<b>c<!--d--><?php e ?><%f%></b>",
+       L"'a',b{'c',<!--d-->,php{php:' e '},<%f%>}"},
+  };
+  for (const TreeCase& c : cases) {
+    Html parser;
+    auto document = parser.Parse(c.input);
+    EXPECT_EQ(Dump(document->GetNodes()), wxString(c.tree)) << c.what;
+    EXPECT_TRUE(ParentsConsistent(document->GetNodes())) << c.what;
+  }
+
+  // Written formatted and compact, then read again, the page keeps its text
+  // (white space aside, which the writers indent or compact) and both
+  // paragraphs stay closed inside the div.
+  const wxString page = "<div><p>a < b, a<3, x > y</p>\n<p>a lone < at the end of a line\n</p></div>";
+  for (int level : {0, -999}) {
+    Html parser;
+    auto document = parser.Parse(page);
+    wxString written;
+    int state = level;
+    document->GetNodes().WriteHtml(written, &state);
+    auto again = parser.Parse(written);
+    wxString text;
+    again->GetNodes().AppendText(text);
+    text.Replace(" ", "");
+    text.Replace("\n", "");
+    EXPECT_EQ(text, "a<b,a<3,x>yalone<attheendofaline") << written;
+    auto* div = again->GetNodes().FindElement("div");
+    ASSERT_NE(div, nullptr) << written;
+    int closedParagraphs = 0;
+    Html::WalkNodes(div->GetChildren(), [&](Html::CHtmlNode& node) {
+      if (node.GetNodeType() == Html::kNodeElement) {
+        auto& el = static_cast<Html::CHtmlElement&>(node);
+        if (el.GetName() == "p" && el.IsClosed() && el.GetParent() == div) ++closedParagraphs;
+      }
+      return true;
+    });
+    EXPECT_EQ(closedParagraphs, 2) << written;
+  }
 }
 
 TEST(HtmlParser, BlocksOpenedByLessThanQuestionMarkRecordTheirOpener) {
@@ -489,7 +540,8 @@ TEST(HtmlParser, EveryCharacterOfTextEndsUpInATextNode) {
                           "<script>a<b</script>",
                           "<style>p{}</style>",
                           "<a\thref='q'>"};
-  const char* text[] = {" ", "\r\n", "\t", "word", ">", "\"", "'", "&amp;", "a > b", "=", "/", "%", "?", "!"};
+  const char* text[] = {" ", "\r\n", "\t", "word", ">", "\"",    "'",  "&amp;", "a > b",
+                        "=", "/",    "%",  "?",    "!", "a < b", "<3", "< "};
   std::mt19937 random(4242);
   for (int round = 0; round < 300; ++round) {
     wxString input;

@@ -97,10 +97,7 @@ TEST(HtmlWriters, FormattedCases) {
       {"comment, declaration and server block", "<!DOCTYPE html><!-- c --><% x %>", "<!DOCTYPE html><!-- c --><% x %>"},
       {"unterminated declaration gets its quote closed", "<!x \"a", "<!x \"a\">"},
       {"unterminated server block with a lone percent", "<%a%", "<%a%"},
-      {"names that would open a declaration or make text of a \"<\"", "< !x>y</!x>< <a>",
-       "   < !x>y</!x>< <a>"},
-      {"a nameless element is never written as an end tag", "<>a</><=\"x\" b/>", "   <>a</><>"},
-      {"a text \"<\" stays text", "<<b>x</b><</=<<\n<", "<<b>x</b><<!---->=<< <>"},
+      {"a text \"<\" stays text", "<<b>x</b><</=<<\n<", "<<b>x</b><=<<\n<"},
   };
   ExpectAll(cases, std::size(cases), Formatted);
 }
@@ -122,8 +119,6 @@ TEST(HtmlWriters, CompactCases) {
       {"pre contents as read", "<pre>\n  a\n   <b>x</b>\n</pre>", "<pre>\n  a\n   <b>x</b>\n</pre>"},
       {"textarea contents as read", "<textarea>\n  </textarea>", "<textarea>\n  </textarea>"},
       {"style contents as read", "<style>\n  p { color: red }\n</style>", "<style>\n  p { color: red }\n</style>"},
-      {"an element holding only blanks keeps one, so it keeps its end tag", "<p>\n \n</p><>\n</><div>\n</div>",
-       "<p> </p><> </><div></div>"},
   };
   ExpectAll(cases, std::size(cases), Compact);
 }
@@ -147,7 +142,6 @@ TEST(HtmlWriters, XhtmlCases) {
        "<p>\n a &amp; b </p><script>\n x<y\n</script><style> p{} </style>"},
       {"names in lower case, SCRIPT too", "<DIV CLASS=\"a\">x</DIV><SCRIPT></SCRIPT>",
        "<div CLASS=\"a\">x</div><script></script>"},
-      {"a nameless element is never written as an end tag", "<><=\"x\" b/>", "<></><></>"},
   };
   ExpectAll(cases, std::size(cases), Xhtml);
 }
@@ -290,6 +284,54 @@ TEST(HtmlWriters, HandBuiltNodes) {
   paragraph->WriteHtml(element, &level);
   EXPECT_EQ(level, 2);
   EXPECT_EQ(element, "      <p><b></b> \n         <i></i></p>");
+}
+
+// Elements named "!x" or nothing, built by hand as the tokenizer once made
+// them from "< !x>" and "<>" (it now reads a "<" before a blank or ">" as
+// text, as a browser does).
+TEST(HtmlWriters, NamelessAndBangNamedElements) {
+  auto element = [](const wxString& name, const wxString& text, bool closed) {
+    auto* el = new Html::CHtmlElement(name);
+    if (!text.empty()) el->GetChildren().Add(new Html::CHtmlText(text));
+    el->SetClosed(closed);
+    return el;
+  };
+  auto namelessWithAttributes = [] {
+    auto* el = new Html::CHtmlElement(wxString());
+    el->GetAttributes().Add(new Html::CHtmlAttribute(wxString(), "x"));
+    el->GetAttributes().Add(new Html::CHtmlAttribute("b", wxString()));
+    el->SetSelfClosing(true);
+    return el;
+  };
+  {
+    // A name that would open a declaration.
+    Html::CHtmlDocument document;
+    document.GetNodes().Add(element("!x", "y", true));
+    EXPECT_EQ(WriteAtLevel(document, 0), "   < !x>y</!x>");
+  }
+  {
+    // A nameless element is never written as an end tag.
+    Html::CHtmlDocument document;
+    document.GetNodes().Add(element(wxString(), "a", true));
+    document.GetNodes().Add(namelessWithAttributes());
+    EXPECT_EQ(WriteAtLevel(document, 0), "   <>a</><>");
+  }
+  {
+    // An element holding only blanks keeps one, so it keeps its end tag.
+    Html::CHtmlDocument document;
+    document.GetNodes().Add(element("p", "\n \n", true));
+    document.GetNodes().Add(element(wxString(), "\n", true));
+    document.GetNodes().Add(element("div", "\n", true));
+    EXPECT_EQ(WriteAtLevel(document, -999), "<p> </p><> </><div></div>");
+  }
+  {
+    Html::CHtmlDocument document;
+    document.GetNodes().Add(element(wxString(), wxString(), false));
+    document.GetNodes().Add(namelessWithAttributes());
+    wxString xhtml;
+    document.GetNodes().WriteXhtml(xhtml);
+    EXPECT_EQ(xhtml, "<></><></>");
+  }
 }
 
 // A tree 100,000 levels deep, written in all three forms without a call per

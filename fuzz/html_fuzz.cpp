@@ -60,8 +60,8 @@ wxString Write(Html::CHtmlDocument& document, Form form) {
 }
 
 wxString Published(wxString text) {
-  text.Replace("<php>", "<?php");
-  text.Replace("</php>", "?>");
+  text.Replace(L"<php>", L"<?php");
+  text.Replace(L"</php>", L"?>");
   return text;
 }
 
@@ -129,7 +129,7 @@ void CheckForm(const wxString& page, const wxString& pageText, Form form) {
   std::unique_ptr<Html::CHtmlDocument> document = parser.Parse(page);
   const wxString written = Write(*document, form);
   const size_t blocks = CountPhpBlocks(document->GetNodes());
-  if (CountOf(written, "<php>") != blocks || CountOf(written, "</php>") != blocks) return;
+  if (CountOf(written, L"<php>") != blocks || CountOf(written, L"</php>") != blocks) return;
 
   std::unique_ptr<Html::CHtmlDocument> again = parser.Parse(Published(written));
   const wxString text = PlainText(*again);

@@ -111,12 +111,13 @@ void IndentAt(wxString& text, int level) {
 // "< " before a name that would otherwise open a declaration, a "<?" block
 // or a server-script block when read again; a name that is empty is fine.
 wxString TagOpener(const wxString& name) {
-  if (!name.empty() && (name[0] == '!' || name[0] == '?' || name[0] == '%')) return "< ";
-  return "<";
+  if (!name.empty() && (name[0] == '!' || name[0] == '?' || name[0] == '%')) return L"< ";
+  return L"<";
 }
 
-// The declarations of a style attribute with the blank after each colon taken
-// out; quoted strings in the value are left as they are.
+// The declarations of a style attribute with the blanks after each colon
+// taken out (all of them, so that a second writing changes nothing more);
+// quoted strings in the value are left as they are.
 wxString TightenStyle(const wxString& value) {
   wxString out;
   out.reserve(value.length());
@@ -128,8 +129,8 @@ wxString TightenStyle(const wxString& value) {
       if (c == quote) quote = 0;
     } else if (c == '"' || c == '\'') {
       quote = c;
-    } else if (c == ':' && i + 1 < value.length() && value[i + 1] == ' ') {
-      ++i;
+    } else if (c == ':') {
+      while (i + 1 < value.length() && value[i + 1] == ' ') ++i;
     }
   }
   return out;
@@ -139,7 +140,7 @@ wxString TightenStyle(const wxString& value) {
 // every other name is written in lower case.
 wxString TagName(const Html::CHtmlElement& element, const wxString& lower) {
   const wxString& stored = element.GetStoredName();
-  if (stored == "SCRIPT" || stored == "STYLE") return stored;
+  if (stored == L"SCRIPT" || stored == L"STYLE") return stored;
   return lower;
 }
 
@@ -210,7 +211,7 @@ void WriteTextNode(wxString& out, const Html::CHtmlText& node, const Html::CHtml
     return;
   }
   const Html::CHtmlElement* parent = node.GetParent();
-  if (parent && (parent->GetName() == "a" || parent->GetName() == "font")) {
+  if (parent && (parent->GetName() == L"a" || parent->GetName() == L"font")) {
     out += text;
     return;
   }
@@ -243,8 +244,8 @@ void WriteAttributes(wxString& out, const Html::CHtmlAttributeCollection& attrib
 // Writes "<?" blocks: a real PHP block as "<php>" contents "</php>" (the
 // page generator turns those into "<?php" and "?>"), any other one ("<?=",
 // "<?xml") verbatim.
-wxString BlockOpener(const Html::CHtmlElement& element) { return element.IsPhpBlock() ? "<php>" : "<?"; }
-wxString BlockCloser(const Html::CHtmlElement& element) { return element.IsPhpBlock() ? "</php>" : "?>"; }
+wxString BlockOpener(const Html::CHtmlElement& element) { return element.IsPhpBlock() ? L"<php>" : L"<?"; }
+wxString BlockCloser(const Html::CHtmlElement& element) { return element.IsPhpBlock() ? L"</php>" : L"?>"; }
 
 // The formatted writer: start tags, children and end tags of a subtree, with
 // an explicit stack of the open elements.
@@ -327,7 +328,7 @@ class CFormattedWriter {
 
     if (verbatim || block || InList(frame.lower, kUnindented)) {
       frame.indented = false;
-    } else if (frame.lower == "script" && element.GetParent() && element.GetParent()->GetName() == "head") {
+    } else if (frame.lower == L"script" && element.GetParent() && element.GetParent()->GetName() == L"head") {
       frame.indented = false;  // a script in head stays where it stands, one level lower
       scriptInHead = true;
     } else {
@@ -342,7 +343,7 @@ class CFormattedWriter {
       Html::CHtmlAttributeCollection& attributes = element.GetAttributes();
       for (size_t i = 0; i < attributes.GetCount(); ++i) {
         Html::CHtmlAttribute* attribute = attributes.Item(i);
-        if (AsciiLower(attribute->GetName()) == "style") attribute->SetValue(TightenStyle(attribute->GetValue()));
+        if (AsciiLower(attribute->GetName()) == L"style") attribute->SetValue(TightenStyle(attribute->GetValue()));
       }
       const wxString name = TagName(element, frame.lower);
       m_out += TagOpener(name);
@@ -356,7 +357,7 @@ class CFormattedWriter {
       m_out += '>';
     }
 
-    const bool level0 = frame.lower == "body" || frame.lower == "html";
+    const bool level0 = frame.lower == L"body" || frame.lower == L"html";
     frame.childLevel = (m_compact || level0 || scriptInHead) ? level : level + 1;
     if (hasChildren) {
       frame.onlyBlanks = m_compact && HoldsOnlyBlankTexts(*frame.list);
@@ -380,9 +381,9 @@ class CFormattedWriter {
     }
     // The end tag of an element whose contents are kept verbatim is never
     // indented: the blanks would become part of its contents.
-    const bool rawContents = frame.lower == "script" || InList(frame.lower, kVerbatim);
+    const bool rawContents = frame.lower == L"script" || InList(frame.lower, kVerbatim);
     if (frame.indented && !rawContents && LineIsBlank(m_out)) IndentAt(m_out, m_compact ? -1 : frame.level);
-    m_out += "</";
+    m_out += L"</";
     m_out += TagName(element, frame.lower);
     m_out += '>';
   }
@@ -447,14 +448,14 @@ class CXhtmlWriter {
     }
     frame.name = AsciiLower(element.GetStoredName());
     Html::CHtmlAttributeCollection& attributes = element.GetAttributes();
-    if (frame.name == "font") {
+    if (frame.name == L"font") {
       frame.name = "span";
       FontToStyle(attributes);
-    } else if (frame.name == "b") {
+    } else if (frame.name == L"b") {
       frame.name = "strong";
-    } else if (frame.name == "i") {
+    } else if (frame.name == L"i") {
       frame.name = "em";
-    } else if (frame.name == "html" && !attributes.Find("xmlns")) {
+    } else if (frame.name == L"html" && !attributes.Find("xmlns")) {
       // Only once: a second xmlns would make the page ill-formed XML.
       attributes.Add(new Html::CHtmlAttribute("xmlns", kXhtmlNamespace));
     }
@@ -471,7 +472,7 @@ class CXhtmlWriter {
       m_out += '>';
       WriteEnd(frame);
     } else {
-      m_out += "/>";
+      m_out += L"/>";
     }
   }
 
@@ -480,7 +481,7 @@ class CXhtmlWriter {
       m_out += BlockCloser(*frame.element);
       return;
     }
-    m_out += "</";
+    m_out += L"</";
     m_out += frame.name;
     m_out += '>';
   }
@@ -492,11 +493,11 @@ class CXhtmlWriter {
     std::vector<Html::CHtmlAttribute*> kept;
     for (Html::CHtmlAttribute* attribute : attributes.TakeAll()) {
       const wxString lower = AsciiLower(attribute->GetName());
-      if (lower == "color") {
-        declarations << "color:" << attribute->GetValue() << ";";
+      if (lower == L"color") {
+        declarations << L"color:" << attribute->GetValue() << L";";
         delete attribute;
-      } else if (lower == "face") {
-        declarations << "font-family:" << QuoteIfSpaces(attribute->GetValue(), true) << ";";
+      } else if (lower == L"face") {
+        declarations << L"font-family:" << QuoteIfSpaces(attribute->GetValue(), true) << L";";
         delete attribute;
       } else {
         kept.push_back(attribute);
@@ -504,9 +505,9 @@ class CXhtmlWriter {
     }
     bool hasStyle = false;
     for (Html::CHtmlAttribute* attribute : kept) {
-      if (AsciiLower(attribute->GetName()) == "style") {
+      if (AsciiLower(attribute->GetName()) == L"style") {
         hasStyle = true;
-        wxString value = declarations + attribute->GetValue() + ";";
+        wxString value = declarations + attribute->GetValue() + L";";
         value.Replace(";;", ";");
         attribute->SetValue(value);
       }
@@ -520,7 +521,7 @@ class CXhtmlWriter {
 };
 
 // The comment, declaration and server-script forms, shared by both writers.
-void WriteComment(wxString& out, const wxString& text) { out << "<!--" << text << "-->"; }
+void WriteComment(wxString& out, const wxString& text) { out << L"<!--" << text << L"-->"; }
 
 void WriteDeclaration(wxString& out, const wxString& text) {
   // A declaration whose double quotes do not pair ran to the end of the page
@@ -529,7 +530,7 @@ void WriteDeclaration(wxString& out, const wxString& text) {
   for (wxUniChar c : text) {
     if (c == '"') ++quotes;
   }
-  out << "<!" << text << (quotes % 2 ? "\">" : ">");
+  out << L"<!" << text << (quotes % 2 ? L"\">" : L">");
 }
 
 void WriteServerBlock(wxString& out, const wxString& text) {
@@ -537,8 +538,8 @@ void WriteServerBlock(wxString& out, const wxString& text) {
   // an unpaired "%" ran to the end of the page: "%>" would not end it.
   size_t i = 0;
   while (i < text.length()) i += text[i] == '%' ? 2 : 1;
-  out << "<%" << text;
-  if (i == text.length()) out << "%>";
+  out << L"<%" << text;
+  if (i == text.length()) out << L"%>";
 }
 
 }  // namespace
@@ -563,10 +564,10 @@ void Html::CHtmlElement::WriteXhtml(wxString& text) { CXhtmlWriter(text).WriteEl
 void Html::CHtmlElementClose::WriteHtml(wxString& text, int* level) {
   const wxString lower = AsciiLower(m_text);
   if (!InList(lower, kEndTagUnindented) && LineIsBlank(text)) IndentAt(text, *level);
-  text << "</" << lower << ">";
+  text << L"</" << lower << L">";
 }
 
-void Html::CHtmlElementClose::WriteXhtml(wxString& text) { text << "</" << AsciiLower(m_text) << ">"; }
+void Html::CHtmlElementClose::WriteXhtml(wxString& text) { text << L"</" << AsciiLower(m_text) << L">"; }
 
 void Html::CHtmlComment::WriteHtml(wxString& text, int*) { WriteComment(text, m_text); }
 void Html::CHtmlComment::WriteXhtml(wxString& text) { WriteComment(text, m_text); }
@@ -609,12 +610,12 @@ wxString Html::CHtmlAttribute::ToHtml() const {
   if (m_name.find("<?") != wxString::npos || m_name.find("<%") != wxString::npos) return m_name;
   if (m_value.empty()) {
     if (InList(m_name, kBareAttributes)) return m_name;
-    if (m_name == "style") return wxString();
-    return m_name + "=\"\"";
+    if (m_name == L"style") return wxString();
+    return m_name + L"=\"\"";
   }
-  if (m_value.find('"') == wxString::npos) return m_name + "=\"" + m_value + "\"";
-  if (m_value.find('\'') == wxString::npos) return m_name + "='" + m_value + "'";
+  if (m_value.find('"') == wxString::npos) return m_name + L"=\"" + m_value + L"\"";
+  if (m_value.find('\'') == wxString::npos) return m_name + L"='" + m_value + L"'";
   wxString value(m_value);
   value.Replace("\"", "&quot;");
-  return m_name + "=\"" + value + "\"";
+  return m_name + L"=\"" + value + L"\"";
 }

@@ -51,9 +51,12 @@ struct WriteCase {
   const char* expected;
 };
 
+// UTF-8, so that a failed comparison shows readable text.
+std::string Utf8(const wxString& text) { return std::string(text.utf8_str()); }
+
 void ExpectAll(const WriteCase* cases, size_t count, wxString (*write)(const char*)) {
   for (size_t i = 0; i < count; ++i) {
-    EXPECT_EQ(write(cases[i].source), wxString::FromUTF8(cases[i].expected)) << cases[i].what;
+    EXPECT_EQ(Utf8(write(cases[i].source)), cases[i].expected) << cases[i].what;
   }
 }
 
@@ -62,7 +65,7 @@ TEST(HtmlWriters, FormattedPageIndentsByNesting) {
       "<html>\n<head>\n<title>T</title>\n<meta charset=\"utf-8\">\n<link rel=\"icon\" href=\"i.png\">\n"
       "<style>p{}</style>\n<noscript>x</noscript>\n<script>a();</script>\n</head>\n"
       "<body>\n<div>\n<p>Text</p>\n</div>\n</body>\n</html>\n";
-  EXPECT_EQ(Formatted(page),
+  EXPECT_EQ(Utf8(Formatted(page)),
             "<html>\n<head>\n<title>T</title>\n<meta charset=\"utf-8\">\n<link rel=\"icon\" href=\"i.png\">\n"
             "<style>p{}</style>\n      <noscript>x</noscript>\n<script>a();</script>\n</head>\n"
             "<body>\n   <div>\n      <p>Text</p>\n   </div>\n</body>\n</html>\n");
@@ -215,9 +218,9 @@ TEST(HtmlWriters, BlocksOpenedByQuestionMark) {
   for (const auto& c : cases) {
     const wxString outputs[] = {AsPublished(Formatted(c.source)), AsPublished(Compact(c.source)),
                                 AsPublished(Xhtml(c.source))};
-    EXPECT_EQ(outputs[0], wxString::FromUTF8(c.formatted)) << c.what;
-    EXPECT_EQ(outputs[1], wxString::FromUTF8(c.compact)) << c.what;
-    EXPECT_EQ(outputs[2], wxString::FromUTF8(c.xhtml)) << c.what;
+    EXPECT_EQ(Utf8(outputs[0]), c.formatted) << c.what;
+    EXPECT_EQ(Utf8(outputs[1]), c.compact) << c.what;
+    EXPECT_EQ(Utf8(outputs[2]), c.xhtml) << c.what;
     for (const wxString& out : outputs) {
       EXPECT_EQ(out.Find("<?php="), wxNOT_FOUND) << c.what;
       EXPECT_EQ(out.Find("<?phpxml"), wxNOT_FOUND) << c.what;
@@ -226,7 +229,7 @@ TEST(HtmlWriters, BlocksOpenedByQuestionMark) {
 }
 
 TEST(HtmlWriters, FormattedWritingTightensStyleAttributesInTheTree) {
-  auto document = ParseUtf8("<div style=\"color: red; margin: 0; content: 'a: b'\">x</div>");
+  auto document = ParseUtf8("<div style=\"color: red; margin:   0; content: 'a: b'\">x</div>");
   EXPECT_EQ(WriteAtLevel(*document, 0), "   <div style=\"color:red; margin:0; content:'a: b'\">x</div>");
   auto* div = static_cast<Html::CHtmlElement*>(document->GetNodes().Item(0));
   EXPECT_EQ(div->GetAttribute("style"), "color:red; margin:0; content:'a: b'");

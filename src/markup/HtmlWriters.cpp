@@ -109,9 +109,10 @@ void IndentAt(wxString& text, int level) {
 }
 
 // "< " before a name that would otherwise open a declaration, a "<?" block
-// or a server-script block when read again; a name that is empty is fine.
+// or a server-script block when read again, or whose "<" would make the
+// first "<" text; a name that is empty is fine.
 wxString TagOpener(const wxString& name) {
-  if (!name.empty() && (name[0] == '!' || name[0] == '?' || name[0] == '%')) return L"< ";
+  if (!name.empty() && (name[0] == '!' || name[0] == '?' || name[0] == '%' || name[0] == '<')) return L"< ";
   return L"<";
 }
 

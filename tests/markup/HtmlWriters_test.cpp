@@ -97,7 +97,8 @@ TEST(HtmlWriters, FormattedCases) {
       {"comment, declaration and server block", "<!DOCTYPE html><!-- c --><% x %>", "<!DOCTYPE html><!-- c --><% x %>"},
       {"unterminated declaration gets its quote closed", "<!x \"a", "<!x \"a\">"},
       {"unterminated server block with a lone percent", "<%a%", "<%a%"},
-      {"a name that would open a declaration", "< !x>y</!x>", "   < !x>y</!x>"},
+      {"names that would open a declaration or make text of a \"<\"", "< !x>y</!x>< <a>",
+       "   < !x>y</!x>< <a>"},
       {"a nameless element is never written as an end tag", "<>a</><=\"x\" b/>", "   <>a</><>"},
   };
   ExpectAll(cases, std::size(cases), Formatted);

@@ -248,6 +248,28 @@ void WriteAttributes(wxString& out, const Html::CHtmlAttributeCollection& attrib
 wxString BlockOpener(const Html::CHtmlElement& element) { return element.IsPhpBlock() ? L"<php>" : L"<?"; }
 wxString BlockCloser(const Html::CHtmlElement& element) { return element.IsPhpBlock() ? L"</php>" : L"?>"; }
 
+// A text "<" (the tokenizer keeps the first "<" of "<<", and a "<" at the
+// end of the page, as text) reads back as text only when a "<" or the end of
+// the page follows it. Where the writer puts something else after it (a
+// text whose end tag between was dropped, a blank), an empty comment goes
+// between them, so the "<" does not open a tag with what follows.
+class CLessThanGuard {
+ public:
+  // Call after appending a text node's text.
+  void AfterText(const wxString& out) {
+    if (!out.empty() && out.Last() == '<') m_at = out.length();
+  }
+  // Call before appending anything else, and once at the end.
+  void Check(wxString& out) {
+    if (m_at == wxString::npos || out.length() <= m_at) return;
+    if (out[m_at] != '<') out.insert(m_at, L"<!---->");
+    m_at = wxString::npos;
+  }
+
+ private:
+  size_t m_at = wxString::npos;
+};
+
 // The formatted writer: start tags, children and end tags of a subtree, with
 // an explicit stack of the open elements.
 class CFormattedWriter {
@@ -287,6 +309,7 @@ class CFormattedWriter {
 
   void Run() {
     while (!m_stack.empty()) {
+      m_lessThan.Check(m_out);
       Frame& top = m_stack.back();
       if (top.next >= top.list->GetCount()) {
         Frame done = std::move(top);
@@ -305,6 +328,7 @@ class CFormattedWriter {
         case Html::kNodeText:
           WriteTextNode(m_out, *static_cast<Html::CHtmlText*>(node), top.list, index, top.onlyBlanks, m_compact,
                         verbatim);
+          m_lessThan.AfterText(m_out);
           break;
         default: {
           int leafLevel = m_compact ? -1 : level;
@@ -313,6 +337,7 @@ class CFormattedWriter {
         }
       }
     }
+    m_lessThan.Check(m_out);
   }
 
   // Writes the start tag; an element with children goes on the stack, one
@@ -392,6 +417,7 @@ class CFormattedWriter {
   wxString& m_out;
   bool m_compact;
   std::vector<Frame> m_stack;
+  CLessThanGuard m_lessThan;
 };
 
 // The XHTML writer, with the same explicit stack.
@@ -419,6 +445,7 @@ class CXhtmlWriter {
 
   void Run() {
     while (!m_stack.empty()) {
+      m_lessThan.Check(m_out);
       Frame& top = m_stack.back();
       if (top.next >= top.list->GetCount()) {
         Frame done = std::move(top);
@@ -431,8 +458,10 @@ class CXhtmlWriter {
         Open(*static_cast<Html::CHtmlElement*>(node));  // may grow the stack
       } else {
         node->WriteXhtml(m_out);
+        if (node->GetNodeType() == Html::kNodeText) m_lessThan.AfterText(m_out);
       }
     }
+    m_lessThan.Check(m_out);
   }
 
   void Open(Html::CHtmlElement& element) {
@@ -519,6 +548,7 @@ class CXhtmlWriter {
 
   wxString& m_out;
   std::vector<Frame> m_stack;
+  CLessThanGuard m_lessThan;
 };
 
 // The comment, declaration and server-script forms, shared by both writers.

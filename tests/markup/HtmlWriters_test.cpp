@@ -100,6 +100,7 @@ TEST(HtmlWriters, FormattedCases) {
       {"names that would open a declaration or make text of a \"<\"", "< !x>y</!x>< <a>",
        "   < !x>y</!x>< <a>"},
       {"a nameless element is never written as an end tag", "<>a</><=\"x\" b/>", "   <>a</><>"},
+      {"a text \"<\" stays text", "<<b>x</b><</=<<\n<", "<<b>x</b><<!---->=<< <>"},
   };
   ExpectAll(cases, std::size(cases), Formatted);
 }

@@ -315,6 +315,17 @@ class CLessThanGuard {
   size_t m_at = wxString::npos;
 };
 
+// True for an empty element whose end tag the source left out ("<li>" with
+// its text after it, which the tokenizer keeps beside the element, not in
+// it). Written without an end tag, it takes that text in again when a
+// browser reads the page, as it did in the source; "</li>" would leave the
+// text outside. Elements the source closed and elements built by code are
+// not concerned.
+bool EndTagOmitted(const Html::CHtmlElement& element) {
+  return element.IsFromStartTag() && !element.IsClosed() && !element.IsSelfClosing() &&
+         element.GetChildren().GetCount() == 0;
+}
+
 // The formatted writer: start tags, children and end tags of a subtree, with
 // an explicit stack of the open elements.
 class CFormattedWriter {
@@ -447,7 +458,7 @@ class CFormattedWriter {
     const bool hadChildren = element.GetChildren().GetCount() > 0;
     if (hadChildren) {
       if (element.HasNoEndTag()) return;
-    } else if (element.IsSelfClosing() || !InList(frame.lower, kClosedWhenEmptyHtml)) {
+    } else if (element.IsSelfClosing() || !InList(frame.lower, kClosedWhenEmptyHtml) || EndTagOmitted(element)) {
       return;
     }
     // The end tag of an element whose contents are kept verbatim is never

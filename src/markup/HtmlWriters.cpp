@@ -554,7 +554,10 @@ class CXhtmlWriter {
       m_stack.push_back(std::move(frame));
       return;
     }
-    // "</>" would read as an end tag: a nameless element gets "<></>".
+    // "</>" would read as an end tag: a nameless element gets "<></>". An
+    // element whose end tag the source left out is written as the tree holds
+    // it, empty, like any other: XML needs every element closed, and "<li/>"
+    // would be an empty li to an XML reader but an open one to a browser.
     if (frame.name.empty() || InList(frame.name, kClosedWhenEmptyXhtml)) {
       m_out += '>';
       WriteEnd(frame);

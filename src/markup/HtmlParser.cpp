@@ -401,6 +401,7 @@ wchar_t Html::ReadStartTag(wchar_t c, std::unique_ptr<CHtmlNode>& node) {
   if (blockAfterName) name.RemoveLast();
   c = SkipSpace(c);
   auto element = std::make_unique<CHtmlElement>(name);
+  element->SetFromStartTag(true);
   CHtmlElement* el = element.get();
   node = std::move(element);
   if (c == '>') return Next();

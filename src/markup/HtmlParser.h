@@ -258,6 +258,11 @@ class CHtmlParser {
     void SetNoEndTag(bool noEndTag) { m_noEndTag = noEndTag; }
     // True when the element has a child, is self-closing or is closed.
     bool HasEnd() const;
+    // True for an element the tokenizer made from a start tag in the source
+    // (false for one built by code); with IsClosed it tells whether the
+    // source wrote its end tag.
+    bool IsFromStartTag() const { return m_fromStartTag; }
+    void SetFromStartTag(bool fromStartTag) { m_fromStartTag = fromStartTag; }
 
     // What opened a "<?" block: "<?php" as written (any case) for a real PHP
     // block, "<?" for any other "<?" block (its contents begin with what
@@ -278,6 +283,7 @@ class CHtmlParser {
     bool m_selfClosing = false;
     bool m_closed = false;
     bool m_noEndTag = false;
+    bool m_fromStartTag = false;
     wxString m_phpOpener;
   };
 

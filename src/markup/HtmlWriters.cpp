@@ -22,7 +22,7 @@ using Html = CHtmlParser;
 namespace {
 
 // The XHTML namespace name added to the html element.
-constexpr const char* kXhtmlNamespace = "http://www.w3.org/1999/xhtml";
+constexpr const wchar_t* kXhtmlNamespace = L"http://www.w3.org/1999/xhtml";
 
 using NameList = std::span<const std::wstring_view>;
 
@@ -60,12 +60,51 @@ constexpr std::wstring_view kInline[] = {
 // one run with the blanks on their other side.
 constexpr std::wstring_view kInvisible[] = {L"script", L"style", L"link", L"meta", L"base", L"template", L"noscript"};
 
-bool InList(const wxString& name, NameList list) {
-  const std::wstring_view view(name.wc_str(), name.length());
+// The characters of a string, without a copy. Every comparison with a name
+// goes through wide views: a narrow literal would be converted through the
+// locale on every use.
+std::wstring_view View(const wxString& text) { return std::wstring_view(text.wc_str(), text.length()); }
+
+bool InList(std::wstring_view name, NameList list) {
   for (std::wstring_view item : list) {
-    if (item == view) return true;
+    if (item == name) return true;
   }
   return false;
+}
+bool InList(const wxString& name, NameList list) { return InList(View(name), list); }
+
+// True when `text` equals `lower` (written in lower case) once A to Z in
+// `text` are taken as a to z.
+bool EqualsLower(std::wstring_view text, std::wstring_view lower) {
+  if (text.size() != lower.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    wchar_t c = text[i];
+    if (c >= L'A' && c <= L'Z') c = wchar_t(c + (L'a' - L'A'));
+    if (c != lower[i]) return false;
+  }
+  return true;
+}
+
+// InList of the name's lower-case form, without making that copy.
+bool InListLower(const wxString& name, NameList list) {
+  const std::wstring_view view = View(name);
+  for (std::wstring_view item : list) {
+    if (EqualsLower(view, item)) return true;
+  }
+  return false;
+}
+
+// True when the element's GetName (its stored name without carriage returns
+// and line feeds) is exactly `name`, without copying the name.
+bool NameIs(const Html::CHtmlElement& element, std::wstring_view name) {
+  const std::wstring_view stored = View(element.GetStoredName());
+  size_t at = 0;
+  for (wchar_t c : stored) {
+    if (c == L'\r' || c == L'\n') continue;
+    if (at == name.size() || name[at] != c) return false;
+    ++at;
+  }
+  return at == name.size();
 }
 
 // Tag and attribute names in HTML are ASCII; lower-casing only A to Z keeps a
@@ -92,8 +131,9 @@ bool IsBlankText(const wxString& text) {
 
 // True when the output is empty or its last line holds only blanks and tabs.
 bool LineIsBlank(const wxString& text) {
-  for (size_t i = text.length(); i > 0; --i) {
-    const wxUniChar c = text[i - 1];
+  const std::wstring_view view = View(text);
+  for (size_t i = view.size(); i > 0; --i) {
+    const wchar_t c = view[i - 1];
     if (c == '\r' || c == '\n') return true;
     if (c != ' ' && c != '\t') return false;
   }
@@ -103,17 +143,18 @@ bool LineIsBlank(const wxString& text) {
 // Takes the blanks and tabs off the end of the output, then indents by three
 // blanks a level (nothing at level 0 or below).
 void IndentAt(wxString& text, int level) {
-  const size_t keep = text.find_last_not_of(" \t");
+  const size_t keep = text.find_last_not_of(L" \t");
   text.Truncate(keep == wxString::npos ? 0 : keep + 1);
   if (level > 0) text.append(size_t(level) * 3, ' ');
 }
 
-// "< " before a name that would otherwise open a declaration, a "<?" block
-// or a server-script block when read again, or whose "<" would make the
-// first "<" text; a name that is empty is fine.
-wxString TagOpener(const wxString& name) {
-  if (!name.empty() && (name[0] == '!' || name[0] == '?' || name[0] == '%' || name[0] == '<')) return L"< ";
-  return L"<";
+// Appends "<", and a blank after it before a name that would otherwise open a
+// declaration, a "<?" block or a server-script block when read again, or
+// whose "<" would make the first "<" text; a name that is empty is fine.
+void AppendTagOpener(wxString& out, const wxString& name) {
+  const std::wstring_view view = View(name);
+  const bool guard = !view.empty() && (view[0] == L'!' || view[0] == L'?' || view[0] == L'%' || view[0] == L'<');
+  out += guard ? L"< " : L"<";
 }
 
 // The declarations of a style attribute with the blanks after each colon
@@ -139,16 +180,17 @@ wxString TightenStyle(const wxString& value) {
 
 // The name as the tag writes it: "SCRIPT" and "STYLE" keep their capitals,
 // every other name is written in lower case.
-wxString TagName(const Html::CHtmlElement& element, const wxString& lower) {
+const wxString& TagName(const Html::CHtmlElement& element, const wxString& lower) {
   const wxString& stored = element.GetStoredName();
-  if (stored == L"SCRIPT" || stored == L"STYLE") return stored;
+  const std::wstring_view view = View(stored);
+  if (view == L"SCRIPT" || view == L"STYLE") return stored;
   return lower;
 }
 
 // True when the element or one of its ancestors keeps its contents verbatim.
 bool InsideVerbatim(const Html::CHtmlElement* element) {
   for (; element; element = element->GetParent()) {
-    if (InList(AsciiLower(element->GetStoredName()), kVerbatim)) return true;
+    if (InListLower(element->GetStoredName(), kVerbatim)) return true;
   }
   return false;
 }
@@ -170,9 +212,9 @@ Side Neighbour(const Html::CHtmlNodeCollection& list, size_t index, int step) {
       case Html::kNodeElement: {
         auto* element = static_cast<Html::CHtmlElement*>(node);
         if (!element->GetPhpOpener().empty()) return Side::Inline;
-        const wxString lower = AsciiLower(element->GetStoredName());
-        if (InList(lower, kInvisible)) break;
-        return InList(lower, kInline) ? Side::Inline : Side::Block;
+        const wxString& name = element->GetStoredName();
+        if (InListLower(name, kInvisible)) break;
+        return InListLower(name, kInline) ? Side::Inline : Side::Block;
       }
       case Html::kNodeAsp:
         return Side::Inline;
@@ -181,7 +223,7 @@ Side Neighbour(const Html::CHtmlNodeCollection& list, size_t index, int step) {
     }
   }
   const Html::CHtmlElement* owner = list.GetOwner();
-  if (owner && (!owner->GetPhpOpener().empty() || InList(AsciiLower(owner->GetStoredName()), kInline)))
+  if (owner && (!owner->GetPhpOpener().empty() || InListLower(owner->GetStoredName(), kInline)))
     return Side::Inline;
   return Side::Block;
 }
@@ -191,7 +233,7 @@ Side Neighbour(const Html::CHtmlNodeCollection& list, size_t index, int step) {
 // its children are all blank texts and its name gets no end tag when empty.
 bool HoldsOnlyBlankTexts(const Html::CHtmlNodeCollection& list) {
   const Html::CHtmlElement* owner = list.GetOwner();
-  if (!owner || list.GetCount() == 0 || InList(AsciiLower(owner->GetStoredName()), kClosedWhenEmptyHtml))
+  if (!owner || list.GetCount() == 0 || InListLower(owner->GetStoredName(), kClosedWhenEmptyHtml))
     return false;
   for (size_t i = 0; i < list.GetCount(); ++i) {
     Html::CHtmlNode* node = list.Item(i);
@@ -204,27 +246,30 @@ bool HoldsOnlyBlankTexts(const Html::CHtmlNodeCollection& list) {
 // A text node in the formatted form. `list` and `index` place it among its
 // siblings (null when unknown), `onlyBlanks` is what HoldsOnlyBlankTexts
 // says of the list, `verbatim` says it is inside pre or textarea.
-void WriteTextNode(wxString& out, const Html::CHtmlText& node, const Html::CHtmlNodeCollection* list, size_t index,
+void WriteTextNode(wxString& out, Html::CHtmlText& node, const Html::CHtmlNodeCollection* list, size_t index,
                    bool onlyBlanks, bool compact, bool verbatim) {
-  const wxString text = node.GetText();
-  if (!compact || verbatim || !IsBlankText(text)) {
-    out += text;
-    return;
+  // The text goes out first (a text node's XHTML form is its text
+  // unchanged, appended without a copy); a blank text that compact output
+  // drops is taken off again.
+  const size_t start = out.length();
+  node.WriteXhtml(out);
+  if (!compact || verbatim) return;
+  for (wchar_t c : View(out).substr(start)) {
+    if (!IsBlankChar(c)) return;
   }
   const Html::CHtmlElement* parent = node.GetParent();
-  if (parent && (parent->GetName() == L"a" || parent->GetName() == L"font")) {
-    out += text;
-    return;
-  }
+  if (parent && (NameIs(*parent, L"a") || NameIs(*parent, L"font"))) return;
+  const bool empty = out.length() == start;
+  out.Truncate(start);
   // An element that holds only blanks keeps one, so that it is still the
   // element with its end tag when read again.
   if (onlyBlanks) {
-    if (index == 0 && !text.empty()) out += ' ';
+    if (index == 0 && !empty) out += ' ';
     return;
   }
   // A blank run between two pieces of inline content shows as one blank;
   // next to a block, or at the edge of a block, it shows nothing.
-  if (!list || text.empty()) return;
+  if (!list || empty) return;
   if (Neighbour(*list, index, -1) == Side::Inline && Neighbour(*list, index, 1) == Side::Inline) out += ' ';
 }
 
@@ -245,8 +290,8 @@ void WriteAttributes(wxString& out, const Html::CHtmlAttributeCollection& attrib
 // Writes "<?" blocks: a real PHP block as "<php>" contents "</php>" (the
 // page generator turns those into "<?php" and "?>"), any other one ("<?=",
 // "<?xml") verbatim.
-wxString BlockOpener(const Html::CHtmlElement& element) { return element.IsPhpBlock() ? L"<php>" : L"<?"; }
-wxString BlockCloser(const Html::CHtmlElement& element) { return element.IsPhpBlock() ? L"</php>" : L"?>"; }
+const wchar_t* BlockOpener(const Html::CHtmlElement& element) { return element.IsPhpBlock() ? L"<php>" : L"<?"; }
+const wchar_t* BlockCloser(const Html::CHtmlElement& element) { return element.IsPhpBlock() ? L"</php>" : L"?>"; }
 
 // A text "<" (the tokenizer keeps the first "<" of "<<", and a "<" at the
 // end of the page, as text) reads back as text only when a "<" or the end of
@@ -269,6 +314,17 @@ class CLessThanGuard {
  private:
   size_t m_at = wxString::npos;
 };
+
+// True for an empty element whose end tag the source left out ("<li>" with
+// its text after it, which the tokenizer keeps beside the element, not in
+// it). Written without an end tag, it takes that text in again when a
+// browser reads the page, as it did in the source; "</li>" would leave the
+// text outside. Elements the source closed and elements built by code are
+// not concerned.
+bool EndTagOmitted(const Html::CHtmlElement& element) {
+  return element.IsFromStartTag() && !element.IsClosed() && !element.IsSelfClosing() &&
+         element.GetChildren().GetCount() == 0;
+}
 
 // The formatted writer: start tags, children and end tags of a subtree, with
 // an explicit stack of the open elements.
@@ -354,7 +410,7 @@ class CFormattedWriter {
 
     if (verbatim || block || InList(frame.lower, kUnindented)) {
       frame.indented = false;
-    } else if (frame.lower == L"script" && element.GetParent() && element.GetParent()->GetName() == L"head") {
+    } else if (View(frame.lower) == L"script" && element.GetParent() && NameIs(*element.GetParent(), L"head")) {
       frame.indented = false;  // a script in head stays where it stands, one level lower
       scriptInHead = true;
     } else {
@@ -369,10 +425,10 @@ class CFormattedWriter {
       Html::CHtmlAttributeCollection& attributes = element.GetAttributes();
       for (size_t i = 0; i < attributes.GetCount(); ++i) {
         Html::CHtmlAttribute* attribute = attributes.Item(i);
-        if (AsciiLower(attribute->GetName()) == L"style") attribute->SetValue(TightenStyle(attribute->GetValue()));
+        if (EqualsLower(View(attribute->GetName()), L"style")) attribute->SetValue(TightenStyle(attribute->GetValue()));
       }
-      const wxString name = TagName(element, frame.lower);
-      m_out += TagOpener(name);
+      const wxString& name = TagName(element, frame.lower);
+      AppendTagOpener(m_out, name);
       m_out += name;
       // A nameless element (from "<>" or "<=...") is written "<>": its first
       // attribute would read back as its name, and "</>" as an end tag.
@@ -383,7 +439,7 @@ class CFormattedWriter {
       m_out += '>';
     }
 
-    const bool level0 = frame.lower == L"body" || frame.lower == L"html";
+    const bool level0 = View(frame.lower) == L"body" || View(frame.lower) == L"html";
     frame.childLevel = (m_compact || level0 || scriptInHead) ? level : level + 1;
     if (hasChildren) {
       frame.onlyBlanks = m_compact && HoldsOnlyBlankTexts(*frame.list);
@@ -402,12 +458,12 @@ class CFormattedWriter {
     const bool hadChildren = element.GetChildren().GetCount() > 0;
     if (hadChildren) {
       if (element.HasNoEndTag()) return;
-    } else if (element.IsSelfClosing() || !InList(frame.lower, kClosedWhenEmptyHtml)) {
+    } else if (element.IsSelfClosing() || !InList(frame.lower, kClosedWhenEmptyHtml) || EndTagOmitted(element)) {
       return;
     }
     // The end tag of an element whose contents are kept verbatim is never
     // indented: the blanks would become part of its contents.
-    const bool rawContents = frame.lower == L"script" || InList(frame.lower, kVerbatim);
+    const bool rawContents = View(frame.lower) == L"script" || InList(frame.lower, kVerbatim);
     if (frame.indented && !rawContents && LineIsBlank(m_out)) IndentAt(m_out, m_compact ? -1 : frame.level);
     m_out += L"</";
     m_out += TagName(element, frame.lower);
@@ -478,18 +534,19 @@ class CXhtmlWriter {
     }
     frame.name = AsciiLower(element.GetStoredName());
     Html::CHtmlAttributeCollection& attributes = element.GetAttributes();
-    if (frame.name == L"font") {
-      frame.name = "span";
+    const std::wstring_view name = View(frame.name);
+    if (name == L"font") {
+      frame.name = L"span";
       FontToStyle(attributes);
-    } else if (frame.name == L"b") {
-      frame.name = "strong";
-    } else if (frame.name == L"i") {
-      frame.name = "em";
-    } else if (frame.name == L"html" && !attributes.Find("xmlns")) {
+    } else if (name == L"b") {
+      frame.name = L"strong";
+    } else if (name == L"i") {
+      frame.name = L"em";
+    } else if (name == L"html" && !attributes.Find(L"xmlns")) {
       // Only once: a second xmlns would make the page ill-formed XML.
-      attributes.Add(new Html::CHtmlAttribute("xmlns", kXhtmlNamespace));
+      attributes.Add(new Html::CHtmlAttribute(L"xmlns", kXhtmlNamespace));
     }
-    m_out += TagOpener(frame.name);
+    AppendTagOpener(m_out, frame.name);
     m_out += frame.name;
     if (!frame.name.empty()) WriteAttributes(m_out, attributes);  // see the formatted writer
     if (hasChildren) {
@@ -497,7 +554,10 @@ class CXhtmlWriter {
       m_stack.push_back(std::move(frame));
       return;
     }
-    // "</>" would read as an end tag: a nameless element gets "<></>".
+    // "</>" would read as an end tag: a nameless element gets "<></>". An
+    // element whose end tag the source left out is written as the tree holds
+    // it, empty, like any other: XML needs every element closed, and "<li/>"
+    // would be an empty li to an XML reader but an open one to a browser.
     if (frame.name.empty() || InList(frame.name, kClosedWhenEmptyXhtml)) {
       m_out += '>';
       WriteEnd(frame);
@@ -538,12 +598,12 @@ class CXhtmlWriter {
       if (AsciiLower(attribute->GetName()) == L"style") {
         hasStyle = true;
         wxString value = declarations + attribute->GetValue() + L";";
-        value.Replace(";;", ";");
+        value.Replace(L";;", L";");
         attribute->SetValue(value);
       }
       attributes.Add(attribute);
     }
-    if (!hasStyle && !declarations.empty()) attributes.Add(new Html::CHtmlAttribute("style", declarations));
+    if (!hasStyle && !declarations.empty()) attributes.Add(new Html::CHtmlAttribute(L"style", declarations));
   }
 
   wxString& m_out;
@@ -637,16 +697,40 @@ void Html::CHtmlASP::WriteHtml(wxString& text, int*) { WriteServerBlock(text, m_
 void Html::CHtmlASP::WriteXhtml(wxString& text) { WriteServerBlock(text, m_text); }
 
 wxString Html::CHtmlAttribute::ToHtml() const {
+  const std::wstring_view name = View(m_name);
   // A "<?...?>" or "<%...%>" block written where an attribute stands.
-  if (m_name.find("<?") != wxString::npos || m_name.find("<%") != wxString::npos) return m_name;
+  if (name.find(L"<?") != name.npos || name.find(L"<%") != name.npos) return m_name;
   if (m_value.empty()) {
-    if (InList(m_name, kBareAttributes)) return m_name;
-    if (m_name == L"style") return wxString();
-    return m_name + L"=\"\"";
+    if (InList(name, kBareAttributes)) return m_name;
+    if (name == L"style") return wxString();
+    wxString out;
+    out.reserve(name.size() + 3);
+    out += m_name;
+    out += L"=\"\"";
+    return out;
   }
-  if (m_value.find('"') == wxString::npos) return m_name + L"=\"" + m_value + L"\"";
-  if (m_value.find('\'') == wxString::npos) return m_name + L"='" + m_value + L"'";
-  wxString value(m_value);
-  value.Replace("\"", "&quot;");
-  return m_name + L"=\"" + value + L"\"";
+  // Double quotes unless the value holds one: then single quotes, or, when
+  // it holds both, double quotes with the double quotes written "&quot;".
+  const std::wstring_view value = View(m_value);
+  const bool hasDouble = value.find(L'"') != value.npos;
+  const bool escape = hasDouble && value.find(L'\'') != value.npos;
+  const wchar_t quote = hasDouble && !escape ? L'\'' : L'"';
+  std::wstring out;
+  out.reserve(name.size() + value.size() + 3);
+  out.append(name);
+  out += L'=';
+  out += quote;
+  if (!escape) {
+    out.append(value);
+  } else {
+    for (wchar_t c : value) {
+      if (c == L'"') {
+        out.append(L"&quot;");
+      } else {
+        out += c;
+      }
+    }
+  }
+  out += quote;
+  return wxString(out);
 }

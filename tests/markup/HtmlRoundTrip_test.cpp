@@ -210,11 +210,14 @@ TEST(HtmlRoundTrip, WrittenPagesGiveTheSameDomInChromium) {
   ExpectNoMismatches(RunInChromium(trips), trips.size());
 }
 
-// List items and links whose end tag the page leaves out: the tree holds them
-// empty with their contents as following siblings, and the writers give such
-// an empty element an end tag, which moves the contents out of it in the
-// browser ("<li></li>first item"). Enabled once the writers leave the end tag
-// of an element the source never closed to the browser.
+// Empty elements whose end tag the source gives or leaves out. List items and
+// links without end tags are held empty with their contents as following
+// siblings, and a div left open by a stray "</p>" likewise; the writers give
+// such an element an end tag by its name, which moves the contents out of it
+// in the browser ("<li></li>first item"). A code element closed empty in the
+// source ("<code></code>") gets none and swallows what follows. Enabled once
+// the writers decide an empty element's end tag by whether the source closed
+// it.
 TEST(HtmlRoundTrip, DISABLED_OmittedEndTagsKeepTheirContents) {
   LOOM_REQUIRE_TOOL_IF(!loomtest::browser::FindChromium().empty(), "chromium");
   const std::vector<RoundTrip> trips = {

@@ -146,6 +146,48 @@ TEST(HtmlWriters, XhtmlCases) {
   ExpectAll(cases, std::size(cases), Xhtml);
 }
 
+// An element whose end tag the source left out is empty in the tree, with
+// what followed it beside it. The formatted and compact forms write it
+// without an end tag, so a browser puts that content back inside it; an
+// element the source closed keeps the usual rule, and the XHTML form writes
+// the tree as it stands, as well-formed XML.
+TEST(HtmlWriters, OmittedEndTags) {
+  const struct {
+    const char* what;
+    const char* source;
+    const char* formatted;
+    const char* compact;
+    const char* xhtml;
+  } cases[] = {
+      {"list items", "<ul>\n  <li>first item\n  <li>second item\n</ul>",
+       "   <ul>\n      <li>first item\n      <li>second item\n   </ul>", "<ul><li>first item\n<li>second item\n</ul>",
+       "<ul>\n  <li></li>first item\n  <li></li>second item\n</ul>"},
+      {"an open span before a closed one", "<span>a<span></span>", "   <span>a<span></span>", "<span>a<span></span>",
+       "<span></span>a<span></span>"},
+      {"table cells holding open inline elements", "<table><tr><td><b>x<td><a href=\"#\">y</table>",
+       "   <table><tr><td><b>x<td><a href=\"#\">y</table>", "<table><tr><td><b>x<td><a href=\"#\">y</table>",
+       "<table><tr/><td/><strong></strong>x<td/><a href=\"#\"></a>y</table>"},
+      {"a div and a heading before a closed div", "<div><h2>Title\n<div>text\n</div>",
+       "   <div><h2>Title\n   <div>text\n   </div>", "<div><h2>Title\n<div>text\n</div>",
+       "<div></div><h2></h2>Title\n<div>text\n</div>"},
+      {"closed in the source: end tag kept", "<ul><li></li><li>x</li></ul><i class=\"icon\"></i>",
+       "   <ul><li></li><li>x</li></ul><i class=\"icon\"></i>", "<ul><li></li><li>x</li></ul><i class=\"icon\"></i>",
+       "<ul><li></li><li>x</li></ul><em class=\"icon\"></em>"},
+      {"self-closing in the source", "<div/>x<span/>", "   <div/>x<span/>", "<div/>x<span/>", "<div></div>x<span></span>"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Utf8(Formatted(c.source)), c.formatted) << c.what;
+    EXPECT_EQ(Utf8(Compact(c.source)), c.compact) << c.what;
+    EXPECT_EQ(Utf8(Xhtml(c.source)), c.xhtml) << c.what;
+  }
+  // Built by code, an empty li still gets its end tag.
+  Html::CHtmlElement item("li");
+  wxString out;
+  int level = 0;
+  item.WriteHtml(out, &level);
+  EXPECT_EQ(out, "<li></li>");
+}
+
 TEST(HtmlWriters, AttributeText) {
   const struct {
     const char* name;
@@ -363,6 +405,21 @@ TEST(HtmlWriters, DeepTreeInAllThreeForms) {
   EXPECT_TRUE(xhtml == flat);
 }
 
+// Loads the markup in Chromium inside a page of its own, followed by the
+// report script (which the writers never see), and returns what the script
+// put into the result element.
+std::string RenderInChromium(loomtest::TempDir& dir, const wxString& name, const wxString& markup,
+                             const wxString& report) {
+  const wxString path = dir.File(name);
+  const wxString page = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>\n" + markup + report +
+                        "</body></html>";
+  EXPECT_TRUE(loomtest::WriteText(path, std::string(page.utf8_str())));
+  wxString result;
+  std::string error;
+  EXPECT_TRUE(loomtest::browser::RunPage(path, result, error)) << name << ": " << error;
+  return std::string(result.utf8_str());
+}
+
 // What a browser shows is what counts: the rendered text of each fragment
 // (innerText, which collapses white space as the page shows it), the values
 // of its text areas and the strings its scripts build are the same for the
@@ -402,21 +459,56 @@ TEST(HtmlWriters, BrowserRendersTheWrittenFormsAlike) {
       "</script>";
 
   loomtest::TempDir dir;
-  auto render = [&](const wxString& name, const wxString& markup) {
-    const wxString path = dir.File(name);
-    const wxString page = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>\n" + markup + report +
-                          "</body></html>";
-    EXPECT_TRUE(loomtest::WriteText(path, std::string(page.utf8_str())));
-    wxString result;
-    std::string error;
-    EXPECT_TRUE(loomtest::browser::RunPage(path, result, error)) << name << ": " << error;
-    return std::string(result.utf8_str());
-  };
+  auto render = [&](const wxString& name, const wxString& markup) { return RenderInChromium(dir, name, markup, report); };
   const std::string source = render("source.html", body);
   ASSERT_FALSE(source.empty());
   EXPECT_NE(source.find("line 1\n\n    line 2 2"), std::string::npos) << source;
   EXPECT_EQ(render("formatted.html", WriteAtLevel(*CHtmlParser().Parse(body), 0)), source);
   EXPECT_EQ(render("compact.html", WriteAtLevel(*CHtmlParser().Parse(body), -999)), source);
+}
+
+// Elements whose end tag the source left out: the document Chromium builds
+// from the formatted and the compact form is the one it builds from the
+// source (element nesting and the texts in it, white space collapsed and
+// blank texts left out, since indenting and compacting change only those).
+TEST(HtmlWriters, BrowserBuildsTheSourceDocumentWhereEndTagsWereOmitted) {
+  LOOM_REQUIRE_TOOL_IF(!loomtest::browser::FindChromium().empty(), "chromium");
+  const char* fragments[] = {
+      "<ul>\n  <li>first item\n  <li>second item\n</ul>",
+      "<ol>\n<li><span>span one\n<li><label>label <b>two</b>\n</ol>",
+      "<table>\n  <tr>\n    <td><b>bold cell\n    <td><span>span cell\n  <tr>\n    <td><div>block cell\n</table>",
+      "<table>\n<tr><td><a href=\"#\">x</a><td><div>y\n</table>",
+      "<div><h2>Title\n</div>",
+      "<p><span>open span\n<span>closed</span> after</p>",
+      "<ul><li></li><li>closed</li></ul><i class=\"icon\"></i>",
+  };
+  wxString body;
+  for (size_t i = 0; i < std::size(fragments); ++i) {
+    body << "<div class=\"case\">\n" << wxString::FromUTF8(fragments[i]) << "\n</div>\n";
+  }
+  const wxString report =
+      "<pre id=\"loom-result\"></pre><script>\n"
+      "function tree(node) {\n"
+      "  if (node.nodeType === 3) {\n"
+      "    var text = node.data.replace(/\\s+/g, ' ').trim();\n"
+      "    return text ? JSON.stringify(text) : '';\n"
+      "  }\n"
+      "  if (node.nodeType !== 1) return '';\n"
+      "  var parts = [];\n"
+      "  node.childNodes.forEach(function (child) { var t = tree(child); if (t) parts.push(t); });\n"
+      "  return node.nodeName.toLowerCase() + '(' + parts.join(' ') + ')';\n"
+      "}\n"
+      "var out = [];\n"
+      "document.querySelectorAll('div.case').forEach(function (c) { out.push(tree(c)); });\n"
+      "document.getElementById('loom-result').textContent = encodeURIComponent(out.join('\\n'));\n"
+      "</script>";
+
+  loomtest::TempDir dir;
+  const std::string source = RenderInChromium(dir, "source.html", body, report);
+  ASSERT_FALSE(source.empty());
+  EXPECT_NE(source.find("li(\"first item\") li(\"second item\")"), std::string::npos) << source;
+  EXPECT_EQ(RenderInChromium(dir, "formatted.html", WriteAtLevel(*CHtmlParser().Parse(body), 0), report), source);
+  EXPECT_EQ(RenderInChromium(dir, "compact.html", WriteAtLevel(*CHtmlParser().Parse(body), -999), report), source);
 }
 
 }  // namespace

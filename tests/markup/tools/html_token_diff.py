@@ -35,8 +35,10 @@ OUR TOKENS, in source order as the tokenizer hands its nodes on:
   ["D", text]                        declaration, the text between <! and >
   ["A", text]                        server-script block, between <% and %>
 
-The output is a short report: "pages", "tokens", "class ID COUNT" lines, and
-"fault PAGE: ..." lines for what is not explained.
+The output is a short report of "key number" lines: "pages", "references-
+disagree" (pages left out), "tokens" (ours, compared), "class ID COUNT" for
+each entry of the table, then "fault PAGE: ..." for each difference nothing
+explains (the first 40) and "faults N".
 """
 
 import difflib

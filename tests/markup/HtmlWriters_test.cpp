@@ -98,6 +98,8 @@ TEST(HtmlWriters, FormattedCases) {
       {"unterminated declaration gets its quote closed", "<!x \"a", "<!x \"a\">"},
       {"unterminated server block with a lone percent", "<%a%", "<%a%"},
       {"a text \"<\" stays text", "<<b>x</b><</=<<\n<", "<<b>x</b><=<<\n<"},
+      {"a dropped end tag between texts", "a<</x>b", "a<<!---->b"},
+      {"a dropped end tag between texts, slash", "<<//", "<<!---->/"},
   };
   ExpectAll(cases, std::size(cases), Formatted);
 }

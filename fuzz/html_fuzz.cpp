@@ -18,12 +18,11 @@
 // Idempotence. In the XHTML form, writing the parsed "written" text gives the
 // output again, character for character. The formatted and compact forms
 // write an element whose end tag the source left out without one, so it
-// reads back as the same open element. They also write an empty paragraph
-// the source closed (and every empty element not closed when empty) without
-// its end tag, as the page generator always has; the end tag that followed it
-// then closes it when the text is read again, and the tree changes once:
-// there the second writing is the fixed point, so writing the text parsed
-// from it gives it again, character for character.
+// reads back as the same open element, and an empty element the source
+// closed keeps its end tag. An empty element built without a start tag of the
+// source's may still be written bare, and a tree can then change once when the
+// text is read again: the second writing is the fixed point, so writing the
+// text parsed from it gives it again, character for character.
 //
 // Both are checked only when every "<php>" and "</php>" of the output is the
 // wrapper of a real PHP block; a page that holds those texts itself (an

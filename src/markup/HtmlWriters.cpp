@@ -293,21 +293,26 @@ void WriteAttributes(wxString& out, const Html::CHtmlAttributeCollection& attrib
 const wchar_t* BlockOpener(const Html::CHtmlElement& element) { return element.IsPhpBlock() ? L"<php>" : L"<?"; }
 const wchar_t* BlockCloser(const Html::CHtmlElement& element) { return element.IsPhpBlock() ? L"</php>" : L"?>"; }
 
-// A text "<" (the tokenizer keeps the first "<" of "<<", and a "<" at the
-// end of the page, as text) reads back as text only when a "<" or the end of
-// the page follows it. Where the writer puts something else after it (a
-// text whose end tag between was dropped, a blank), an empty comment goes
-// between them, so the "<" does not open a tag with what follows.
+// A text "<" (the tokenizer keeps a "<" that opens no markup as text) reads
+// back as text only when what follows it opens no markup either. Where the
+// writer puts a letter, "/", "!", "?" or "%" after it (a text whose end tag
+// between was dropped), an empty comment goes between them, so the "<" does
+// not open a tag with what follows.
 class CLessThanGuard {
  public:
-  // Call after appending a text node's text.
-  void AfterText(const wxString& out) {
+  // Call after appending a text node's text. A "<" still waiting from an
+  // earlier text is settled first: this text may be what follows it.
+  void AfterText(wxString& out) {
+    Check(out);
     if (!out.empty() && out.Last() == '<') m_at = out.length();
   }
   // Call before appending anything else, and once at the end.
   void Check(wxString& out) {
-    if (m_at == wxString::npos || out.length() <= m_at) return;
-    if (out[m_at] != '<') out.insert(m_at, L"<!---->");
+    if (m_at == wxString::npos || out.length() <= m_at) return;  // nothing after it yet
+    const wchar_t next = out[m_at];
+    const bool opensMarkup = (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z') || next == '/' ||
+                             next == '!' || next == '?' || next == '%';
+    if (opensMarkup) out.insert(m_at, L"<!---->");
     m_at = wxString::npos;
   }
 
@@ -324,6 +329,19 @@ class CLessThanGuard {
 bool EndTagOmitted(const Html::CHtmlElement& element) {
   return element.IsFromStartTag() && !element.IsClosed() && !element.IsSelfClosing() &&
          element.GetChildren().GetCount() == 0;
+}
+
+// Elements that never hold content: a browser reads an end tag of theirs as
+// nothing or as another start tag, so none is ever written for them.
+constexpr std::wstring_view kVoidElements[] = {L"area",  L"base",   L"br",    L"col",   L"embed", L"hr",  L"img",
+                                               L"input", L"link",   L"meta",  L"param", L"source", L"track", L"wbr"};
+
+// True for an empty element whose end tag stood in the source ("<p></p>",
+// "<code></code>"). It keeps that end tag even when its name is not among
+// those closed when empty: written as a bare start tag it would take in
+// whatever follows it when a browser reads the page.
+bool ClosedInSource(const Html::CHtmlElement& element, const wxString& lower) {
+  return element.IsFromStartTag() && element.IsClosed() && !InList(lower, kVoidElements);
 }
 
 // The formatted writer: start tags, children and end tags of a subtree, with
@@ -458,7 +476,8 @@ class CFormattedWriter {
     const bool hadChildren = element.GetChildren().GetCount() > 0;
     if (hadChildren) {
       if (element.HasNoEndTag()) return;
-    } else if (element.IsSelfClosing() || !InList(frame.lower, kClosedWhenEmptyHtml) || EndTagOmitted(element)) {
+    } else if (element.IsSelfClosing() || EndTagOmitted(element) ||
+               !(InList(frame.lower, kClosedWhenEmptyHtml) || ClosedInSource(element, frame.lower))) {
       return;
     }
     // The end tag of an element whose contents are kept verbatim is never

@@ -212,13 +212,19 @@ TEST(HtmlRoundTrip, WrittenPagesGiveTheSameDomInChromium) {
 
 // Empty elements whose end tag the source gives or leaves out. List items and
 // links without end tags are held empty with their contents as following
-// siblings, and a div left open by a stray "</p>" likewise; the writers give
-// such an element an end tag by its name, which moves the contents out of it
-// in the browser ("<li></li>first item"). A code element closed empty in the
-// source ("<code></code>") gets none and swallows what follows. Enabled once
-// the writers decide an empty element's end tag by whether the source closed
-// it.
-TEST(HtmlRoundTrip, DISABLED_OmittedEndTagsKeepTheirContents) {
+// siblings, and a div left open by a stray "</p>" likewise: written with an
+// end tag, the contents would leave them in the browser ("<li></li>first
+// item"). A code element closed empty in the source ("<code></code>") must keep
+// its end tag, or it swallows what follows.
+//
+// Two kinds of broken page still come back different, because the tree closes
+// by name where a browser applies its own repair rules: a stray "</p>" inside
+// a table cell (the tree closes the paragraph opened before the table; a
+// browser makes an empty paragraph in the cell — 2 of 1,200 corpus pages), and
+// a formatting element left open across a block ("<li><a>x</ul> <p>"), which a
+// browser re-opens at the next text: in compact output that text is no longer
+// the blank it was.
+TEST(HtmlRoundTrip, OmittedEndTagsKeepTheirContents) {
   LOOM_REQUIRE_TOOL_IF(!loomtest::browser::FindChromium().empty(), "chromium");
   const std::vector<RoundTrip> trips = {
       MakeRoundTrip(loomtest::DataPath("markup/omitted_end_tags.html").utf8_string())};

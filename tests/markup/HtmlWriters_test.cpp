@@ -76,7 +76,12 @@ TEST(HtmlWriters, FormattedCases) {
       {"trailing blanks and tabs before an indented tag go; blanks inside a line stay",
        "<b>a  b</b>  \t\n\t \t<i>c</i>", "   <b>a  b</b>  \t\n   <i>c</i>"},
       {"blank before /> taken out", "<img src=\"a.png\" /><br />", "   <img src=\"a.png\"/><br/>"},
-      {"empty paragraph: start tag alone", "<p></p>", "   <p>"},
+      // An empty element keeps the end tag the source gave it, whatever its
+      // name: a bare "<p>" or "<code>" would take in what follows in a browser.
+      {"empty paragraph closed in the source", "<p></p>", "   <p></p>"},
+      {"empty paragraph left open: start tag alone", "<p>", "   <p>"},
+      {"empty code element closed in the source", "<code></code> <span>x</span>", "   <code></code> <span>x</span>"},
+      {"a line break given an end tag keeps none", "<br></br>", "   <br>"},
       {"empty div and line break", "<div></div><br>", "   <div></div><br>"},
       {"script always has its end tag", "<script src=\"a.js\"></script>", "   <script src=\"a.js\"></script>"},
       {"SCRIPT keeps its capitals", "<SCRIPT>x</SCRIPT>", "   <SCRIPT>x</SCRIPT>"},
@@ -100,6 +105,7 @@ TEST(HtmlWriters, FormattedCases) {
       {"a text \"<\" stays text", "<<b>x</b><</=<<\n<", "<<b>x</b><=<<\n<"},
       {"a dropped end tag between texts", "a<</x>b", "a<<!---->b"},
       {"a dropped end tag between texts, slash", "<<//", "<<!---->/"},
+      {"a dropped end tag before a text that ends in \"<\"", "a<</x>b<", "a<<!---->b<"},
   };
   ExpectAll(cases, std::size(cases), Formatted);
 }

@@ -98,6 +98,7 @@ struct Banner {
   const char* name;
   const char* start;   // the file's first bytes
   const char* banner;  // text within its first 300 bytes
+  const char* mark = nullptr;  // text anywhere in the file (the version, where the head has none)
 };
 
 const Banner kBanners[] = {
@@ -129,6 +130,28 @@ const Banner kBanners[] = {
     {"moment.min.js", "//! moment.js\n//! version : 2.31.0\n", "version : 2.31.0"},
     {"vanilla-tilt.min.js", "var VanillaTilt=function(){", "VanillaTilt"},
     {"jquery.inputmask.min.js", "/*!\n * dist/jquery.inputmask.min\n", "Version: 5.0.10"},
+    {"plyr.min.js", "\"object\"==typeof navigator&&function(e,t){", "Plyr", "https://cdn.plyr.io/3.8.4/plyr.svg"},
+    {"plyr.css", "@charset \"UTF-8\";@keyframes plyr-progress{", "plyr-popup"},
+    {"polymorph.min.js", "!function(r,t){", ".polymorph={}"},
+    {"universal-parallax.min.js", "\"use strict\";var windowHeight=window.innerHeight,", "safari"},
+    {"imagemapresizer.min.js", "/*! Image Map Resizer (imageMapResizer.min.js ) - v1.0.10 - ", "License: MIT"},
+    {"lottie-player.js", "!function(t,e){", "lottie", "version=\"2.0.12\""},
+    {"lottie-interactivity.min.js", "!function(e,t){", ".LottieInteractivity={}"},
+    {"rive.min.js", "(function webpackUniversalModuleDefinition(root, factory) {", "module.exports",
+     "\"version\":\"2.52.0\""},
+    {"minicart.min.js", "/*!\n * minicart\n", "@version 3.0.6"},
+    {"jquery.ui.effect.min.js", "/*!\n * jQuery UI Effects 1.14.1\n", "jQuery UI Effects 1.14.1"},
+    {"carousel.min.js", "/* ===", "Bootstrap: carousel.js v3.4.1"},
+    {"collapse.min.js", "/* ===", "Bootstrap: collapse.js v3.4.1"},
+    {"dropdown.min.js", "/* ===", "Bootstrap: dropdown.js v3.4.1"},
+    {"modal.min.js", "/* ===", "Bootstrap: modal.js v3.4.1"},
+    {"scrollspy.min.js", "/* ===", "Bootstrap: scrollspy.js v3.4.1"},
+    {"popover.min.js", "/* ===", "Bootstrap: popover.js v3.4.1"},
+    {"tooltip.min.js", "/* ===", "Bootstrap: tooltip.js v3.4.1"},
+    {"transition.min.js", "/* ===", "Bootstrap: transition.js v3.4.1"},
+    {"tab.min.js", "/* ===", "Bootstrap: tab.js v3.4.1"},
+    {"util.min.js", "/*!\n  * Bootstrap util.js v4.6.2 ", "Bootstrap util.js v4.6.2"},
+    {"toast.min.js", "/*!\n  * Bootstrap toast.js v4.6.2 ", "Bootstrap toast.js v4.6.2"},
 };
 
 TEST(BuiltinFiles, EachStartsAsItsReleaseDoes) {
@@ -141,6 +164,7 @@ TEST(BuiltinFiles, EachStartsAsItsReleaseDoes) {
     ASSERT_TRUE(GetBuiltinFile(b.name, bytes));
     EXPECT_EQ(bytes.compare(0, std::string(b.start).size(), b.start), 0) << bytes.substr(0, 80);
     EXPECT_NE(bytes.substr(0, 300).find(b.banner), std::string::npos);
+    if (b.mark) EXPECT_NE(bytes.find(b.mark), std::string::npos) << b.mark;
   }
   // Every embedded file has a row here.
   for (const MapRow& row : rows) EXPECT_TRUE(covered.count(row.name)) << row.name << " has no banner row";

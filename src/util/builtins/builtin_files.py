@@ -80,7 +80,7 @@ def literal_lines(data):
         elif b == 0x0A:
             s = "\\n"
         elif b == 0x3F:
-            s = "?"
+            s = "\\?"  # no "??x" trigraph warnings
         elif 0x20 <= b < 0x7F:
             s = chr(b)
         else:

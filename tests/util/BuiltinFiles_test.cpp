@@ -152,6 +152,9 @@ const Banner kBanners[] = {
     {"tab.min.js", "/* ===", "Bootstrap: tab.js v3.4.1"},
     {"util.min.js", "/*!\n  * Bootstrap util.js v4.6.2 ", "Bootstrap util.js v4.6.2"},
     {"toast.min.js", "/*!\n  * Bootstrap toast.js v4.6.2 ", "Bootstrap toast.js v4.6.2"},
+    {"bootstrap-datetimepicker.min.js", "!function(e){\"use strict\";", "datetimepicker"},
+    {"bootstrap-datetimepicker.min.css", "/*!\r\n   * Bootstrap Datetime Picker v4.17.49\r\n",
+     "Bootstrap Datetime Picker v4.17.49"},
 };
 
 TEST(BuiltinFiles, EachStartsAsItsReleaseDoes) {
@@ -164,7 +167,9 @@ TEST(BuiltinFiles, EachStartsAsItsReleaseDoes) {
     ASSERT_TRUE(GetBuiltinFile(b.name, bytes));
     EXPECT_EQ(bytes.compare(0, std::string(b.start).size(), b.start), 0) << bytes.substr(0, 80);
     EXPECT_NE(bytes.substr(0, 300).find(b.banner), std::string::npos);
-    if (b.mark) EXPECT_NE(bytes.find(b.mark), std::string::npos) << b.mark;
+    if (b.mark) {
+      EXPECT_NE(bytes.find(b.mark), std::string::npos) << b.mark;
+    }
   }
   // Every embedded file has a row here.
   for (const MapRow& row : rows) EXPECT_TRUE(covered.count(row.name)) << row.name << " has no banner row";

@@ -287,33 +287,35 @@ class CHtmlParser {
     wxString m_phpOpener;
   };
 
-  // An end tag, by its name as written. The default tokenizer consumes every
-  // one while it builds the tree; none is left in a document.
-  class CHtmlElementClose : public CHtmlNode {
+  // The one text every leaf node keeps (an end tag's name, a comment's text,
+  // raw contents, character data), with its accessors.
+  class CHtmlLeafText {
    public:
-    explicit CHtmlElementClose(const wxString& text) : m_text(text) {}
-    int GetNodeType() const override { return kNodeEndTag; }
-    void WriteHtml(wxString& text, int* level) override;
-    void WriteXhtml(wxString& text) override;
+    explicit CHtmlLeafText(const wxString& text) : m_text(text) {}
     wxString GetText() const { return m_text; }
     void SetText(const wxString& text) { m_text = text; }
 
-   private:
+   protected:
     wxString m_text;
   };
 
-  // The text between "<!--" and "-->".
-  class CHtmlComment : public CHtmlNode {
+  // An end tag, by its name as written. The default tokenizer consumes every
+  // one while it builds the tree; none is left in a document.
+  class CHtmlElementClose : public CHtmlNode, public CHtmlLeafText {
    public:
-    explicit CHtmlComment(const wxString& text) : m_text(text) {}
+    using CHtmlLeafText::CHtmlLeafText;
+    int GetNodeType() const override { return kNodeEndTag; }
+    void WriteHtml(wxString& text, int* level) override;
+    void WriteXhtml(wxString& text) override;
+  };
+
+  // The text between "<!--" and "-->".
+  class CHtmlComment : public CHtmlNode, public CHtmlLeafText {
+   public:
+    using CHtmlLeafText::CHtmlLeafText;
     int GetNodeType() const override { return kNodeComment; }
     void WriteHtml(wxString& text, int* level) override;
     void WriteXhtml(wxString& text) override;
-    wxString GetText() const { return m_text; }
-    void SetText(const wxString& text) { m_text = text; }
-
-   private:
-    wxString m_text;
   };
 
   // A declaration: the text between "<!" and ">" (the document type, say).
@@ -326,76 +328,51 @@ class CHtmlParser {
   };
 
   // The raw contents of a script element.
-  class CHtmlScript : public CHtmlNode {
+  class CHtmlScript : public CHtmlNode, public CHtmlLeafText {
    public:
-    explicit CHtmlScript(const wxString& text) : m_text(text) {}
+    using CHtmlLeafText::CHtmlLeafText;
     int GetNodeType() const override { return kNodeScript; }
     void WriteHtml(wxString& text, int* level) override;
     void WriteXhtml(wxString& text) override;
-    wxString GetText() const { return m_text; }
-    void SetText(const wxString& text) { m_text = text; }
-
-   private:
-    wxString m_text;
   };
 
   // The raw contents of a style element.
-  class CHtmlStyleSheet : public CHtmlNode {
+  class CHtmlStyleSheet : public CHtmlNode, public CHtmlLeafText {
    public:
-    explicit CHtmlStyleSheet(const wxString& text) : m_text(text) {}
+    using CHtmlLeafText::CHtmlLeafText;
     int GetNodeType() const override { return kNodeStyleSheet; }
     void WriteHtml(wxString& text, int* level) override;
     void WriteXhtml(wxString& text) override;
-    wxString GetText() const { return m_text; }
-    void SetText(const wxString& text) { m_text = text; }
-
-   private:
-    wxString m_text;
   };
 
   // Character data between tags, unchanged.
-  class CHtmlText : public CHtmlNode {
+  class CHtmlText : public CHtmlNode, public CHtmlLeafText {
    public:
-    explicit CHtmlText(const wxString& text) : m_text(text) {}
+    using CHtmlLeafText::CHtmlLeafText;
     int GetNodeType() const override { return kNodeText; }
     void WriteHtml(wxString& text, int* level) override;
     void WriteXhtml(wxString& text) override;
     void AppendText(wxString& text) const override;
     void Collect(wxString& text, const wxString& filter) const override;
-    wxString GetText() const { return m_text; }
-    void SetText(const wxString& text) { m_text = text; }
-
-   private:
-    wxString m_text;
   };
 
   // The raw contents of a "<?" block, the only child of its "php" element
   // (whose GetPhpOpener tells how the block was opened).
-  class CHtmlPHP : public CHtmlNode {
+  class CHtmlPHP : public CHtmlNode, public CHtmlLeafText {
    public:
-    explicit CHtmlPHP(const wxString& text) : m_text(text) {}
+    using CHtmlLeafText::CHtmlLeafText;
     int GetNodeType() const override { return kNodePhp; }
     void WriteHtml(wxString& text, int* level) override;
     void WriteXhtml(wxString& text) override;
-    wxString GetText() const { return m_text; }
-    void SetText(const wxString& text) { m_text = text; }
-
-   private:
-    wxString m_text;
   };
 
   // The text between "<%" and "%>".
-  class CHtmlASP : public CHtmlNode {
+  class CHtmlASP : public CHtmlNode, public CHtmlLeafText {
    public:
-    explicit CHtmlASP(const wxString& text) : m_text(text) {}
+    using CHtmlLeafText::CHtmlLeafText;
     int GetNodeType() const override { return kNodeAsp; }
     void WriteHtml(wxString& text, int* level) override;
     void WriteXhtml(wxString& text) override;
-    wxString GetText() const { return m_text; }
-    void SetText(const wxString& text) { m_text = text; }
-
-   private:
-    wxString m_text;
   };
 
   // A parsed document: it owns its top-level nodes and with them the tree.

@@ -128,6 +128,16 @@ int CJavaScriptMinify::BreakAfterLiteral(int c) const {
   return c;
 }
 
+bool CJavaScriptMinify::CopyRaw(int& c) {
+  c = ReadRaw();
+  if (c == kEnd) {
+    m_current = kEnd;
+    return false;
+  }
+  m_output += static_cast<wchar_t>(c);
+  return true;
+}
+
 void CJavaScriptMinify::CopyQuoted() {
   const int quote = m_current;
   if (quote == '`') {
@@ -158,12 +168,8 @@ void CJavaScriptMinify::CopyQuoted() {
     }
     m_output += static_cast<wchar_t>(c);
     if (c == '\\') {
-      const int escaped = ReadRaw();
-      if (escaped == kEnd) {
-        m_current = kEnd;
-        return;
-      }
-      m_output += static_cast<wchar_t>(escaped);
+      int escaped = 0;
+      if (!CopyRaw(escaped)) return;
       if (escaped == '\r') {  // a line continuation written with CR LF
         const int lf = ReadRaw();
         if (lf == '\n')
@@ -204,12 +210,8 @@ void CJavaScriptMinify::CopyTemplate() {
       }
       m_output += static_cast<wchar_t>(c);
       if (c == '\\') {
-        const int escaped = ReadRaw();
-        if (escaped == kEnd) {
-          m_current = kEnd;
-          return;
-        }
-        m_output += static_cast<wchar_t>(escaped);
+        int escaped = 0;
+        if (!CopyRaw(escaped)) return;
       } else if (c == '$') {
         const int brace = ReadRaw();
         if (brace == '{') {
@@ -237,20 +239,12 @@ void CJavaScriptMinify::CopyTemplate() {
       prev = c;
     } else if (c == '"' || c == '\'') {
       for (;;) {
-        const int k = ReadRaw();
-        if (k == kEnd) {
-          m_current = kEnd;
-          return;
-        }
-        m_output += static_cast<wchar_t>(k);
+        int k = 0;
+        if (!CopyRaw(k)) return;
         if (k == c || k == '\n' || k == '\r') break;
         if (k == '\\') {
-          const int escaped = ReadRaw();
-          if (escaped == kEnd) {
-            m_current = kEnd;
-            return;
-          }
-          m_output += static_cast<wchar_t>(escaped);
+          int escaped = 0;
+          if (!CopyRaw(escaped)) return;
         }
       }
       prev = c;
@@ -264,12 +258,8 @@ void CJavaScriptMinify::CopyTemplate() {
         m_output += static_cast<wchar_t>(after);
         bool star = false;
         for (;;) {
-          const int k = ReadRaw();
-          if (k == kEnd) {
-            m_current = kEnd;
-            return;
-          }
-          m_output += static_cast<wchar_t>(k);
+          int k = 0;
+          if (!CopyRaw(k)) return;
           if (after == '/' ? IsLineTerminator(k) : (star && k == '/')) break;
           star = k == '*';
         }
@@ -277,20 +267,12 @@ void CJavaScriptMinify::CopyTemplate() {
         m_lookAhead = after;
         bool inClass = false;
         for (;;) {
-          const int k = ReadRaw();
-          if (k == kEnd) {
-            m_current = kEnd;
-            return;
-          }
-          m_output += static_cast<wchar_t>(k);
+          int k = 0;
+          if (!CopyRaw(k)) return;
           if (IsLineTerminator(k)) break;
           if (k == '\\') {
-            const int escaped = ReadRaw();
-            if (escaped == kEnd) {
-              m_current = kEnd;
-              return;
-            }
-            m_output += static_cast<wchar_t>(escaped);
+            int escaped = 0;
+            if (!CopyRaw(escaped)) return;
           } else if (inClass) {
             inClass = k != ']';
           } else if (k == '[') {

@@ -49,6 +49,9 @@ class CJavaScriptMinify {
   int ReadChar();
   // The next input character as written (for literals).
   int ReadRaw();
+  // Reads one character as written into `c` and appends it to the output; at
+  // the end of the text makes the current character the end and answers false.
+  bool CopyRaw(int& c);
   // Reads one character ahead; returns it as ReadChar would.
   int PeekChar();
   // Whether the character ahead (read into the look-ahead) is a digit.

@@ -11,6 +11,7 @@
 #include "util/Files.h"
 #include "util/RecordWalker.h"
 
+#include <wx/cmdline.h>
 #include <wx/config.h>
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
@@ -41,6 +42,20 @@ const wxString CLoomDoc::kPlaceholderAddress = "http://www.example.com";
 namespace {
 CDocumentHost g_defaultHost;
 }  // namespace
+
+bool CDocumentHost::OpenInBrowser(const wxString& path, const wxString& browserCommand) {
+  const wxString address = "file://" + path;
+  if (browserCommand.empty()) return wxLaunchDefaultBrowser(address);
+  // No shell: the configured command is split into its arguments and the
+  // address follows as one argument of its own, whatever characters it holds.
+  wxArrayString arguments = wxCmdLineParser::ConvertStringToArgs(browserCommand, wxCMD_LINE_SPLIT_UNIX);
+  if (arguments.empty()) return false;
+  arguments.Add(address);
+  std::vector<const wchar_t*> argv;
+  for (const auto& argument : arguments) argv.push_back(argument.wc_str());
+  argv.push_back(nullptr);
+  return wxExecute(argv.data(), wxEXEC_ASYNC) > 0;
+}
 
 void CDocumentHost::ShowStartPage(CLoomDoc* doc) {
   if (!doc) return;

@@ -171,6 +171,15 @@ class CDocumentHost {
   // An error message box about a project file (a refused format, a damaged
   // or unreadable file); the core never shows one itself.
   virtual void ShowFileError(const wxString& /*caption*/, const wxString& /*message*/) {}
+  // Page generation: a busy-information window while a long generation runs,
+  // the preview's warning box, and the browser that shows a preview. The
+  // default opens the file in the desktop's default browser, or runs the
+  // configured browser's command (split into arguments, no shell) with the
+  // file address as one more argument; false when it could not be started.
+  virtual void BeginBusy(const wxString& /*message*/) {}
+  virtual void EndBusy() {}
+  virtual void ShowWarningBox(const wxString& /*caption*/, const wxString& /*message*/) {}
+  virtual bool OpenInBrowser(const wxString& path, const wxString& browserCommand);
 
   // Image objects raise it while their records are read and an image file
   // cannot be loaded; an open sets it to 0 first, and to -1 after warning.
@@ -257,6 +266,32 @@ class CLoomDoc : public wxDocument {
   // it is cancelled), then saves into the user's templates folder. True when
   // a template was written.
   bool OnFileSaveAsTemplate(wxWindow* parent = nullptr);
+
+  // ---- Page generation (defined in the generator layer: DocGenerate.cpp,
+  // Preview.cpp, MasterMerge.cpp, SearchIndex.cpp)
+  // Writes one node of the site tree below the root folder: a folder becomes
+  // a folder, an external file is copied, a page is generated; with recurse
+  // its children follow. Mode: GenerateMode (HtmlGenerator.h). False when a
+  // page or file could not be written (the failures are kept, see
+  // GetGenerateFailures); true for a null item.
+  bool GeneratePage(class CLoomView* view, CLoomPageItem* item, bool recurse, int mode, const wxString& rootFolder,
+                    bool preview);
+  // Copies into a fresh generator everything its writers need of the page,
+  // the site and the application.
+  void FillGenerator(CLoomPage* page, class CHtmlGenerator& generator);
+  // Shows the page open in the view in a browser (command 12155 the default
+  // browser, 12156 + n configured browser n).
+  void PreviewPage(int commandId);
+  // Generates the page inside its master frame; false when the page has no
+  // master frame (the caller then writes the page itself).
+  bool MergeMasterPage(CLoomPageItem* item, class CHtmlGenerator& generator, const wxString& path, int mode);
+  // Writes the site search index file into the output folder; false when it
+  // cannot be written.
+  bool WriteSearchIndex(const wxString& outputFolder);
+  void AddSearchIndexEntries(wxString& text, CLoomPageItem* item, size_t& capacity);
+  // What the last GeneratePage could not write, each "path: reason".
+  const wxArrayString& GetGenerateFailures() const { return m_generateFailures; }
+  wxArrayString m_generateFailures;
 
   // ---- The site tree
   // The top-level items, in site order.

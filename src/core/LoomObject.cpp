@@ -536,7 +536,9 @@ void CLoomObject::OnSiteChanged() {}
 // ---- Output of the page generator -------------------------------------------
 
 bool CLoomObject::PublishFiles(const wxString& /*output*/, bool /*modifiedOnly*/) { return true; }
-wxString CLoomObject::GetHTML() { return wxString(); }
+wxString CLoomObject::GetHTML(bool /*noCustomCode*/, bool /*flowLayout*/) { return wxString(); }
+bool CLoomObject::UsesOwnRectForLayout() const { return false; }
+
 wxString CLoomObject::GetEmbeddedHtml() { return wxString(); }
 wxString CLoomObject::GetHeadCode() { return wxString(); }
 wxString CLoomObject::GetValidationScript() { return wxString(); }

@@ -350,7 +350,14 @@ class CLoomObject : public wxObject, public CLoomObjectFields {
 
   // ---- Output of the page generator ---------------------------------------
   virtual bool PublishFiles(const wxString& output, bool modifiedOnly);
-  virtual wxString GetHTML();
+  // The object's markup. noCustomCode leaves out the custom code texts (the
+  // Object HTML dialog asks that way); flowLayout tells that the objects of
+  // the page or container are laid out in flow. May hold the placeholders
+  // "$ID$", "$LEFT$", "$TOP$", "$WIDTH$", "$HEIGHT$", "$Z_INDEX$", "$CX$", "$CY$".
+  virtual wxString GetHTML(bool noCustomCode, bool flowLayout);
+  // The generator places the object by its own rectangle instead of its
+  // drawn extent.
+  virtual bool UsesOwnRectForLayout() const;
   virtual wxString GetEmbeddedHtml();
   virtual wxString GetHeadCode();
   virtual wxString GetValidationScript();

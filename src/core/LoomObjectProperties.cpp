@@ -53,7 +53,7 @@ void CLoomObject::EditCustomHtml() {
   const CustomHtmlEditor editor = CoreHooks().customHtmlEditor;
   if (!editor) return;
   CustomHtmlTexts texts;
-  texts.preview = GetHTML();
+  texts.preview = GetHTML(true, false);
   texts.before = m_beforeTagCode;
   texts.inside = m_insideTagCode;
   texts.after = m_afterTagCode;

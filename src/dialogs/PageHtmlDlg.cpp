@@ -42,7 +42,7 @@ void CPageHtmlDlg::GetPageHtml(wxString& html, const CLoomPage& pageRef, wxStrin
   for (size_t i = 0; i < page->GetObjectCount(); ++i) {
     CLoomObject* object = page->GetObject(i);
     if (!object) continue;
-    wxString markup = object->GetHTML();
+    wxString markup = object->GetHTML(false, false);
     if (!markup.empty()) {
       html << markup;
       if (!markup.EndsWith("\n")) html << "\r\n";

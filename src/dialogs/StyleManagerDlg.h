@@ -9,7 +9,7 @@
 // wxPreviewStyle: the sample text painted with a style's background, border,
 // colours and font.
 
-#include "core/StylesCss.h"
+#include "generator/StylesCss.h"
 
 #include "dialogs/LoomDialog.h"
 

@@ -64,3 +64,9 @@ bool CLoomAppServices::LoadGradients(std::vector<CGradientColor>& list, bool mes
   if (list.empty()) list.push_back(DefaultCatalogueGradient(mesh));
   return clean;
 }
+
+const CGoogleFontInfo* CLoomAppServices::FindGoogleFont(const wxString& family) const {
+  for (const auto& font : m_googleFonts)
+    if (font.family == family) return &font;
+  return nullptr;
+}

@@ -12,6 +12,32 @@
 #include <map>
 #include <vector>
 
+// The preferences and catalogues the page generator reads. The application
+// fills them from its settings file at start-up; the defaults are its own.
+struct CGeneratorPreferences {
+  bool previewRemovePhp = true;    // "PreviewRemovePHP": PHP pages previewed as HTML without PHP
+  bool removePreviewFiles = true;  // "RemovePreviewFiles": empty the preview folder first
+  int previewScope = 0;            // "PreviewScope": 0 the shown page, 1 the whole site
+  bool localGoogleFonts = false;   // "LocalGoogleFonts": serve Google fonts from the site
+  // "Command" of each "/Preview/Browser%d" group, in order.
+  std::vector<wxString> browserCommands;
+  // Where Google web-font style sheets come from (scheme and host, no path);
+  // hosted fonts are downloaded only from this host, over https.
+  wxString webFontsHost = "https://fonts.googleapis.com";
+  // Certificate authorities trusted for the font download instead of the
+  // system's (tests name their own); empty: the system's.
+  wxString webFontsCaFile;
+  // Licence key of a page library that asks for one; empty by default.
+  wxString fullPageLicenseKey;
+};
+
+// One entry of the Google web-font catalogue: the family and its character
+// subsets.
+struct CGoogleFontInfo {
+  wxString family;
+  std::vector<wxString> subsets;
+};
+
 class CLoomAppServices {
  public:
   CLoomAppServices();
@@ -56,6 +82,12 @@ class CLoomAppServices {
   // read is kept all the same).
   bool LoadGradients(std::vector<CGradientColor>& list, bool mesh, wxString* reason = nullptr);
 
+  // The page generator's preferences, and the web-font catalogue with its
+  // look-up by family (exact name; null when not in the catalogue).
+  CGeneratorPreferences& GeneratorPreferences() { return m_generatorPreferences; }
+  std::vector<CGoogleFontInfo>& GoogleFonts() { return m_googleFonts; }
+  const CGoogleFontInfo* FindGoogleFont(const wxString& family) const;
+
   // Options read by the page objects.
   bool IsDarkScheme() const { return m_darkScheme; }
   void SetDarkScheme(bool on) { m_darkScheme = on; }
@@ -69,6 +101,8 @@ class CLoomAppServices {
   std::map<wxString, wxString> m_fileTypes;
   std::vector<CGradientColor> m_gradients;
   std::vector<CGradientColor> m_meshGradients;
+  CGeneratorPreferences m_generatorPreferences;
+  std::vector<CGoogleFontInfo> m_googleFonts;
   bool m_darkScheme = false;
   bool m_imageButton = false;
 };

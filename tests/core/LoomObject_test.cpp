@@ -84,7 +84,7 @@ TEST(LoomObject, DefaultsAndRegistration) {
   EXPECT_EQ(o.GetTypeName(), "Unknown");
   EXPECT_EQ(o.GetThemePart(), 1);
   EXPECT_EQ(o.GetWrapperTag(), "div");
-  EXPECT_TRUE(CLoomObject().GetHTML().empty());
+  EXPECT_TRUE(CLoomObject().GetHTML(false, false).empty());
 
   const CLoomObject placed(wxRect(5, 6, 70, 80));
   EXPECT_EQ(placed.GetRect(), wxRect(5, 6, 70, 80));

@@ -40,7 +40,7 @@ using loomtest::PressButton;
 class CMarkupObject : public CLoomObject {
  public:
   wxString markup;
-  wxString GetHTML() override { return markup; }
+  wxString GetHTML(bool, bool) override { return markup; }
 };
 
 // A site with one page holding one object, and a main window.

@@ -36,7 +36,7 @@ struct CDialogScript : loomtest::CDialogScript {
 class CMarkupObject : public CLoomObject {
  public:
   wxString markup;
-  wxString GetHTML() override { return markup; }
+  wxString GetHTML(bool, bool) override { return markup; }
 };
 
 struct SiteFixture {

@@ -1,4 +1,4 @@
-#include "core/StylesCss.h"
+#include "generator/StylesCss.h"
 
 #include <wx/file.h>
 #include <wx/log.h>
@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/HtmlGenerator.h"
+#include "generator/HtmlGenerator.h"
 #include "core/Style.h"
 #include "markup/CssParser.h"
 #include "util/CssWriters.h"

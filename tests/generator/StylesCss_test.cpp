@@ -2,9 +2,9 @@
 // back, the import's declaration table, font sizes, matching of rules to
 // styles, and damaged or missing files.
 
-#include "core/StylesCss.h"
+#include "generator/StylesCss.h"
 
-#include "core/HtmlGenerator.h"
+#include "generator/HtmlGenerator.h"
 #include "core/Style.h"
 #include "support/TestHelpers.h"
 #include "util/LoomAppServices.h"

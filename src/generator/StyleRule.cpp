@@ -1,4 +1,4 @@
-#include "core/HtmlGenerator.h"
+#include "generator/HtmlGenerator.h"
 
 #include "core/Style.h"
 #include "util/LoomAppServices.h"
@@ -35,9 +35,6 @@ wxString Side(const wxString& text) {
 }
 
 }  // namespace
-
-CHtmlGenerator::CHtmlGenerator() = default;
-CHtmlGenerator::~CHtmlGenerator() = default;
 
 void CHtmlGenerator::GetStyleCss(const CStyle& s, wxString& out, const CLoomPageItem* /*page*/,
                                  const wxString& prefix) {
@@ -191,41 +188,3 @@ void CHtmlGenerator::GetStyleCss(const CStyle& s, wxString& out, const CLoomPage
   out << "}\r\n";
 }
 
-wxString CHtmlGenerator::GetNamedStylesCss(const CLoomPageItem* page) {
-  wxString out;
-  for (const auto& style : m_styles) {
-    GetStyleCss(*style, out, page, wxString());
-    const CStyle& s = *style;
-    if (m_noMediaQueries) continue;
-    if (!IsSet(s.darkBackgroundColour) && !IsSet(s.darkBorderColour) && !IsSet(s.darkShadowColour) &&
-        !IsSet(s.darkGradientColour) && !IsSet(s.darkTextColour) && !IsSet(s.darkTextShadowColour) &&
-        !IsSet(s.darkStrokeColour))
-      continue;
-    if (m_darkSchemeMode == 1) out << "@media (prefers-color-scheme: dark)\r\n{\r\n";
-    CStyle dark;
-    dark.name = s.name;
-    dark.tag = s.tag;
-    dark.borderStyle = s.borderStyle;
-    dark.borderWidth = s.borderWidth;
-    dark.boxShadowOffsetX = s.boxShadowOffsetX;
-    dark.boxShadowOffsetY = s.boxShadowOffsetY;
-    dark.boxShadowBlur = s.boxShadowBlur;
-    dark.gradientStyle = s.gradientStyle;
-    dark.textShadowOffsetX = s.textShadowOffsetX;
-    dark.textShadowOffsetY = s.textShadowOffsetY;
-    dark.textShadowBlur = s.textShadowBlur;
-    dark.textShadowAlpha = s.textShadowAlpha;
-    dark.strokeWidth = s.strokeWidth;
-    dark.strokeAlpha = s.strokeAlpha;
-    dark.backgroundColour = s.darkBackgroundColour;
-    dark.borderColour = s.darkBorderColour;
-    dark.boxShadowColour = s.darkShadowColour;
-    dark.gradientColour = s.darkGradientColour;
-    dark.textColour = s.darkTextColour;
-    dark.textShadowColour = s.darkTextShadowColour;
-    dark.strokeColour = s.darkStrokeColour;
-    GetStyleCss(dark, out, page, m_darkSchemeMode == 1 ? wxString() : wxString(".darktheme "));
-    if (m_darkSchemeMode == 1) out << "}\r\n";
-  }
-  return out;
-}

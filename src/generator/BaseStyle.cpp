@@ -1,0 +1,3 @@
+#include "generator/HtmlGenerator.h"
+
+wxString CHtmlGenerator::GetStyleBlock(CLoomPageItem* /*item*/) { return "<style type=\"text/css\">\r\n</style>\r\n"; }

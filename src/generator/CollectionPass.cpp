@@ -1,0 +1,3 @@
+#include "generator/HtmlGenerator.h"
+
+void CHtmlGenerator::CollectObjects(CPageWriteState& /*state*/, CLoomObjectList& /*objects*/) {}

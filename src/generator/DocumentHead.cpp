@@ -1,0 +1,3 @@
+#include "generator/HtmlGenerator.h"
+
+void CHtmlGenerator::WriteHead(CPageWriteState& /*state*/, wxString& /*out*/) {}

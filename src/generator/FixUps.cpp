@@ -1,0 +1,5 @@
+#include "generator/HtmlGenerator.h"
+
+void CHtmlGenerator::AdjustScriptFiles() {}
+
+void CHtmlGenerator::OrderPageObjects(CLoomObjectList& /*objects*/) {}

@@ -1,0 +1,3 @@
+#include "generator/HtmlGenerator.h"
+
+wxString CHtmlGenerator::FormatHtml(const wxString& html) { return html; }

@@ -1,0 +1,3 @@
+#include "generator/HtmlGenerator.h"
+
+void CHtmlGenerator::WriteObjectStyles(CPageWriteState& /*state*/, wxString& /*out*/) {}

@@ -1,0 +1,3 @@
+#include "generator/HtmlGenerator.h"
+
+void CHtmlGenerator::WriteLightboxAndEffects(CPageWriteState& /*state*/, wxString& /*out*/) {}

@@ -1,0 +1,3 @@
+#include "generator/HtmlGenerator.h"
+
+void CHtmlGenerator::WritePageStyle(CPageWriteState& /*state*/, wxString& /*out*/) {}

@@ -1,0 +1,3 @@
+#include "generator/HtmlGenerator.h"
+
+void CHtmlGenerator::WritePhpPreamble(CPageWriteState& /*state*/, wxString& /*out*/) {}

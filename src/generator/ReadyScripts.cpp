@@ -1,0 +1,3 @@
+#include "generator/HtmlGenerator.h"
+
+void CHtmlGenerator::WriteReadyScripts(CPageWriteState& /*state*/, wxString& /*out*/) {}

@@ -1,0 +1,3 @@
+#include "generator/HtmlGenerator.h"
+
+void CHtmlGenerator::WriteScriptIncludes(CPageWriteState& /*state*/, wxString& /*out*/) {}

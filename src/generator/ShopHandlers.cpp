@@ -1,0 +1,3 @@
+#include "generator/HtmlGenerator.h"
+
+void CHtmlGenerator::WriteShopHandlers(CPageWriteState& /*state*/, wxString& /*out*/) {}

@@ -1,0 +1,3 @@
+#include "generator/HtmlGenerator.h"
+
+void CHtmlGenerator::WriteStyleLinks(CPageWriteState& /*state*/, wxString& /*out*/) {}

@@ -1,0 +1,3 @@
+#include "generator/HtmlGenerator.h"
+
+bool CHtmlGenerator::DownloadWebFont(const wxString& /*family*/, const wxString& /*weights*/) { return false; }

@@ -184,6 +184,10 @@ class CHtmlGenerator : public wxObject {
   void WriteReadyScripts(CPageWriteState& state, wxString& out);
   // ---- Shop button handlers (ShopHandlers.cpp) ----
   void WriteShopHandlers(CPageWriteState& state, wxString& out);
+  // Writes "stripe-checkout.php" into the page folder for pages with Stripe
+  // buttons; only when publishing (never for a preview). False, with the
+  // failure recorded, when it cannot be written.
+  bool WriteStripeCheckout(const wxString& pageFolder);
   // ---- Body and document end (BodyAndEnd.cpp) ----
   // "</head>", the body with the layout container and the end of the
   // document.

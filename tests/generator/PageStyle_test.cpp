@@ -9,6 +9,7 @@
 #include "core/ThemeCss.h"
 #include "markup/CssParser.h"
 #include "records/Theme.h"
+#include "support/BrowserHarness.h"
 #include "support/TestHelpers.h"
 #include "util/CssWriters.h"
 #include "util/LoomAppServices.h"
@@ -87,55 +88,63 @@ TEST(PageStyle, PlainPageWritesOnlyTheBody) {
                        CssFontSize(10) + "   margin: 0;\r\n   padding: 0;\r\n}\r\n" + kClose);
 }
 
-// Every option that switches a rule on, with a page for the scrollbar and
-// the Safari fix; the parts other writers produce come in through markers.
-TEST(PageStyle, EveryOptionGolden) {
-  FileTypesScope types(FileTypesScope::Types{{"css", "css"}, {"gif", "images"}});
+// A page with every option that switches a rule on, with a page object for
+// the scrollbar and the Safari fix.
+struct EveryOption {
+  FileTypesScope types{FileTypesScope::Types{{"css", "css"}, {"gif", "images"}}};
   CLoomPage page;
-  page.m_safariBackgroundFix = true;
-  page.m_thumbColour = wxColour(10, 20, 30, 128);
-  page.m_trackColour = wxColour(200, 210, 220);
-  page.m_thumbBorderColour = wxColour(1, 1, 1);
-  page.m_thumbHoverColour = wxColour(40, 50, 60);
-  page.m_thumbBorderHoverColour = wxColour(2, 2, 2);
-  page.m_scrollbarWidth = 8;
-  page.m_scrollbarRadius = 4;
-  page.m_scrollbarBorderWidth = 1;
-
   CHtmlGenerator generator;
-  FillPlain(generator);
-  generator.m_centerVertical = true;
-  generator.m_centerHorizontal = true;
-  generator.m_pageStyle.backgroundMode[0] = 2;
-  generator.m_pageStyle.backgroundColour[0] = wxColour(0x10, 0x20, 0x30);
-  generator.m_pageStyle.gradientColour[0] = wxColour(0xF0, 0xE0, 0xD0);
-  generator.m_pageStyle.gradientStyle[0] = 3;
-  generator.m_pageStyle.backgroundSize[0] = "cover";
-  generator.m_textColor = wxColour(0x33, 0x33, 0x33);
-  generator.m_defaultFontName = "Open Sans";
-  generator.m_defaultFontSize = 12;
-  generator.m_lineHeight = "1.5";
-  generator.m_overflow[0] = 5;
-  generator.m_overflow[1] = 3;
-  generator.m_linkColor = wxColour(0xAA, 0, 0);
-  generator.m_linkColorVisited = wxColour(0, 0xAA, 0);
-  generator.m_linkColorActive = wxColour(0, 0, 0xAA);
-  generator.m_linkColorHover = wxColour(0xAA, 0xAA, 0);
-  generator.m_underlineMode = 3;
-  generator.m_scrollRevealIds.Add("reveal1");
-  generator.m_preloaderImage = "spinner";
-  generator.m_preloaderOverlayColor = wxColour(255, 255, 255);
-  generator.m_preloaderAlpha = 128;
-  generator.m_externalPageCss = true;
-
   CPageWriteState state;
-  state.page = &page;
-  state.shadowRotate = state.shadowPulse = state.shadowHeartbeat = state.shadowFlash = state.shadowVanish =
-      true;
-  state.safariSelectors = "#Layer1, #Layer2";
-  const wxString block = PageStyle(generator, state);
 
-  wxString background = generator.GetBackgroundCss(generator.m_pageStyle, "", "");
+  EveryOption() {
+    page.m_safariBackgroundFix = true;
+    page.m_thumbColour = wxColour(10, 20, 30, 128);
+    page.m_trackColour = wxColour(200, 210, 220);
+    page.m_thumbBorderColour = wxColour(1, 1, 1);
+    page.m_thumbHoverColour = wxColour(40, 50, 60);
+    page.m_thumbBorderHoverColour = wxColour(2, 2, 2);
+    page.m_scrollbarWidth = 8;
+    page.m_scrollbarRadius = 4;
+    page.m_scrollbarBorderWidth = 1;
+
+    FillPlain(generator);
+    generator.m_centerVertical = true;
+    generator.m_centerHorizontal = true;
+    generator.m_pageStyle.backgroundMode[0] = 2;
+    generator.m_pageStyle.backgroundColour[0] = wxColour(0x10, 0x20, 0x30);
+    generator.m_pageStyle.gradientColour[0] = wxColour(0xF0, 0xE0, 0xD0);
+    generator.m_pageStyle.gradientStyle[0] = 3;
+    generator.m_pageStyle.backgroundSize[0] = "cover";
+    generator.m_textColor = wxColour(0x33, 0x33, 0x33);
+    generator.m_defaultFontName = "Open Sans";
+    generator.m_defaultFontSize = 12;
+    generator.m_lineHeight = "1.5";
+    generator.m_overflow[0] = 5;
+    generator.m_overflow[1] = 3;
+    generator.m_linkColor = wxColour(0xAA, 0, 0);
+    generator.m_linkColorVisited = wxColour(0, 0xAA, 0);
+    generator.m_linkColorActive = wxColour(0, 0, 0xAA);
+    generator.m_linkColorHover = wxColour(0xAA, 0xAA, 0);
+    generator.m_underlineMode = 3;
+    generator.m_scrollRevealIds.Add("reveal1");
+    generator.m_preloaderImage = "spinner";
+    generator.m_preloaderOverlayColor = wxColour(255, 255, 255);
+    generator.m_preloaderAlpha = 128;
+    generator.m_externalPageCss = true;
+
+    state.page = &page;
+    state.shadowRotate = state.shadowPulse = state.shadowHeartbeat = state.shadowFlash = state.shadowVanish =
+        true;
+    state.safariSelectors = "#Layer1, #Layer2";
+  }
+  wxString Block() { return PageStyle(generator, state); }
+};
+
+// The parts other writers produce come in through markers.
+TEST(PageStyle, EveryOptionGolden) {
+  EveryOption every;
+  const wxString block = every.Block();
+  wxString background = every.generator.GetBackgroundCss(every.generator.m_pageStyle, "", "");
   background.Replace("   background-attachment: fixed;\r\n", "");
   background.Replace("   background-attachment: scroll;\r\n", "");
   ExpectGolden("page-style-every-option.html", block, {{"@BACKGROUND_AFTER@", background}});
@@ -147,6 +156,42 @@ TEST(PageStyle, EveryOptionGolden) {
   EXPECT_EQ(parser.GetValue("a:hover", "text-decoration"), "line-through");
   EXPECT_EQ(parser.GetValue("#preloader", "opacity"), "0.5");
   EXPECT_EQ(parser.GetValue(".visibility-hidden", "visibility"), "hidden");
+}
+
+// A browser accepts every rule of the page style, object style and
+// hyperlink style blocks: a rule it cannot read would be dropped silently.
+TEST(PageStyle, BlocksLoadInChromium) {
+  LOOM_REQUIRE_TOOL_IF(!loomtest::browser::FindChromium().empty(), "chromium");
+  EveryOption every;
+  const wxString pageStyle = every.Block();
+  const wxString objectStyle = loomtest::styles::ExpectedText("object-styles-every-option.html");
+  const wxString links = "<style type=\"text/css\">\r\n" +
+                         wxString::FromUTF8(loomtest::styles::ExpectedText("hyperlink-effects.css")) + kClose;
+  loomtest::TempDir dir;
+  const wxString html =
+      "<!DOCTYPE html><html><head>" + pageStyle + wxString::FromUTF8(objectStyle) + links +
+      "</head><body><pre id=\"loom-result\"></pre><script>"
+      "function count(rules) {"
+      "  var n = 0;"
+      "  for (var i = 0; i < rules.length; ++i)"
+      "    n += rules[i].type == 4 ? 1 + count(rules[i].cssRules) : 1;"
+      "  return n;"
+      "}"
+      "var r = [];"
+      "for (var i = 0; i < document.styleSheets.length; ++i) r.push(count(document.styleSheets[i].cssRules));"
+      "var thumb = [].filter.call(document.styleSheets[0].cssRules,"
+      "  function(x) { return /::-webkit-scrollbar-thumb$/.test(x.selectorText || ''); })[0];"
+      "r.push(thumb ? thumb.style.borderRadius + ' ' + thumb.style.borderTopWidth : 'none');"
+      "document.getElementById('loom-result').textContent = encodeURIComponent(r.join('|'));"
+      "</script></body></html>";
+  ASSERT_TRUE(loomtest::WriteText(dir.File("page.html"), html.utf8_string()));
+  wxString result;
+  std::string error;
+  ASSERT_TRUE(loomtest::browser::RunPage(dir.File("page.html"), result, error)) << error;
+  // Page style: 19 rules, 4 "@property", 5 "@keyframes", 2 "@media" with
+  // one rule each. Object style: 5 rules, 3 "@media" with one rule each.
+  // Links: 14 styles of 6 rules, the double line 8 and 9.
+  EXPECT_EQ(result, "32|11|101|4px 1px");
 }
 
 // The site theme's rules close the block, the jQuery UI rules only with a

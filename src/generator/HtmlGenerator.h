@@ -202,6 +202,9 @@ class CHtmlGenerator : public wxObject {
   wxString WriteObject();
   static void ResetElementCounter();
   static int GetElementCounter();
+  // The counter's value, then advances it by one (numbering of markup
+  // outside the elements: "$Z_INDEX$" placeholders, "z-index:7777").
+  static int NextElementNumber();
 
   // ---- Children of containers (ContainerChildren.cpp) ----
   // The markup of the listed objects as positioned elements, their positions
@@ -256,6 +259,14 @@ class CHtmlGenerator : public wxObject {
   // The complete style element of font faces, key frames, hyperlink styles
   // and named styles; never empty.
   wxString GetStyleBlock(CLoomPageItem* item);
+  // The rules of one hyperlink style: its four link states, with the rules of
+  // its decoration effect after the link state (HyperlinkStyles.cpp).
+  static wxString GetHyperlinkStyleCss(const CHyperLinkStyle& style);
+  // The decoration rules alone; empty for a style without an effect.
+  static wxString GetHyperlinkEffectCss(const CHyperLinkStyle& style);
+  // The name as a CSS identifier: every character that could end or change
+  // the selector (quotes, braces, blanks, "<", "/") is escaped.
+  static wxString EscapeCssIdentifier(const wxString& name);
 
   // ---- Hosted web-font download (WebFontDownload.cpp) ----
   // Downloads the family's font files for serving from the site and adds

@@ -1,3 +1,138 @@
+// The object style block: makes the body markup of the positioned elements
+// (held back for the body section), numbers the stacking placeholders,
+// lifts inline styles into rules when the site asks for it, and writes the
+// second style element of the head with the objects' CSS, those rules, the
+// responsive CSS and the rules that switch animations off or apply the dark
+// colour scheme.
+
 #include "generator/HtmlGenerator.h"
 
-void CHtmlGenerator::WriteObjectStyles(CPageWriteState& /*state*/, wxString& /*out*/) {}
+#include "core/LoomPage.h"
+#include "util/CssWriters.h"
+#include "util/LoomAppServices.h"
+#include "util/TextHelpers.h"
+
+namespace {
+
+// Replaces each "$Z_INDEX$" of the text, first to last, by the next number
+// of the element counter.
+void NumberPlaceholders(wxString& text) {
+  static const wxString kPlaceholder = "$Z_INDEX$";
+  size_t at = 0;
+  while ((at = text.find(kPlaceholder, at)) != wxString::npos) {
+    const wxString number = IntToString(CHtmlGenerator::NextElementNumber());
+    text.replace(at, kPlaceholder.length(), number);
+    at += number.length();
+  }
+}
+
+// The declarations of a style text, split at the ";" that are neither inside
+// quotes nor inside parentheses (a data address or a quoted text keeps its
+// own ";").
+std::vector<wxString> SplitDeclarations(const wxString& text) {
+  std::vector<wxString> pieces;
+  wxString piece;
+  wxUniChar quote = 0;
+  int depth = 0;
+  for (const wxUniChar ch : text) {
+    if (quote != 0) {
+      if (ch == quote) quote = 0;
+    } else if (ch == '"' || ch == '\'') {
+      quote = ch;
+    } else if (ch == '(') {
+      ++depth;
+    } else if (ch == ')' && depth > 0) {
+      --depth;
+    } else if (ch == ';' && depth == 0) {
+      pieces.push_back(piece);
+      piece.clear();
+      continue;
+    }
+    piece += ch;
+  }
+  pieces.push_back(piece);
+  return pieces;
+}
+
+// The rule of one element's inline style. A declaration is split at its
+// first ":" so values with a scheme ("url(https://...)") survive; quotes are
+// kept. A piece without a name or a value is dropped.
+wxString InlineStyleRule(const wxString& id, const wxString& style) {
+  wxString out = "#" + id + "\r\n{\r\n";
+  for (wxString piece : SplitDeclarations(style)) {
+    const int colon = piece.Find(':');
+    if (colon == wxNOT_FOUND) continue;
+    wxString name = piece.Left(colon);
+    wxString value = piece.Mid(colon + 1);
+    name.Trim(true).Trim(false);
+    value.Trim(true).Trim(false);
+    if (name.empty() || value.empty()) continue;
+    // A family name with blanks must be quoted; one already quoted stays.
+    if (name == "font-family" && !value.Contains("\"") && !value.Contains("'")) value = "\"" + value + "\"";
+    out << "   " << name << ": " << value << ";\r\n";
+  }
+  out << "}\r\n";
+  return out;
+}
+
+const char kNoAnimations[] =
+    "*\r\n{\r\n   transition-property: none !important;\r\n   animation: none !important;\r\n}\r\n";
+
+}  // namespace
+
+void CHtmlGenerator::WriteObjectStyles(CPageWriteState& state, wxString& out) {
+  // The stacking numbers run through the page: the children of containers
+  // took theirs in the collection pass, then the markup outside the layout
+  // container, the page's elements, the end-of-body markup and the one
+  // "z-index:7777" left for the topmost element.
+  NumberPlaceholders(m_bodyTopHtml);
+  wxString body = WriteObject();
+  NumberPlaceholders(m_bodyEndHtml);
+  body.Replace("z-index:7777", "z-index:" + IntToString(NextElementNumber()));
+
+  wxString& css = state.objectCss;
+  if ((!m_breakpoints.empty() && !m_keepInlineStylesRwd) || m_optimizeInlineStyles) {
+    for (wxString* text : {&body, &m_bodyEndHtml, &m_bodyTopHtml, &m_codeAfterBody, &m_codeBeforeBodyEnd})
+      ExtractInlineStyles(state, *text);
+    for (const auto& [id, style] : state.inlineStyles) css << InlineStyleRule(id, style);
+  }
+
+  css << state.responsiveCss;
+  const CLoomPage* page = state.page;
+  if (page && page->m_disableAnimationsOnSmallScreens && !page->m_scrollDisableWidth.empty())
+    css << "@media all and (max-width:" << page->m_scrollDisableWidth << "px)\r\n{\r\n"
+        << kNoAnimations << "}\r\n";
+  if (page && page->m_disableAnimationsReducedMotion)
+    css << "@media (prefers-reduced-motion: reduce)\r\n{\r\n" << kNoAnimations << "}\r\n";
+
+  // The dark colour scheme: the inverted page colour while the scheme is
+  // simulated, and the elements whose colours are inverted.
+  if (m_darkSchemeMode == 0 || m_darkSchemeMode == 1) {
+    const wxColour& background = m_pageStyle.backgroundColour[0];
+    const bool simulated =
+        LoomApp().IsDarkScheme() && m_pageStyle.backgroundMode[0] == 0 && background.IsOk();
+    wxString invertList;
+    for (const wxString& id : m_darkInvertIds) {
+      if (!invertList.empty()) invertList << ",\r\n";
+      invertList << (m_darkSchemeMode == 1 ? "#" : ".darktheme #") << id;
+    }
+    if (!invertList.empty()) invertList << "\r\n{\r\n   filter: invert(100%);\r\n}\r\n";
+    wxString backgroundRule;
+    if (simulated) {
+      const wxColour inverted = InvertColour(background);
+      backgroundRule << (m_darkSchemeMode == 1 ? "body\r\n{\r\n" : ".darktheme body\r\n{\r\n")
+                     << CssBackgroundColor(wxColour(inverted.Red(), inverted.Green(), inverted.Blue()), 255)
+                     << "}\r\n";
+    }
+    if (m_darkSchemeMode == 0) {
+      css << backgroundRule << invertList;
+    } else if (simulated || !invertList.empty()) {
+      css << "@media (prefers-color-scheme: dark)\r\n{\r\n" << backgroundRule << invertList << "}\r\n";
+    }
+  }
+
+  body.Replace("style =", "style=");
+  m_bodyHtml = body;
+
+  if (!css.empty()) out << "<style type=\"text/css\">\r\n" << css << "</style>\r\n";
+}

@@ -9,3 +9,5 @@ wxString CHtmlGenerator::WriteObject() { return m_bodyHtml; }
 void CHtmlGenerator::ResetElementCounter() { g_elementCounter = 0; }
 
 int CHtmlGenerator::GetElementCounter() { return g_elementCounter; }
+
+int CHtmlGenerator::NextElementNumber() { return g_elementCounter++; }

@@ -430,3 +430,25 @@ TEST(ScrollVideoScripts, ScrollRevealIds) {
 }
 
 }  // namespace
+
+namespace {
+
+// The whole writer: the PHP preamble comes first, and the caller's list is
+// the same after the call even when a master-page footer joined the walk.
+TEST(PageWriter, PreambleFirstAndTheObjectListUnchanged) {
+  CLoomPage masterPage;
+  masterPage.AddObject(std::make_unique<CGenWriterFooter>("footer", wxRect(0, 900, 970, 100)));
+  CGenWriterMaster master("master");
+  master.shown = &masterPage;
+  CWriterFake form("form");
+  form.php = "<?php\r\nform();\r\n?>\r\n";
+  CLoomObjectList objects = {&master, &form};
+  const CLoomObjectList before = objects;
+  CHtmlGenerator generator;
+  const wxString html = generator.GetPageHtml(nullptr, objects, wxString());
+  EXPECT_TRUE(html.StartsWith(form.php)) << html;
+  EXPECT_EQ(objects, before);
+  EXPECT_EQ(generator.m_objects.size(), 2u);  // the form and the footer
+}
+
+}  // namespace

@@ -287,6 +287,7 @@ TEST(CollectionPass, FormsLookUpTheWholeListOnlyDuringTheirCall) {
 
 TEST(CollectionPass, SupportFilesOnlyWithAnOutputFolder) {
   loomtest::TempDir app, out;
+  const wxString appFolder = LoomApp().GetAppFolder();
   LoomApp().SetAppFolder(app.Path());
   ASSERT_TRUE(wxFileName::Mkdir(app.Path() + "/lightbox/glow/css", 0755, wxPATH_MKDIR_FULL));
   loomtest::WriteText(app.Path() + "/lightbox/glow/lightbox.ini", "[init]\n");
@@ -309,7 +310,7 @@ TEST(CollectionPass, SupportFilesOnlyWithAnOutputFolder) {
   wxArrayString entries;
   wxDir::GetAllFiles(out.Path(), &entries, wxEmptyString, wxDIR_FILES);
   for (const wxString& entry : entries) EXPECT_TRUE(entry.StartsWith(out.Path() + "/site/")) << entry;
-  LoomApp().SetAppFolder(wxString());
+  LoomApp().SetAppFolder(appFolder);
 }
 
 // ---- Scroll and video scripts ------------------------------------------

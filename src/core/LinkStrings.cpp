@@ -390,3 +390,9 @@ void CLinkParts::GetLink(wxString& link, wxString& target, int& relFlags) {
   }
   relFlags = GetRelFlags(m_relText);
 }
+
+void ClearObjectIndex(CLoomObject* object) {
+  if (object == nullptr || object->m_hostObjectId == -1) return;
+  if (HasTrait(object, KindTrait::KeepsHostObjectId)) return;
+  object->m_hostObjectId = -1;
+}

@@ -29,6 +29,7 @@
 #include "records/PopupWindowInfo.h"
 
 class CLoomDoc;
+class CLoomObject;
 class CLoomPageItem;
 
 // Link kinds: also the entries of the dialog's "&Link to:" choice.
@@ -136,3 +137,11 @@ class CLinkParts {
   // kind as if the user had picked it.
   bool m_presentPageKind = false;
 };
+
+// Resets the object's attached-object id (the other object of the page it
+// is placed with) to -1, unless its kind keeps that id while pages are
+// written (edit boxes, combo boxes, spinners and the kinds derived from
+// them). Writers of a page or a container call it on each object just before
+// they test whether the object is written at its own place. Nothing for a
+// null object.
+void ClearObjectIndex(CLoomObject* object);

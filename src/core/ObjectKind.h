@@ -108,6 +108,7 @@ enum class KindTrait : unsigned char {
   AnimatesOwnElement,               // on its own element, even when it has an outer wrapper
   AnimatesWrapper,                  // on its outer wrapper
   AnimatesOwnElementUnlessWrapped,  // on its own element unless AnimatesWrapper answered first
+  KeepsHostObjectId,  // keeps its attached-object id while pages are written (ClearObjectIndex)
   Count
 };
 

@@ -99,14 +99,14 @@ struct CPageWriteState {
        shadowVanish = false;
 
   // ---- Scroll and video scripts (ScrollVideoScripts.cpp) ----
-  wxString youTubePlayers;        // "var player..." declarations
+  wxString youTubePlayers;        // "var player<identifier>;" CRLF, one a player
   wxString youTubeHandlers;       // the players' event handler functions
   wxString youTubeCreation;       // the players' creation inside onYouTubeIframeAPIReady
   wxString videoBackgroundCalls;  // background-video start-up calls
-  wxString safariSelectors;       // selectors of the Safari background fix
+  wxString safariSelectors;       // selectors of the Safari background fix, joined by ","
   bool universalParallax = false;
   bool parallax = false;
-  wxString skrollrStart;  // the skrollr start-up, once a page
+  wxString skrollrStart;  // the skrollr start-up, once a page (also appended to the ready script)
 
   // ---- Object style block (ObjectStyles.cpp) ----
   // Element id to the declarations taken from its inline style, and the
@@ -242,6 +242,8 @@ class CHtmlGenerator : public wxObject {
   // Writes the text as UTF-8 (with a byte order mark when asked) with
   // permissions 0666; a failure is recorded (ReportFailure) and answers false.
   bool WriteTextFile(const wxString& path, const wxString& text, bool bom = false);
+  // (GetPublishFolder with an empty page folder only names the folder and
+  // creates nothing; a folder name that would leave the page folder gives "".)
 
   // ---- Style rule writer (StyleRule.cpp) ----
   // Appends the rule of one named style, every selector part prefixed.
@@ -413,6 +415,11 @@ class CHtmlGenerator : public wxObject {
   wxArrayString m_failures;
   wxDECLARE_DYNAMIC_CLASS(CHtmlGenerator);
 };
+
+// ---- Generator utilities (Utilities.cpp) ----
+// Replaces the first occurrence of `find` in the text (case-sensitive); an
+// empty `find` puts the replacement in front. True when replaced.
+bool ReplaceFirst(const wxString& find, const wxString& replacement, wxString& text);
 
 // ---- Web-font weights (FontWeights.cpp) ----
 // Takes the style words off a font name ("Roboto Light Italic") and gives the

@@ -1,6 +1,7 @@
 #include "generator/HtmlGenerator.h"
 
 #include "core/LoomDoc.h"
+#include "core/LoomPage.h"
 #include "util/LoomAppServices.h"
 
 namespace {
@@ -13,7 +14,8 @@ wxString FolderPrefix(const wxString& sample) {
 
 }  // namespace
 
-wxString CHtmlGenerator::GetPageHtml(CLoomPageItem* item, CLoomObjectList& objects, const wxString& outputFolder) {
+wxString CHtmlGenerator::GetPageHtml(CLoomPageItem* item, CLoomObjectList& objects,
+                                     const wxString& outputFolder) {
   CPageWriteState state;
   state.item = item;
   state.page = item ? item->GetPage() : nullptr;
@@ -22,6 +24,9 @@ wxString CHtmlGenerator::GetPageHtml(CLoomPageItem* item, CLoomObjectList& objec
   state.jsFolder = FolderPrefix("x.js");
   m_scrollRevealIds.Clear();
   m_darkInvertIds.Clear();
+  // Objects look each other up by name many times while a page is written:
+  // one index of the page's (and the master page's) names serves them all.
+  CLoomPage::NameIndexScope names(state.page);
 
   // The collection pass asks every object once; the sections follow in the
   // document's fixed order.

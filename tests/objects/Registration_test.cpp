@@ -90,6 +90,7 @@ const std::map<std::string, KindTrait>& TraitNames() {
       {"AnimatesOwnElement", KindTrait::AnimatesOwnElement},
       {"AnimatesOwnElementUnlessWrapped", KindTrait::AnimatesOwnElementUnlessWrapped},
       {"AnimatesWrapper", KindTrait::AnimatesWrapper},
+      {"KeepsHostObjectId", KindTrait::KeepsHostObjectId},
   };
   return names;
 }

@@ -4,7 +4,7 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebEditbox, CLoomObject);
 LOOM_REGISTER_KIND(CWebEditbox, 11, "Editbox", KindRole::None,
-                   {KindTrait::TextInput, KindTrait::SizedInnerInput});
+                   {KindTrait::TextInput, KindTrait::SizedInnerInput, KindTrait::KeepsHostObjectId});
 
 CWebEditbox::CWebEditbox() = default;
 CWebEditbox::CWebEditbox(const wxRect& rect) : CLoomObject(rect) {}

@@ -1,0 +1,133 @@
+// The generator's small utilities: replacing a first occurrence, site
+// variables, publish folders (nothing made without an output folder, nothing
+// outside it) and text files (UTF-8, byte order mark, permissions, failures
+// recorded).
+
+#include "generator/HtmlGenerator.h"
+
+#include "support/TestHelpers.h"
+#include "util/LoomAppServices.h"
+
+#include <gtest/gtest.h>
+#include <wx/dir.h>
+#include <wx/filename.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+TEST(Utilities, ReplaceFirst) {
+  struct Case {
+    const char* find;
+    const char* replacement;
+    const char* text;
+    bool replaced;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"ab", "X", "ab ab", true, "X ab"},
+      {"zz", "X", "ab ab", false, "ab ab"},
+      {"", "X", "ab", true, "Xab"},
+      {"AB", "X", "ab", false, "ab"},
+  };
+  for (const Case& c : cases) {
+    wxString text = c.text;
+    EXPECT_EQ(ReplaceFirst(c.find, c.replacement, text), c.replaced) << c.find;
+    EXPECT_EQ(text, c.result) << c.find;
+  }
+}
+
+TEST(Utilities, SiteVariables) {
+  CHtmlGenerator generator;
+  generator.m_siteVariables.Add("$COLOUR$|red");
+  generator.m_siteVariables.Add("$COLOUR$|blue");
+  generator.m_siteVariables.Add("$BARE$");
+  generator.m_siteVariables.Add("$THREE$|two|three");
+  // Without the site document the defaults answer.
+  EXPECT_EQ(generator.GetSiteVariable("$COLOUR$", "none"), "none");
+  generator.m_doc = reinterpret_cast<CLoomDoc*>(&generator);  // only tested for null
+  struct Case {
+    const char* name;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"$COLOUR$", "red"}, {"$colour$", "red"}, {"$BARE$", ""}, {"$THREE$", "two"}, {"$MISSING$", "default"}};
+  for (const Case& c : cases) EXPECT_EQ(generator.GetSiteVariable(c.name, "default"), c.value) << c.name;
+  generator.m_doc = nullptr;
+}
+
+TEST(Utilities, PublishFolders) {
+  loomtest::TempDir out;
+  CHtmlGenerator generator;
+  EXPECT_EQ(generator.GetPublishFolder(out.Path() + "/site", "photo.png"), "images");
+  EXPECT_TRUE(wxFileName::DirExists(out.Path() + "/site/images"));
+  // A file without a folder of its own: only the output folder is made sure of.
+  EXPECT_EQ(generator.GetPublishFolder(out.Path() + "/other", "page.txt"), "");
+  EXPECT_TRUE(wxFileName::DirExists(out.Path() + "/other"));
+
+  // Without an output folder only the name is given; nothing is made in the
+  // current folder.
+  const wxString previous = wxGetCwd();
+  ASSERT_TRUE(wxSetWorkingDirectory(out.Path() + "/other"));
+  EXPECT_EQ(generator.GetPublishFolder(wxString(), "photo.png"), "images");
+  wxArrayString made;
+  wxDir::GetAllFiles(out.Path() + "/other", &made, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+  EXPECT_TRUE(made.empty());
+  EXPECT_FALSE(wxFileName::DirExists(out.Path() + "/other/images"));
+  wxSetWorkingDirectory(previous);
+
+  // A folder name from the project that would leave the output folder.
+  auto types = LoomApp().GetFileTypes();
+  LoomApp().SetFileTypes({{"png", "../../escape"}});
+  EXPECT_EQ(generator.GetPublishFolder(out.Path() + "/site/deep", "photo.png"), "");
+  EXPECT_FALSE(wxFileName::DirExists(out.Path() + "/escape"));
+  LoomApp().SetFileTypes(types);
+}
+
+TEST(Utilities, TextFiles) {
+  loomtest::TempDir out;
+  CHtmlGenerator generator;
+  const wxString path = out.File("page.html");
+  ASSERT_TRUE(generator.WriteTextFile(path, wxString::FromUTF8("first \xC3\xA9\r\n")));
+  EXPECT_EQ(loomtest::ReadText(path), "first \xC3\xA9\r\n");
+  ASSERT_TRUE(generator.WriteTextFile(path, wxString::FromUTF8("\xE2\x82\xAC"), true));
+  EXPECT_EQ(loomtest::ReadText(path), "\xEF\xBB\xBF\xE2\x82\xAC");  // only the second text, with its mark
+
+  const mode_t mask = umask(0);
+  umask(mask);
+  struct stat info;
+  ASSERT_EQ(stat(path.fn_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0666u & ~mask);
+  EXPECT_FALSE(generator.HasFailures());
+}
+
+TEST(Utilities, TextFileThatCannotBeWrittenIsAFailure) {
+  loomtest::TempDir out;
+  const wxString locked = out.File("locked");
+  ASSERT_TRUE(wxFileName::Mkdir(locked, 0555));
+  ASSERT_TRUE(loomtest::WriteText(out.File("plain"), "a file"));
+  // A read-only folder (the superuser writes there all the same), a missing
+  // folder and a file standing where the folder should be.
+  const bool root = geteuid() == 0;
+  const wxString paths[] = {locked + "/page.html", out.File("missing/page.html"),
+                            out.File("plain/page.html")};
+  for (const wxString& path : paths) {
+    if (root && path.StartsWith(locked)) continue;
+    CHtmlGenerator generator;
+    EXPECT_FALSE(generator.WriteTextFile(path, "text")) << path;
+    ASSERT_EQ(generator.GetFailures().size(), 1u) << path;
+    EXPECT_TRUE(generator.GetFailures()[0].StartsWith(path + ": ")) << generator.GetFailures()[0];
+    EXPECT_FALSE(wxFileName::FileExists(path));
+  }
+  chmod(locked.fn_str(), 0755);
+}
+
+TEST(Utilities, TextFileOnAFullDiskIsAFailure) {
+  if (!wxFileName::Exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  CHtmlGenerator generator;
+  EXPECT_FALSE(generator.WriteTextFile("/dev/full", wxString('x', 100000)));
+  EXPECT_TRUE(generator.HasFailures());
+}
+
+}  // namespace

@@ -214,6 +214,10 @@ class CHtmlGenerator : public wxObject {
   void ExtractStyleBlocks(wxString& html, wxString& css);
   // Moves the contents of every inline script block into `script`.
   void ExtractScriptBlocks(wxString& html, wxString& script);
+  // As above; with `externalScripts` set, script elements without a body
+  // (includes of script files) move too. Blocks of structured data
+  // ("application/ld+json") always stay.
+  static void ExtractScriptBlocks(wxString& html, wxString& script, bool externalScripts);
   // Removes every PHP block.
   static void RemovePhpBlocks(wxString& html);
   // Lifts the inline style attributes of the markup into the state's style

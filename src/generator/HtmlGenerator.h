@@ -26,6 +26,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CAnimationKeyFrames;
@@ -223,6 +224,11 @@ class CHtmlGenerator : public wxObject {
   // Lifts the inline style attributes of the markup into the state's style
   // map, giving elements without an id one ("lw_uid" + number).
   void ExtractInlineStyles(CPageWriteState& state, wxString& html);
+  // The declarations of such a style in order, as name and value: split at
+  // every ";" outside quotes and parentheses, each at its first ":", both
+  // trimmed, quotes kept ("content:\"a;b\"", "background:url(https://x/a.png)").
+  // Pieces without a ":" or a name are dropped.
+  static std::vector<std::pair<wxString, wxString>> SplitInlineStyle(const wxString& style);
 
   // ---- HTML formatter (FormatHtml.cpp) ----
   static wxString FormatHtml(const wxString& html);

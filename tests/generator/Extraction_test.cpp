@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -198,6 +200,25 @@ TEST(Extraction, InlineStylesAcrossTexts) {
   const std::map<wxString, wxString> expected = {{"lw_uid0", "a:1"}, {"lw_uid1", "c:3"}, {"x", "d:4"}};
   EXPECT_EQ(state.inlineStyles, expected);
   EXPECT_EQ(state.generatedIdCounter, 2);
+}
+
+TEST(Extraction, SplitInlineStyle) {
+  using Declarations = std::vector<std::pair<wxString, wxString>>;
+  const struct {
+    const char* style;
+    Declarations expected;
+  } cases[] = {
+      {"color:red; margin : 0 auto ;", {{"color", "red"}, {"margin", "0 auto"}}},
+      {"background:url(https://x/a.png)", {{"background", "url(https://x/a.png)"}}},
+      {"content:\"a;b\";font-family:'Open Sans', serif",
+       {{"content", "\"a;b\""}, {"font-family", "'Open Sans', serif"}}},
+      {"background-image:url(data:image/svg+xml;utf8,<svg></svg>);top:0",
+       {{"background-image", "url(data:image/svg+xml;utf8,<svg></svg>)"}, {"top", "0"}}},
+      {"content:'it\\'s;x'", {{"content", "'it\\'s;x'"}}},
+      {";;nonsense;:novalue;width:", {{"width", ""}}},
+      {"", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CHtmlGenerator::SplitInlineStyle(c.style), c.expected) << c.style;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/ObjectKind.h"
 #include "generator/HtmlGenerator.h"
 #include "generator/SectionPosition.h"
+#include "records/EventEx.h"
 #include "support/StandIns.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,7 @@ GWRAP_KIND(CGwrapFooter, KindRole::PageFooter, {});
 GWRAP_KIND(CGwrapGrid, KindRole::LayoutGridPro, {});
 GWRAP_KIND(CGwrapFlexBox, KindRole::FlexBoxContainer, {});
 GWRAP_KIND(CGwrapInput, KindRole::None, {KindTrait::TextInput});
+GWRAP_KIND(CGwrapText, KindRole::Text, {});
 
 // A container: its markup holds its children, written through a private
 // generator of its own with the offset of its inside.
@@ -240,6 +242,28 @@ TEST(ContainerChildren, SelectionOfTheListedObjects) {
   // Generating leaves the attachments of the site's objects alone.
   EXPECT_EQ(owned[2]->m_secondId, 1);
   EXPECT_EQ(owned[5]->m_secondId, 77);
+}
+
+// Text objects carry the shop attributes of their events on the wrapper.
+TEST(ContainerChildren, WrapperAttributesOfTextsWithShopEvents) {
+  CEventEx buy;
+  buy.m_event = "onclick";
+  buy.m_action = kEventEcommerce;
+  buy.m_y = 6;
+  buy.m_code = "P1";
+  auto text = Make<CGwrapText>("Text1", 1, wxRect(0, 0, 5, 5));
+  auto other = Make("Other1", 2, wxRect(0, 0, 5, 5));
+  for (CGwrapChild* o : {static_cast<CGwrapChild*>(text.get()), other.get()}) {
+    o->wrapperText = " data-w=\"1\"";
+    o->m_events.push_back(buy);
+  }
+  CHtmlGenerator generator;
+  generator.GetObjectsHtml(nullptr, {text.get(), other.get()}, wxPoint(0, 0), true, true);
+  ASSERT_EQ(generator.m_objects.size(), 2u);
+  EXPECT_EQ(
+      generator.m_objects[0]->m_attributes,
+      " data-w=\"1\" data-ecommerce-platform=\"vibracartpro\" data-product-id=\"P1\" data-currency=\"\"");
+  EXPECT_EQ(generator.m_objects[1]->m_attributes, " data-w=\"1\"");
 }
 
 TEST(ContainerChildren, EmptyList) {

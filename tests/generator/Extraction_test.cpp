@@ -3,6 +3,8 @@
 
 #include "WrapperTestSupport.h"
 #include "generator/HtmlGenerator.h"
+#include "support/BrowserHarness.h"
+#include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -219,6 +221,63 @@ TEST(Extraction, SplitInlineStyle) {
       {"", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(CHtmlGenerator::SplitInlineStyle(c.style), c.expected) << c.style;
+}
+
+// Moving the inline styles of a page into rules changes nothing a browser
+// shows: positions, sizes, fonts, backgrounds and generated content stay.
+TEST(Extraction, MovedStylesRenderTheSame) {
+  LOOM_REQUIRE_TOOL_IF(!loomtest::browser::FindChromium().empty(), "chromium");
+  const wxString body =
+      "<div id=\"lw_A\" style=\"position:absolute;left:10px;top:20px;width:300px;height:40px;z-index:0;\">"
+      "<p style=\"font-family:'Open Sans', serif;margin:0\">a</p></div>\r\n"
+      "<div id=\"lw_B\" style=\"position:absolute;left:0px;top:100px;width:200px;height:150px;opacity:0.50;"
+      "background:url(data:image/gif;base64,R0lGODlhAQABAAAAACw=) no-repeat;\" class=\"q\">b</div>\r\n"
+      "<?php if (isset($_SESSION['username'])) { ?>\r\n"
+      "<span id=\"C\" style='position:absolute;left:5px;top:300px;width:50px;height:10px'>c</span>\r\n"
+      "<?php } ?>\r\n";
+  CHtmlGenerator generator;
+  generator.m_optimizeInlineStyles = true;
+  CPageWriteState state;
+  wxString moved = body;
+  generator.ExtractInlineStyles(state, moved);
+  generator.RemovePhpBlocks(moved);
+  ASSERT_FALSE(moved.Contains("style="));
+  ASSERT_EQ(state.inlineStyles.size(), 4u);
+  wxString rules;
+  for (const auto& [id, style] : state.inlineStyles) {
+    rules += "#" + id + "\r\n{\r\n";
+    for (const auto& [name, value] : CHtmlGenerator::SplitInlineStyle(style))
+      rules += "   " + name + ": " + value + ";\r\n";
+    rules += "}\r\n";
+  }
+  wxString original = body;
+  generator.RemovePhpBlocks(original);
+
+  const auto page = [](const wxString& style, const wxString& content) {
+    return "<!doctype html>\r\n<html><head><style>body{margin:0}\r\n" + style + "</style></head><body>\r\n" +
+           content +
+           "<pre id=\"loom-result\"></pre>\r\n<script>\r\n"
+           "var out = [];\r\n"
+           "document.querySelectorAll('div, p, span').forEach(function(e) {\r\n"
+           "  var r = e.getBoundingClientRect(), s = getComputedStyle(e);\r\n"
+           "  out.push([e.tagName, r.left, r.top, r.width, r.height, s.fontFamily, s.opacity, "
+           "s.backgroundImage,\r\n"
+           "            s.backgroundRepeat].join(' '));\r\n"
+           "});\r\n"
+           "document.getElementById('loom-result').textContent = encodeURIComponent(out.join('\\n'));\r\n"
+           "</script></body></html>\r\n";
+  };
+  loomtest::TempDir dir;
+  ASSERT_TRUE(loomtest::WriteText(dir.File("inline.html"), page("", original).utf8_string()));
+  ASSERT_TRUE(loomtest::WriteText(dir.File("moved.html"), page(rules, moved).utf8_string()));
+  wxString shown, shownMoved;
+  std::string error;
+  ASSERT_TRUE(loomtest::browser::RunPage(dir.File("inline.html"), shown, error)) << error;
+  ASSERT_TRUE(loomtest::browser::RunPage(dir.File("moved.html"), shownMoved, error)) << error;
+  EXPECT_TRUE(shown.Contains("DIV 10 20 300 40")) << shown;
+  EXPECT_TRUE(shown.Contains("\"Open Sans\", serif")) << shown;
+  EXPECT_TRUE(shown.Contains("url(\"data:image/gif")) << shown;
+  EXPECT_EQ(shownMoved, shown);
 }
 
 }  // namespace

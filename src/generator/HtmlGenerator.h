@@ -211,9 +211,11 @@ class CHtmlGenerator : public wxObject {
                           bool childrenOnly);
 
   // ---- Inline style, script and PHP extraction (Extraction.cpp) ----
-  // Moves the contents of every style block of the text into `css`.
+  // Moves every style element of the text, tags included, to the end of
+  // `css`, in their order.
   void ExtractStyleBlocks(wxString& html, wxString& css);
-  // Moves the contents of every inline script block into `script`.
+  // Moves every script element with a body, tags and the line end after
+  // them included, to the end of `script`, in their order.
   void ExtractScriptBlocks(wxString& html, wxString& script);
   // As above; with `externalScripts` set, script elements without a body
   // (includes of script files) move too. Blocks of structured data

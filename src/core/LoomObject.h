@@ -861,6 +861,12 @@ class CLoomObject : public wxObject, public CLoomObjectFields {
   // (each with a leading blank), or "".
   wxString GetStyleAttributes() const;
 
+  // -- Whether the object of that name (on this object's page, in the pages
+  // it embeds, or on the master page in use) is written inside an outer
+  // element with the id "lw_" + name, so rules aimed at it address that
+  // element. False when no object has the name.
+  bool HasWrapperId(const wxString& name) const;
+
   // -- Animation, transition and border declarations.
   wxString GetAnimationCss() const;
   wxString GetTransitionRules(bool wrapperId) const;

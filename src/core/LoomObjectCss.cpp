@@ -429,6 +429,8 @@ bool CLoomObject::IsOfClass(const char* className) const {
   return IsKindOf(it->second->classInfo);
 }
 
+bool CLoomObject::HasWrapperId(const wxString& name) const { return NamedObjectNeedsOuterWrapper(name); }
+
 // ---- Scroll and mouse effect attributes --------------------------------------
 
 wxString CLoomObject::GetStyleAttributes() const {

@@ -319,7 +319,7 @@ void WriteBreakpointCss(CLoomObject& object, const CBreakPoint& breakpoint, cons
 
   // Selector.
   const wxString& name = object.GetName();
-  const bool wrapper = src.HasWrapperId(name);
+  const bool wrapper = object.HasWrapperId(name);
   output += "#";
   if (wrapper) output += "lw_";
   output += name;

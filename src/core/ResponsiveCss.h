@@ -60,8 +60,6 @@ class ResponsiveCssSource {
   virtual int GetSizingMode() const { return 0; }
   virtual bool CanWriteFlexWidth() const { return true; }
   virtual bool CanWriteFlexHeight() const { return true; }
-  // Whether the object is written inside an outer element "lw_" + name.
-  virtual bool HasWrapperId(const wxString& /*name*/) const { return false; }
   // Background declarations of the object's current style.
   virtual wxString GetFixedBackgroundCss(const wxString& /*argument*/) const { return wxString(); }
   // Writes the background image file of the current style under the suffix.

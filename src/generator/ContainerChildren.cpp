@@ -1,3 +1,105 @@
+// Children of containers: a container lays out the objects it holds through
+// a private generator, so the same wrapper rules hold at every nesting level.
 #include "generator/HtmlGenerator.h"
 
-wxString CHtmlGenerator::GetObjectsHtml(CLoomPage* /*page*/, const CLoomObjectList& /*objects*/, const wxPoint& /*offset*/, bool /*allObjects*/, bool /*childrenOnly*/) { return wxString(); }
+#include "core/ObjectKind.h"
+#include "generator/SectionPosition.h"
+#include "util/Geometry.h"
+
+#include <algorithm>
+
+int SectionPositionOf(const CLoomObject* object) {
+  const auto* source = dynamic_cast<const CSectionPositionSource*>(object);
+  return source != nullptr ? source->GetSectionPosition() : kSectionInFlow;
+}
+
+namespace {
+
+// A page footer, or a layout grid or flexbox container placed as a footer.
+bool IsFooter(const CLoomObject& object) {
+  const CObjectKind& kind = KindOf(object);
+  if (kind.Is(KindRole::PageFooter)) return true;
+  if (!kind.Is(KindRole::LayoutGridPro) && !kind.Is(KindRole::FlexBoxContainer)) return false;
+  const int position = SectionPositionOf(&object);
+  return position == kSectionFooterFixed || position == kSectionFooterFloating;
+}
+
+// The rectangle the wrapper gets: the drawn extent (or the object's own
+// rectangle) less borders and paddings unless the box sizing includes them,
+// less the margins unless the object is turned, moved by the offset.
+wxRect ChildRect(const CLoomObject& object, const wxPoint& offset) {
+  wxRect rect = object.UsesOwnRectForLayout() ? object.GetRect() : object.GetDrawRect();
+  NormalizeRect(rect);
+  if (!object.IsBorderBox()) {
+    rect.height -= object.GetBorderWidth(1) + object.GetBorderWidthBottom(1);
+    rect.width -= object.GetBorderWidthLeft(1) + object.GetBorderWidthRight(1);
+    rect.height -= object.GetPaddingTop() + object.GetPaddingBottom();
+    rect.width -= object.GetPaddingLeft() + object.GetPaddingRight();
+  }
+  if (object.GetRotation() == 0) {
+    rect.height -= object.GetMarginTop() + object.GetMarginBottom();
+    rect.width -= object.GetMarginLeft() + object.GetMarginRight();
+  }
+  rect.x += offset.x;
+  rect.y += offset.y;
+  return rect;
+}
+
+// A container looks its children up in the list being written while it
+// makes its markup; the object's own list pointer comes back afterwards.
+class ExtraObjectsScope {
+ public:
+  ExtraObjectsScope(CLoomObject& object, const CLoomObjectList& list)
+      : m_object(object), m_saved(object.m_extraObjects) {
+    m_object.m_extraObjects = const_cast<CLoomObjectList*>(&list);
+  }
+  ~ExtraObjectsScope() { m_object.m_extraObjects = m_saved; }
+  ExtraObjectsScope(const ExtraObjectsScope&) = delete;
+  ExtraObjectsScope& operator=(const ExtraObjectsScope&) = delete;
+
+ private:
+  CLoomObject& m_object;
+  CLoomObjectList* m_saved;
+};
+
+}  // namespace
+
+wxString CHtmlGenerator::GetObjectsHtml(CLoomPage* /*page*/, const CLoomObjectList& objects,
+                                        const wxPoint& offset, bool addDetached, bool includeFooters) {
+  for (CLoomObject* object : objects) {
+    if (!includeFooters && IsFooter(*object)) continue;
+
+    const wxRect rect = ChildRect(*object, offset);
+
+    wxString markup;
+    if (IsKind(object, KindRole::Form)) {
+      ExtraObjectsScope scope(*object, objects);
+      markup = object->GetHTML(m_noCustomCode, m_flowLayout);
+    } else {
+      markup = object->GetHTML(m_noCustomCode, m_flowLayout);
+    }
+
+    // An object attached to another one in the list is written by that
+    // object. Text inputs keep their attachment; for every other object it
+    // counts as cleared from here on. The object itself is left as it is:
+    // generating never changes the site.
+    int attachedId = object->m_secondId;
+    bool attachedInList = false;
+    if (object->GetParentId() != -1 && attachedId != -1)
+      attachedInList = std::any_of(objects.begin(), objects.end(),
+                                   [attachedId](const CLoomObject* o) { return o->GetId() == attachedId; });
+    if (!HasTrait(object, KindTrait::TextInput)) attachedId = -1;
+    const bool standsAlone = object->GetParentId() == -1 && attachedId == -1;
+    if (!standsAlone && !(addDetached && !attachedInList)) continue;
+
+    wxString attributes = object->GetWrapperExtraText() + object->GetStyleAttributes();
+    if (IsKind(object, KindRole::Text) || IsKind(object, KindRole::Card)) {
+      const wxString shop = object->GetEventAttributes();
+      if (!shop.empty()) attributes += " " + shop;
+    }
+    const wxString style = object->GetWrapperStyle();
+    const wxString classes = object->GetWrapperClasses();
+    AddObject(object, markup, rect, object->HasOuterWrapper(), object->m_visible, style, attributes, classes);
+  }
+  return WriteObject();
+}

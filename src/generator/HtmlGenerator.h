@@ -26,6 +26,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CAnimationKeyFrames;
@@ -213,15 +214,26 @@ class CHtmlGenerator : public wxObject {
                           bool childrenOnly);
 
   // ---- Inline style, script and PHP extraction (Extraction.cpp) ----
-  // Moves the contents of every style block of the text into `css`.
+  // Moves every style element of the text, tags included, to the end of
+  // `css`, in their order.
   void ExtractStyleBlocks(wxString& html, wxString& css);
-  // Moves the contents of every inline script block into `script`.
+  // Moves every script element with a body, tags and the line end after
+  // them included, to the end of `script`, in their order.
   void ExtractScriptBlocks(wxString& html, wxString& script);
+  // As above; with `externalScripts` set, script elements without a body
+  // (includes of script files) move too. Blocks of structured data
+  // ("application/ld+json") always stay.
+  static void ExtractScriptBlocks(wxString& html, wxString& script, bool externalScripts);
   // Removes every PHP block.
   static void RemovePhpBlocks(wxString& html);
   // Lifts the inline style attributes of the markup into the state's style
   // map, giving elements without an id one ("lw_uid" + number).
   void ExtractInlineStyles(CPageWriteState& state, wxString& html);
+  // The declarations of such a style in order, as name and value: split at
+  // every ";" outside quotes and parentheses, each at its first ":", both
+  // trimmed, quotes kept ("content:\"a;b\"", "background:url(https://x/a.png)").
+  // Pieces without a ":" or a name are dropped.
+  static std::vector<std::pair<wxString, wxString>> SplitInlineStyle(const wxString& style);
 
   // ---- HTML formatter (FormatHtml.cpp) ----
   static wxString FormatHtml(const wxString& html);

@@ -22,7 +22,10 @@ class TestObject : public CLoomObject, public loom::ResponsiveCssSource {
  public:
   loom::ResponsiveCssFacts facts;
   bool style = false, margins = false, padding = false;
+  // Written bare unless set: the rules then address the object's own id.
+  bool wrapped = false;
   wxString ownCss, backgroundCss;
+  bool HasOuterWrapper() const override { return wrapped; }
   void GetResponsiveCssFacts(loom::ResponsiveCssFacts& out) const override { out = facts; }
   bool HasBreakpointStyle() const override { return style; }
   bool HasBreakpointMargins() const override { return margins; }
@@ -97,6 +100,28 @@ TEST(ResponsiveCss, PlainObjectAndMissingState) {
   bp.Clear();
   State(bp, *a, wxRect(10, 20, 100, 50), false);
   EXPECT_TRUE(Write(*a, bp).Contains("   visibility: hidden;\r\n   display: none;\r\n"));
+}
+
+// Rules address the outer element "lw_" + name where the object is written
+// inside one.
+TEST(ResponsiveCss, WrapperPrefix) {
+  CLoomPage page;
+  auto* bare = Add<TestObject>(page, 1, "bare", wxRect(0, 0, 10, 10));
+  auto* wrapped = Add<TestObject>(page, 2, "wrapped", wxRect(0, 0, 10, 10));
+  wrapped->wrapped = true;
+  auto* form = Add<CTestFormKind>(page, 3, "form", wxRect(0, 0, 10, 10));
+  auto* layer = Add<CTestLayerKind>(page, 4, "layer", wxRect(0, 0, 10, 10));
+  CBreakPoint bp = Breakpoint(480);
+  for (CLoomObject* o : {static_cast<CLoomObject*>(bare), static_cast<CLoomObject*>(wrapped),
+                         static_cast<CLoomObject*>(form), static_cast<CLoomObject*>(layer)})
+    State(bp, *o, wxRect(1, 2, 3, 4));
+  EXPECT_TRUE(Write(*bare, bp).StartsWith("#bare\r\n{"));
+  EXPECT_TRUE(Write(*wrapped, bp).StartsWith("#lw_wrapped\r\n{"));
+  EXPECT_TRUE(Write(*form, bp).StartsWith("#lw_form\r\n{"));
+  EXPECT_TRUE(Write(*layer, bp).StartsWith("#layer\r\n{"));
+  EXPECT_TRUE(bare->HasWrapperId("wrapped"));
+  EXPECT_FALSE(wrapped->HasWrapperId("bare"));
+  EXPECT_FALSE(bare->HasWrapperId("nobody"));
 }
 
 TEST(ResponsiveCss, StretchLayerChildInPercentTruncated) {

@@ -12,6 +12,7 @@
 #include "records/AnimationCatalogue.h"
 #include "records/AnimationKeyFrames.h"
 #include "records/EventEx.h"
+#include "records/ThemeLibrary.h"
 #include "util/LoomAppServices.h"
 #include "util/TextHelpers.h"
 
@@ -236,6 +237,10 @@ void MergeMasterPageSettings(const CLoomPage& page, const CLoomPage& master, CHt
 void MergeMasterFrameSettings(CLoomDoc& doc, CLoomPage& page, CLoomPage& master, CHtmlGenerator& g) {
   MergeUsageFlags(doc, master, g);
   g.m_pageSize = wxSize(master.m_width, master.m_height);
+  // The theme the master page uses, when the page uses none; only a theme
+  // of the catalogue, none is made up for an unknown name.
+  if (g.m_theme == nullptr && (master.m_useTheme || AnyObject(master, [](CLoomObject& o) { return o.UsesTheme(); })))
+    g.m_theme = const_cast<CTheme*>(LoomThemes().FindExisting(master.m_themeName));
 
   // Styles, icon fonts, scripts and fonts of both pages.
   RebuildStyles(doc, page, master, g);

@@ -16,14 +16,18 @@
 #include "core/LoomDoc.h"
 #include "core/LoomPage.h"
 #include "core/ObjectKind.h"
+#include "core/Style.h"
 #include "generator/HtmlGenerator.h"
+#include "records/AnimationCatalogue.h"
 #include "records/EventEx.h"
 #include "support/StandIns.h"
 #include "support/TestHelpers.h"
+#include "util/LoomAppServices.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -73,12 +77,29 @@ LOOM_REGISTER_KIND(CTestMergedKind, 0, "Unknown", KindRole::MergedObject, {});
 class CTestBoxKind : public CLoomObject {
  public:
   wxString event;  // an event name the object uses
-  bool UsesEvent(const wxString& name) const override { return !event.empty() && name == event; }
+  wxArrayString classes, fonts, scripts;
+  bool fail = false;  // asking for its events throws
+  bool UsesEvent(const wxString& name) const override {
+    if (fail) throw std::runtime_error("no events today");
+    return !event.empty() && name == event;
+  }
+  void CollectClassNames(wxArrayString& names) override { WX_APPEND_ARRAY(names, classes); }
+  bool CollectFonts(wxArrayString& list) override {
+    WX_APPEND_ARRAY(list, fonts);
+    return !fonts.empty();
+  }
+  void CollectScriptFiles(wxArrayString& files) override { WX_APPEND_ARRAY(files, scripts); }
 
  private:
   wxDECLARE_DYNAMIC_CLASS(CTestBoxKind);
 };
 LOOMTEST_STAND_IN(CTestBoxKind, CLoomObject);
+
+wxArrayString List(std::initializer_list<const char*> items) {
+  wxArrayString list;
+  for (const char* item : items) list.Add(item);
+  return list;
+}
 
 std::string SavedBytes(CLoomDoc& doc) {
   std::ostringstream out;
@@ -413,4 +434,70 @@ TEST_F(MasterMerge, FrameTakesUsageFlagsAndStylesOfTheMasterObjects) {
   EXPECT_TRUE(generator.m_shopStripe);
   EXPECT_FALSE(generator.m_shopPaypal);
   EXPECT_EQ(generator.m_pageSize, wxSize(master->m_width, master->m_height));
+}
+
+TEST_F(MasterMerge, FrameListsHoldTheStylesFontsScriptsAndKeyFramesOfBothPagesOnce) {
+  AddPlaceholder(5, {0, 0, 970, 1000});
+  auto* masterBox = Add<CTestBoxKind>(master, 1, {0, 0, 10, 10});
+  masterBox->classes = List({"menu", "H1"});
+  masterBox->fonts = List({"Roboto"});
+  masterBox->scripts = List({"jquery.scrollspy.min.js", "wwb.js"});
+  masterBox->event = "fade";
+  Add<CTestBoxKind>(page, 1, {0, 0, 10, 10})->fonts = List({"Roboto"});
+  doc.m_styles.clear();
+  for (const char* name : {"menu:hover", "unused", "heading"}) {
+    doc.m_styles.push_back(std::make_unique<CStyle>());
+    doc.m_styles.back()->name = name;
+  }
+  doc.m_styles.back()->tag = "h1";
+  doc.m_webFontMode = 1;
+  doc.m_webFonts = List({"Local|local.woff|||||"});
+  LoomApp().GoogleFonts().push_back({"Roboto", {}});
+  for (const char* name : {"bounce", "fade"}) {
+    CAnimationKeyFrames set;
+    set.m_name = name;
+    LoomKeyFrameSets().Append(set);
+  }
+
+  // What the page brought itself.
+  CHtmlGenerator generator;
+  generator.m_webFonts = List({"Roboto"});
+  generator.m_fontFaceFonts = List({"Local|local.woff|||||"});
+  generator.m_scriptFiles = List({"wwb.js"});
+  generator.m_animations.push_back(std::make_unique<CAnimationKeyFrames>(LoomKeyFrameSets().GetSet(1)));
+  {
+    CMasterFrameMerge merge(doc, *item, generator);
+    ASSERT_TRUE(merge.Begin());
+  }
+  LoomKeyFrameSets().Clear();
+  LoomApp().GoogleFonts().pop_back();
+
+  std::vector<wxString> styles;
+  for (const auto& style : generator.m_styles) styles.push_back(style->name);
+  EXPECT_EQ(styles, (std::vector<wxString>{"menu:hover", "heading"}));
+  EXPECT_EQ(generator.m_webFonts, List({"Roboto"}));
+  EXPECT_EQ(generator.m_fontFaceFonts, List({"Local|local.woff|||||"}));
+  EXPECT_EQ(std::count(generator.m_scriptFiles.begin(), generator.m_scriptFiles.end(), "wwb.js"), 1);
+  EXPECT_NE(generator.m_scriptFiles.Index("jquery.scrollspy.min.js"), wxNOT_FOUND);
+  EXPECT_TRUE(generator.m_usesScrollSpy);
+  ASSERT_EQ(generator.m_animations.size(), 1u);
+  EXPECT_EQ(generator.m_animations[0]->m_name, "fade");
+}
+
+TEST_F(MasterMerge, AFailureHalfWayPutsEverythingBack) {
+  AddPlaceholder(5, {100, 200, 600, 400});
+  auto* form = Add<CTestFormKind>(master, 1, {0, 700, 300, 100});
+  form->children = {2};
+  auto* failing = Add<CTestBoxKind>(master, 2, {0, 800, 10, 10});
+  auto* content = Add<CTestBoxKind>(page, 1, {0, 0, 500, 500});
+  const std::string before = SavedBytes(doc);
+  failing->fail = true;  // the settings merge asks the master objects for their events
+  CHtmlGenerator generator;
+  EXPECT_THROW(doc.MergeMasterPage(item, generator, "", kGenerateAll), std::runtime_error);
+  failing->fail = false;
+  EXPECT_EQ(SavedBytes(doc), before);
+  EXPECT_EQ(form->children, std::vector<int>{2});
+  EXPECT_EQ(form->GetPage(), master);
+  EXPECT_EQ(content->m_rect, wxRect(0, 0, 500, 500));
+  EXPECT_EQ(doc.m_masterPage, nullptr);
 }

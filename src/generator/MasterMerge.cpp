@@ -83,7 +83,7 @@ CLoomPageItem* FindMasterPageItem(const CLoomDoc& doc, const CLoomPage& page) {
   if (page.m_enableMasterPage == 0 || link.empty() || !link.Contains("smartlink://page")) return nullptr;
   const wxString digits = link.Mid(16, 5);
   long id = 0;
-  if (digits.length() != 5 || !digits.ToLong(&id) || id < 0) return nullptr;
+  if (digits.length() != 5 || !IsDigits(digits) || !digits.ToLong(&id)) return nullptr;
   CLoomPageItem* item = doc.FindPageItemById(static_cast<int>(id));
   // A folder, an external file or the page itself is no master page.
   if (item == nullptr || !item->IsPage() || item->GetPage() == nullptr || item->GetPage() == &page) return nullptr;
@@ -191,6 +191,8 @@ bool CMasterFrameMerge::Begin() {
   // Every object of the master page in its base rectangle.
   m_masterBreakpoint = master.m_activeBreakpoint;
   if (m_masterBreakpoint != -1) {
+    m_savedBreakpoints = master.m_breakpoints;
+    m_savedDefaultLayout = master.m_defaultLayout;
     m_breakpointSwitched = true;
     master.SelectBreakPoint(-1);
   }
@@ -338,6 +340,8 @@ void CMasterFrameMerge::Restore() {
   m_saved.clear();
   if (m_breakpointSwitched) {
     m_master->SelectBreakPoint(m_masterBreakpoint, 0, false, true);
+    m_master->m_breakpoints = m_savedBreakpoints;
+    m_master->m_defaultLayout = m_savedDefaultLayout;
     m_breakpointSwitched = false;
   }
   if (m_recorded) {

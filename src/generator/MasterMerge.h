@@ -13,6 +13,7 @@
 // when it goes, whatever happened in between, so generating never changes
 // the project.
 
+#include "core/BreakPoint.h"
 #include "core/LoomObject.h"
 
 #include <wx/string.h>
@@ -96,6 +97,10 @@ class CMasterFrameMerge {
   CLoomPage* m_master = nullptr;
   int m_masterBreakpoint = -1;
   bool m_breakpointSwitched = false;
+  // The master page's breakpoint records as they were: switching layouts
+  // stores the objects' states into them anew.
+  CBreakPointList m_savedBreakpoints;
+  CBreakPoint m_savedDefaultLayout;
   bool m_recorded = false;
   CLoomPage* m_previousMasterPage = nullptr;
   CLoomPageItem* m_previousMergingItem = nullptr;

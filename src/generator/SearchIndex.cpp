@@ -5,6 +5,7 @@
 // or the script that loads the file.
 #include "generator/HtmlGenerator.h"
 
+#include "core/BreakPoint.h"
 #include "core/LoomDoc.h"
 #include "core/LoomPage.h"
 #include "markup/HtmlParser.h"
@@ -113,7 +114,11 @@ wxString KeywordField(const wxString& text, bool allText) {
 // collected so far.
 void AppendGeneratedPageText(CLoomDoc& doc, CLoomPageItem* item, wxString& text) {
   CLoomPage* page = item->GetPage();
+  // Switching layouts stores the objects' states into the breakpoint
+  // records anew: they are put back as they were afterwards.
   const int shown = page->m_activeBreakpoint;
+  const CBreakPointList breakpoints = page->m_breakpoints;
+  const CBreakPoint defaultLayout = page->m_defaultLayout;
   try {
     page->SelectBreakPoint(-1);
     CHtmlGenerator generator;
@@ -129,6 +134,8 @@ void AppendGeneratedPageText(CLoomDoc& doc, CLoomPageItem* item, wxString& text)
     // The index goes on with the next page.
   }
   page->SelectBreakPoint(shown, 0, false, true);
+  page->m_breakpoints = breakpoints;
+  page->m_defaultLayout = defaultLayout;
 }
 
 // The page's extension as the generator writes it.

@@ -224,7 +224,7 @@ TEST_F(MasterMerge, EveryObjectComesBackAndTheProjectBytesStayTheSame) {
   EXPECT_EQ(form->children, std::vector<int>{2});
   EXPECT_EQ(merged->members, (std::vector<wxPoint>{{50, 650}, {55, 655}}));
   EXPECT_EQ(pageMerged->members, (std::vector<wxPoint>{{0, 0}}));
-  EXPECT_EQ(SavedBytes(doc), before);
+  EXPECT_TRUE(SavedBytes(doc) == before) << "the saved project changed";
 
   // Through the document, into a folder that cannot be made: the page is
   // handed over, the failure is recorded, the project is untouched.
@@ -233,7 +233,7 @@ TEST_F(MasterMerge, EveryObjectComesBackAndTheProjectBytesStayTheSame) {
   CHtmlGenerator failing;
   EXPECT_TRUE(doc.MergeMasterPage(item, failing, dir.File("file/page.html"), kGenerateAll));
   EXPECT_TRUE(failing.HasFailures());
-  EXPECT_EQ(SavedBytes(doc), before);
+  EXPECT_TRUE(SavedBytes(doc) == before) << "the saved project changed";
   EXPECT_EQ(form->children, std::vector<int>{2});
 }
 
@@ -495,9 +495,30 @@ TEST_F(MasterMerge, AFailureHalfWayPutsEverythingBack) {
   CHtmlGenerator generator;
   EXPECT_THROW(doc.MergeMasterPage(item, generator, "", kGenerateAll), std::runtime_error);
   failing->fail = false;
-  EXPECT_EQ(SavedBytes(doc), before);
+  EXPECT_TRUE(SavedBytes(doc) == before) << "the saved project changed";
   EXPECT_EQ(form->children, std::vector<int>{2});
   EXPECT_EQ(form->GetPage(), master);
   EXPECT_EQ(content->m_rect, wxRect(0, 0, 500, 500));
   EXPECT_EQ(doc.m_masterPage, nullptr);
+}
+
+TEST_F(MasterMerge, AMasterPageShownAtABreakpointKeepsItsRecords) {
+  AddPlaceholder(5, {100, 200, 600, 400});
+  Add<CTestBoxKind>(master, 6, {100, 700, 50, 50});
+  Add<CTestBoxKind>(page, 1, {0, 0, 50, 50});
+  CBreakPoint small;
+  small.width = 480;
+  small.AddObjectState(6, true, {0, 300, 40, 40}, CLoomStyle());
+  master->m_breakpoints.push_back(small);
+  master->SelectBreakPoint(0);
+  const std::string before = SavedBytes(doc);
+  CHtmlGenerator generator;
+  {
+    CMasterFrameMerge merge(doc, *item, generator);
+    ASSERT_TRUE(merge.Begin());
+    EXPECT_EQ(master->FindObjectById(25006)->m_rect, wxRect(100, 700, 50, 50));  // its base rectangle
+  }
+  EXPECT_EQ(master->m_activeBreakpoint, 0);
+  EXPECT_EQ(master->FindObjectById(6)->m_rect, wxRect(0, 300, 40, 40));
+  EXPECT_TRUE(SavedBytes(doc) == before) << "the saved project changed";
 }

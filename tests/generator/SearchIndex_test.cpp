@@ -193,7 +193,13 @@ TEST_F(SearchIndex, PageContentLeavesTheShownBreakpointAsItWas) {
   page->m_breakpoints.resize(1);
   page->m_breakpoints[0].width = 480;
   page->SelectBreakPoint(0);
+  std::ostringstream before;
+  doc.SaveObject(before);
   doc.m_searchIndexSource = 1;
   EXPECT_TRUE(Entry(page).StartsWith(L"   this[database_length++] = new SearchPage(\"index.html\", \"Home\""));
   EXPECT_EQ(page->m_activeBreakpoint, 0);
+  doc.m_searchIndexSource = 0;  // the setting itself is part of the project
+  std::ostringstream after;
+  doc.SaveObject(after);
+  EXPECT_TRUE(before.str() == after.str()) << "the saved project changed";
 }

@@ -6,8 +6,11 @@
 
 #include "generator/HtmlGenerator.h"
 
+#include "core/CoreHooks.h"
 #include "core/LoomDoc.h"
 #include "core/LoomPage.h"
+#include "core/ObjectKind.h"
+#include "support/StandIns.h"
 #include "support/TestHelpers.h"
 #include "util/LoomAppServices.h"
 
@@ -18,6 +21,17 @@
 #include <sys/stat.h>
 
 namespace {
+
+// A text object: its plain text is what the document's text reader gives.
+class CTestTextKind : public CLoomObject {
+ public:
+  wxString text;
+
+ private:
+  wxDECLARE_DYNAMIC_CLASS(CTestTextKind);
+};
+LOOMTEST_STAND_IN(CTestTextKind, CLoomObject);
+LOOM_REGISTER_KIND(CTestTextKind, 0, "Unknown", KindRole::Text, {});
 
 std::string Quoted(const wxString& text) { return "'" + text.utf8_string() + "'"; }
 
@@ -202,4 +216,22 @@ TEST_F(SearchIndex, PageContentLeavesTheShownBreakpointAsItWas) {
   std::ostringstream after;
   doc.SaveObject(after);
   EXPECT_TRUE(before.str() == after.str()) << "the saved project changed";
+}
+
+TEST_F(SearchIndex, TextOnlyIndexesThePlainTextOfTheTextObjects) {
+  CLoomPage* page = AddPage("index", -1, "Home", "meta words", "");
+  for (const wchar_t* words : {L"Hello \"world\"", L"hello again</script>"}) {
+    auto text = std::make_unique<CTestTextKind>();
+    text->text = words;
+    page->AddObject(std::move(text));
+  }
+  const auto previous = CoreHooks().objectReaders.plainText;
+  CoreHooks().objectReaders.plainText = [](const CLoomObject& o) -> std::optional<wxString> {
+    if (const auto* text = dynamic_cast<const CTestTextKind*>(&o)) return text->text;
+    return std::nullopt;
+  };
+  doc.m_searchIndexSource = 2;
+  const wxString entry = Entry(page);
+  CoreHooks().objectReaders.plainText = previous;
+  EXPECT_TRUE(entry.EndsWith(L"\"Home\", \"hello world again script \", \"\");\r\n")) << entry;
 }

@@ -522,3 +522,58 @@ TEST_F(MasterMerge, AMasterPageShownAtABreakpointKeepsItsRecords) {
   EXPECT_EQ(master->FindObjectById(6)->m_rect, wxRect(0, 300, 40, 40));
   EXPECT_TRUE(SavedBytes(doc) == before) << "the saved project changed";
 }
+
+TEST_F(MasterMerge, ThePlaceholderBackgroundImageIsPublishedWithThePage) {
+  loomtest::TempDir dir;
+  const wxString image = dir.File("my bg.png");
+  ASSERT_TRUE(loomtest::WriteText(image, "png bytes"));
+  LoomApp().SetFileTypes({{"png", "images"}});
+  AddPlaceholder(5, {0, 0, 200, 200});
+  placeholder->m_style.backgroundImage[0] = image;
+  Add<CTestBoxKind>(page, 1, {0, 0, 10, 10});
+  CHtmlGenerator generator;
+  {
+    CMasterFrameMerge merge(doc, *item, generator);
+    ASSERT_TRUE(merge.Begin());
+    const CLoomObjectList& objects = merge.GetObjects();
+    ASSERT_EQ(objects.size(), 5u);
+    EXPECT_NE(objects[0]->GetHTML(false, false).Find("background-image:url(images/my%20bg.png);"), wxNOT_FOUND);
+    EXPECT_EQ(objects[4]->m_rect, wxRect(0, 0, 1, 1));
+    EXPECT_TRUE(objects[4]->PublishFiles(dir.File("site"), false));
+  }
+  LoomApp().SetFileTypes(CLoomAppServices::DefaultFileTypes());
+  EXPECT_EQ(loomtest::ReadText(dir.File("site/images/my bg.png")), "png bytes");
+}
+
+TEST_F(MasterMerge, BreakpointBackgroundsFollowTheMasterType) {
+  struct Case {
+    int type;
+    int kind;  // of the master breakpoint's page background
+    bool taken;
+    const char* image;  // left in the copy
+  } cases[] = {
+      {1, 0, true, ""}, {1, 1, true, "bg.png"}, {1, 3, false, ""},
+      {0, 0, false, ""}, {0, 1, true, "bg.png"}, {0, 3, true, ""},
+  };
+  AddPlaceholder(5, {0, 0, 970, 1000});
+  master->m_breakpoints.resize(1);
+  master->m_breakpoints[0].width = 480;
+  master->m_breakpoints[0].pageStyle.backgroundColour[0] = wxColour(1, 1, 1);
+  master->m_breakpoints[0].pageStyle.backgroundImage[0] = "bg.png";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type << ", kind " << c.kind);
+    page->m_masterType = c.type;
+    master->m_breakpoints[0].pageStyle.backgroundMode[0] = c.kind;
+    CHtmlGenerator generator;
+    generator.m_breakpoints.push_back(std::make_unique<CBreakPoint>());
+    generator.m_breakpoints[0]->width = 480;
+    generator.m_breakpoints[0]->pageStyle.backgroundColour[0] = wxColour(2, 2, 2);
+    CMasterFrameMerge merge(doc, *item, generator);
+    merge.Begin();
+    const CLoomStyle& style = generator.m_breakpoints[0]->pageStyle;
+    EXPECT_EQ(style.backgroundColour[0] == wxColour(1, 1, 1), c.taken);
+    if (c.taken) {
+      EXPECT_EQ(style.backgroundImage[0], c.image);
+    }
+  }
+}

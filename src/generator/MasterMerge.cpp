@@ -86,7 +86,8 @@ CLoomPageItem* FindMasterPageItem(const CLoomDoc& doc, const CLoomPage& page) {
   if (digits.length() != 5 || !IsDigits(digits) || !digits.ToLong(&id)) return nullptr;
   CLoomPageItem* item = doc.FindPageItemById(static_cast<int>(id));
   // A folder, an external file or the page itself is no master page.
-  if (item == nullptr || !item->IsPage() || item->GetPage() == nullptr || item->GetPage() == &page) return nullptr;
+  if (item == nullptr || !item->IsPage() || item->GetPage() == nullptr || item->GetPage() == &page)
+    return nullptr;
   return item;
 }
 
@@ -108,8 +109,9 @@ wxString CMasterFrameMerge::GetWrapperStart(const CLoomObject& placeholder, bool
   if (!placeholder.m_visible) out += "visibility:hidden;";
   const int border = placeholder.GetBorderWidth(0);
   if (border != 0) {
-    out += "border-style:" + BorderStyleToCss(placeholder.GetBorderStyle(0)) + ";border-width:" +
-           IntToString(border) + "px;border-color:" + ColourToHtml(placeholder.GetThemeBorderColor(0)) + ";";
+    out += "border-style:" + BorderStyleToCss(placeholder.GetBorderStyle(0)) +
+           ";border-width:" + IntToString(border) +
+           "px;border-color:" + ColourToHtml(placeholder.GetThemeBorderColor(0)) + ";";
     const int radius = placeholder.GetBorderRadius(0);
     if (radius != 0) out += wxString::Format("border-radius:%dpx;", radius);
   }
@@ -137,8 +139,9 @@ wxString CMasterFrameMerge::GetWrapperStart(const CLoomObject& placeholder, bool
     out += ";";
     if (!style.backgroundSize[0].empty()) out += "   background-size: " + style.backgroundSize[0] + ";\r\n";
   }
-  wxString shadow = CssBoxShadow(style.shadowOffsetX, style.shadowOffsetY, style.shadowBlur, style.shadowColour,
-                                 style.shadowColour.IsOk() ? style.shadowColour.Alpha() : 255, 0, 0);
+  wxString shadow =
+      CssBoxShadow(style.shadowOffsetX, style.shadowOffsetY, style.shadowBlur, style.shadowColour,
+                   style.shadowColour.IsOk() ? style.shadowColour.Alpha() : 255, 0, 0);
   shadow.Replace("\n", "");
   shadow.Replace("\r", "");
   shadow.Replace("   ", "");
@@ -352,7 +355,8 @@ void CMasterFrameMerge::Restore() {
   m_added.clear();
 }
 
-bool CLoomDoc::MergeMasterPage(CLoomPageItem* item, CHtmlGenerator& generator, const wxString& path, int mode) {
+bool CLoomDoc::MergeMasterPage(CLoomPageItem* item, CHtmlGenerator& generator, const wxString& path,
+                               int mode) {
   if (item == nullptr || item->GetPage() == nullptr) return false;
   CMasterFrameMerge merge(*this, *item, generator);
   if (!merge.Begin()) return false;

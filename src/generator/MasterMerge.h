@@ -84,8 +84,8 @@ class CMasterFrameMerge {
   struct SavedObject {
     CLoomObject* object;
     wxRect rect;
-    int dx = 0, dy = 0;      // how far its members were moved
-    bool master = false;     // id, page and child ids shifted
+    int dx = 0, dy = 0;   // how far its members were moved
+    bool master = false;  // id, page and child ids shifted
     CLoomPage* page = nullptr;
   };
   void Restore();

@@ -30,7 +30,8 @@ CLoomStyle PageStyleOf(const CLoomPage& page) {
   CLoomStyle style;
   style.backgroundMode[0] = page.m_backgroundMode;
   style.backgroundColour[0] = page.m_backgroundColour;
-  if (page.m_backgroundMode == CLoomStyle::kBackgroundImage) style.backgroundImage[0] = page.m_backgroundImage;
+  if (page.m_backgroundMode == CLoomStyle::kBackgroundImage)
+    style.backgroundImage[0] = page.m_backgroundImage;
   style.backgroundSize[0] = page.m_backgroundSize;
   style.backgroundHAlign[0] = page.m_backgroundHAlign;
   style.backgroundVAlign[0] = page.m_backgroundVAlign;
@@ -43,7 +44,9 @@ CLoomStyle PageStyleOf(const CLoomPage& page) {
   return style;
 }
 
-wxString BodyClassOf(const CLoomPage& page) { return page.m_useTheme ? wxString("lw-theme-content") : page.m_className; }
+wxString BodyClassOf(const CLoomPage& page) {
+  return page.m_useTheme ? wxString("lw-theme-content") : page.m_className;
+}
 
 void TakeColours(const CLoomPage& master, CHtmlGenerator& g) {
   g.m_linkColor = master.m_linkColour;
@@ -144,9 +147,12 @@ void MergeUsageFlags(const CLoomDoc& doc, const CLoomPage& master, CHtmlGenerato
   take(g.m_shopWebmoney, [&] { return event("ecommerce-webmoney"); });
   take(g.m_shopPaypal, [&] { return event("ecommerce-paypal"); });
   take(g.m_shopPaypalSdk, [&] { return event("ecommerce-paypal-sdk"); });
-  take(g.m_cardShipping, [&] { return AnyObject(master, [](CLoomObject& o) { return o.HasSpecialItems(); }); });
-  take(g.m_usesMouseTrack, [&] { return AnyObject(master, [](CLoomObject& o) { return o.UsesPointerEffect(0); }); });
-  take(g.m_uses3dTilt, [&] { return AnyObject(master, [](CLoomObject& o) { return o.UsesPointerEffect(1); }); });
+  take(g.m_cardShipping,
+       [&] { return AnyObject(master, [](CLoomObject& o) { return o.HasSpecialItems(); }); });
+  take(g.m_usesMouseTrack,
+       [&] { return AnyObject(master, [](CLoomObject& o) { return o.UsesPointerEffect(0); }); });
+  take(g.m_uses3dTilt,
+       [&] { return AnyObject(master, [](CLoomObject& o) { return o.UsesPointerEffect(1); }); });
   take(g.m_actShowHide, [&] {
     return action(kEventShow) || action(kEventHide) || action(kEventCss3AnimationResume) ||
            action(kEventCss3AnimationPause) || action(kEventAnimateCss3);
@@ -239,13 +245,15 @@ void MergeMasterFrameSettings(CLoomDoc& doc, CLoomPage& page, CLoomPage& master,
   g.m_pageSize = wxSize(master.m_width, master.m_height);
   // The theme the master page uses, when the page uses none; only a theme
   // of the catalogue, none is made up for an unknown name.
-  if (g.m_theme == nullptr && (master.m_useTheme || AnyObject(master, [](CLoomObject& o) { return o.UsesTheme(); })))
+  if (g.m_theme == nullptr &&
+      (master.m_useTheme || AnyObject(master, [](CLoomObject& o) { return o.UsesTheme(); })))
     g.m_theme = const_cast<CTheme*>(LoomThemes().FindExisting(master.m_themeName));
 
   // Styles, icon fonts, scripts and fonts of both pages.
   RebuildStyles(doc, page, master, g);
   wxArrayString iconFonts;
-  CollectFromObjects(master, iconFonts, [](CLoomObject& o, wxArrayString& list) { o.CollectIconFonts(list); });
+  CollectFromObjects(master, iconFonts,
+                     [](CLoomObject& o, wxArrayString& list) { o.CollectIconFonts(list); });
   if (g.m_globalStyleSheet) {
     // With one style sheet for the site, the icon fonts of every page.
     std::function<void(const CLoomPageItem&)> walk = [&](const CLoomPageItem& node) {

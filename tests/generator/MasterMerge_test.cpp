@@ -155,10 +155,10 @@ TEST_F(MasterMerge, PlainPlaceholderPlacesTheContentAndMakesRoom) {
   struct Case {
     const char* what;
     int alignment;
-    wxRect content;      // the page's one object
-    wxPoint contentAt;   // where it is written
-    int belowY;          // master object under the placeholder (starts at y 620)
-    int rightX;          // master object right of it (starts at x 720)
+    wxRect content;     // the page's one object
+    wxPoint contentAt;  // where it is written
+    int belowY;         // master object under the placeholder (starts at y 620)
+    int rightX;         // master object right of it (starts at x 720)
   } cases[] = {
       {"fits", 0, {0, 0, 500, 300}, {100, 200}, 620, 720},
       {"taller by 99", 0, {0, 0, 500, 500}, {100, 200}, 719, 720},
@@ -537,7 +537,8 @@ TEST_F(MasterMerge, ThePlaceholderBackgroundImageIsPublishedWithThePage) {
     ASSERT_TRUE(merge.Begin());
     const CLoomObjectList& objects = merge.GetObjects();
     ASSERT_EQ(objects.size(), 5u);
-    EXPECT_NE(objects[0]->GetHTML(false, false).Find("background-image:url(images/my%20bg.png);"), wxNOT_FOUND);
+    EXPECT_NE(objects[0]->GetHTML(false, false).Find("background-image:url(images/my%20bg.png);"),
+              wxNOT_FOUND);
     EXPECT_EQ(objects[4]->m_rect, wxRect(0, 0, 1, 1));
     EXPECT_TRUE(objects[4]->PublishFiles(dir.File("site"), false));
   }
@@ -552,7 +553,7 @@ TEST_F(MasterMerge, BreakpointBackgroundsFollowTheMasterType) {
     bool taken;
     const char* image;  // left in the copy
   } cases[] = {
-      {1, 0, true, ""}, {1, 1, true, "bg.png"}, {1, 3, false, ""},
+      {1, 0, true, ""},  {1, 1, true, "bg.png"}, {1, 3, false, ""},
       {0, 0, false, ""}, {0, 1, true, "bg.png"}, {0, 3, true, ""},
   };
   AddPlaceholder(5, {0, 0, 970, 1000});

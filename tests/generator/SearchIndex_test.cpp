@@ -16,9 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
 
 namespace {
 
@@ -115,11 +115,10 @@ TEST_F(SearchIndex, TheWrittenFileMatchesItsGoldenCopyAndLoadsInNode) {
   EXPECT_EQ(info.st_mode & 0111, 0u);
 
   LOOM_REQUIRE_TOOL("node");
-  EXPECT_EQ(Node(),
-            R"([["index.html","Say \"hi\"","cats dogs pets ","A  quoted  text  with  marks"],)"
-            R"(["docs/guide.html","Back\\slash\r\nand </script> )"
-            "\u2028"
-            R"( end","guide ","d e"],["skip.php","Skipped","",""]])");
+  EXPECT_EQ(Node(), R"([["index.html","Say \"hi\"","cats dogs pets ","A  quoted  text  with  marks"],)"
+                    R"(["docs/guide.html","Back\\slash\r\nand </script> )"
+                    "\u2028"
+                    R"( end","guide ","d e"],["skip.php","Skipped","",""]])");
   EXPECT_EQ(Node(" pets"), R"(["index.html"])");
   EXPECT_EQ(Node(" SCRIPT"), R"(["docs/guide.html"])");
   EXPECT_EQ(Node(" nothing"), "[]");
@@ -155,7 +154,8 @@ TEST_F(SearchIndex, AbsoluteLinksStartWithTheBaseAddressWithoutChangingIt) {
   doc.m_searchIndexAbsoluteLinks = true;
   for (const wxString base : {"https://example.com", "https://example.com/"}) {
     doc.m_baseUrl = base;
-    EXPECT_TRUE(Entry(sub).StartsWith(L"   this[database_length++] = new SearchPage(\"https://example.com/f/sub.html\""))
+    EXPECT_TRUE(Entry(sub).StartsWith(
+        L"   this[database_length++] = new SearchPage(\"https://example.com/f/sub.html\""))
         << Entry(sub);
     EXPECT_EQ(doc.m_baseUrl, base);
   }
@@ -196,8 +196,9 @@ TEST_F(SearchIndex, AnEmptySiteGivesTheFunctionsAlone) {
   ASSERT_TRUE(doc.WriteSearchIndex(dir.Path()));
   const std::string text = loomtest::ReadText(IndexPath());
   EXPECT_EQ(text.find("new SearchPage("), std::string::npos);
-  EXPECT_NE(text.find("function SearchDatabase()\r\n{\r\n   database_length = 0;\r\n   return this;\r\n}\r\n"),
-            std::string::npos);
+  EXPECT_NE(
+      text.find("function SearchDatabase()\r\n{\r\n   database_length = 0;\r\n   return this;\r\n}\r\n"),
+      std::string::npos);
   LOOM_REQUIRE_TOOL("node");
   EXPECT_EQ(Node(), "[]");
 }
@@ -210,7 +211,8 @@ TEST_F(SearchIndex, PageContentLeavesTheShownBreakpointAsItWas) {
   std::ostringstream before;
   doc.SaveObject(before);
   doc.m_searchIndexSource = 1;
-  EXPECT_TRUE(Entry(page).StartsWith(L"   this[database_length++] = new SearchPage(\"index.html\", \"Home\""));
+  EXPECT_TRUE(
+      Entry(page).StartsWith(L"   this[database_length++] = new SearchPage(\"index.html\", \"Home\""));
   EXPECT_EQ(page->m_activeBreakpoint, 0);
   doc.m_searchIndexSource = 0;  // the setting itself is part of the project
   std::ostringstream after;

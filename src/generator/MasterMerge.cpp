@@ -180,6 +180,8 @@ bool CMasterFrameMerge::Begin() {
     return false;
   }
 
+  // The first placeholder takes the content; any further one is written as
+  // an ordinary object of the master page.
   CLoomObject* placeholder = nullptr;
   for (size_t i = 0; i < master.GetObjectCount() && placeholder == nullptr; ++i)
     if (IsKind(master.GetObject(i), KindRole::ContentPlaceHolder)) placeholder = master.GetObject(i);

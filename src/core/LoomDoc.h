@@ -499,7 +499,7 @@ class CLoomDoc : public wxDocument {
   int m_robotsTxtRule = 0;  // 0 "Allow: /", else "Disallow: /"
   bool m_generateSearchIndex = false;
   wxString m_searchIndexFileName = "searchindex.js";
-  int m_searchIndexSource = 1;  // 0 page content, 1 text only
+  int m_searchIndexSource = 1;  // 0 meta keywords, 1 page content, 2 text only
   bool m_searchIndexUniqueWords = false;
   bool m_searchIndexAllText = false;
   bool m_searchIndexAbsoluteLinks = false;

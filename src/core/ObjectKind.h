@@ -38,6 +38,7 @@ enum class KindRole : unsigned char {
   Card,           // a card (pop-over, modal)
   CardContainer,  // a container of cards
   Carousel,
+  ContentPlaceHolder,  // where a master frame takes the content of the pages that use it
   CssMenu,
   Dialog,  // a dialog box with panels; wizards derive from it
   EmbeddedPage,
@@ -62,6 +63,7 @@ enum class KindRole : unsigned char {
   Logo,
   Lottie,
   MasterPage,
+  MergedObject,  // objects merged into one that move together
   NavigationBar,
   OverlayMenu,
   PageFooter,

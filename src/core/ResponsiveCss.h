@@ -62,10 +62,12 @@ class ResponsiveCssSource {
   virtual bool CanWriteFlexHeight() const { return true; }
   // Whether the object is written inside an outer element "lw_" + name.
   virtual bool HasWrapperId(const wxString& /*name*/) const { return false; }
-  // Background declarations of the object's current style.
-  virtual wxString GetFixedBackgroundCss(const wxString& /*argument*/) const { return wxString(); }
-  // Writes the background image file of the current style under the suffix.
-  virtual void PublishBackgroundImage(const wxString& /*outputFolder*/, const wxString& /*suffix*/) {}
+  // Background declarations of the object's current style; by default the
+  // page-object base's (CLoomObject::GetFixedBackgroundCss).
+  virtual wxString GetFixedBackgroundCss(const wxString& suffix) const;
+  // Writes the background image file of the current style under the suffix;
+  // by default through CLoomObject::PublishBackgroundImage.
+  virtual void PublishBackgroundImage(const wxString& outputFolder, const wxString& suffix);
   // The object's own extra CSS after its rule at a breakpoint.
   virtual wxString GetBreakpointCss(int /*width*/, int /*height*/, const CBreakPoint& /*breakpoint*/,
                                     const CBreakPoint& /*previous*/, const wxString& /*outputFolder*/) {

@@ -12,6 +12,10 @@ namespace {
 
 bool IsSet(const wxColour& colour) { return colour.IsOk(); }
 
+// Shadow and stroke colours are written whenever their sizes are set; one
+// that is not set (a dark copy's, say) is written black.
+wxColour OrBlack(const wxColour& colour) { return colour.IsOk() ? colour : wxColour(0, 0, 0); }
+
 wxString Easing(int code) {
   static const char* const kNames[] = {"linear", "ease", "ease-in", "ease-out", "ease-in-out"};
   return code >= 0 && code <= 4 ? wxString(kNames[code]) : wxString();
@@ -169,14 +173,14 @@ void CHtmlGenerator::GetStyleCss(const CStyle& s, wxString& out, const CLoomPage
         << " " << Side(s.paddingLeft) << ";\r\n";
   if (s.boxShadowOffsetX != 0 || s.boxShadowOffsetY != 0 || s.boxShadowBlur != 0)
     out << "   box-shadow: " << IntToString(s.boxShadowOffsetX) << "px " << IntToString(s.boxShadowOffsetY)
-        << "px " << IntToString(s.boxShadowBlur) << "px " << ColourToHtml(s.boxShadowColour) << ";\r\n";
+        << "px " << IntToString(s.boxShadowBlur) << "px " << ColourToHtml(OrBlack(s.boxShadowColour)) << ";\r\n";
   if (s.textShadowOffsetX != 0 || s.textShadowOffsetY != 0 || s.textShadowBlur != 0)
     out << CssDeclaration("text-shadow: " + IntToString(s.textShadowOffsetX) + "px " +
                           IntToString(s.textShadowOffsetY) + "px " + IntToString(s.textShadowBlur) + "px " +
-                          ColourToRgba(s.textShadowColour, s.textShadowAlpha));
+                          ColourToRgba(OrBlack(s.textShadowColour), s.textShadowAlpha));
   if (s.strokeWidth != 0)
     out << "   -webkit-text-stroke-width: " << IntToString(s.strokeWidth)
-        << "px;\r\n   -webkit-text-stroke-color: " << ColourToRgba(s.strokeColour, s.strokeAlpha) << ";\r\n";
+        << "px;\r\n   -webkit-text-stroke-color: " << ColourToRgba(OrBlack(s.strokeColour), s.strokeAlpha) << ";\r\n";
   if (!s.animationName.empty()) {
     static const char* const kDirection[] = {"normal", "alternate", "reverse", "alternate-reverse"};
     static const char* const kFill[] = {"none", "forwards", "backwards", "both"};

@@ -10,13 +10,23 @@
 #include "core/LoomPage.h"
 #include "core/Style.h"
 #include "support/BrowserHarness.h"
+#include "support/StandIns.h"
 #include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>
+#include <wx/image.h>
 
 #include <memory>
 
 namespace {
+
+// A page object whose style changes at breakpoints.
+class CStyledBox : public CLoomObject {
+ public:
+  bool HasBreakpointStyle() const override { return true; }
+  wxDECLARE_DYNAMIC_CLASS(CStyledBox);
+};
+LOOMTEST_STAND_IN(CStyledBox, CLoomObject);
 
 void AddBreakpoint(CHtmlGenerator& g, int width, int orientation, int pageWidth = 0, int pageHeight = 0) {
   auto bp = std::make_unique<CBreakPoint>();
@@ -159,6 +169,39 @@ TEST(MediaCss, PageBlocks) {
     EXPECT_EQ(css, "@media only screen and (max-width: 768px)\r\n{\r\n" + wxString(l.rule) + "}\r\n")
         << l.h << l.v << l.full;
   }
+}
+
+// An object whose pattern background changes colour at a breakpoint: its
+// rule there names the picture drawn for that breakpoint, and the picture is
+// in the output folder.
+TEST(MediaCss, ObjectBackgroundPictureOfABreakpoint) {
+  loomtest::TempDir out;
+  CLoomPage page;
+  page.m_name = "home";
+  auto object = std::make_unique<CStyledBox>();
+  object->SetId(3);
+  object->SetName("Box1");
+  object->m_rect = wxRect(0, 0, 200, 100);
+  object->GetStyle().backgroundMode[0] = 6;
+  object->GetStyle().backgroundColour[0] = wxColour(0, 0, 255);
+  CLoomObject* box = page.AddObject(std::move(object));
+  CHtmlGenerator g;
+  g.m_pageSize = wxSize(960, 600);
+  AddBreakpoint(g, 768, 0);
+  CLoomStyle red = box->GetStyle();
+  red.backgroundColour[0] = wxColour(255, 0, 0);
+  g.m_breakpoints[0]->AddObjectState(3, true, wxRect(0, 0, 150, 80), red);
+  const wxString css = g.GetMediaCss(&page, CLoomObjectList{box}, out.Path());
+  EXPECT_TRUE(css.Contains("   background-color: transparent;\r\n"
+                           "   background-image: url('images/home_Box1_bkgrnd768.png');\r\n"))
+      << css;
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  wxImage picture;
+  ASSERT_TRUE(picture.LoadFile(out.File("images/home_Box1_bkgrnd768.png"), wxBITMAP_TYPE_PNG));
+  EXPECT_EQ(picture.GetSize(), wxSize(40, 40));
+  EXPECT_EQ(picture.GetRed(0, 0), 255);
+  // The object's own style is as it was.
+  EXPECT_EQ(box->GetStyle().backgroundColour[0], wxColour(0, 0, 255));
 }
 
 // Chromium reads every block with its condition and the rules inside.

@@ -137,7 +137,8 @@ PictureShape ShapeOf(int gradientStyle) {
 
 }  // namespace
 
-wxString PublishFolderOf(const wxString& outputFolder, const wxString& fileName, const wxString& assetFolder) {
+wxString PublishFolderOf(const wxString& outputFolder, const wxString& fileName,
+                         const wxString& assetFolder) {
   wxString folder = LoomApp().GetTargetFolder(fileName, assetFolder);
   while (folder.EndsWith("/")) folder.RemoveLast();
   if (folder.empty()) return folder;
@@ -157,8 +158,8 @@ wxString BackgroundColourLines(const wxColour& colour, int alpha) {
   return text;
 }
 
-bool SaveLinearStrip(const wxString& path, const wxSize& size, bool horizontal, int span, const wxColour& from,
-                     const wxColour& to) {
+bool SaveLinearStrip(const wxString& path, const wxSize& size, bool horizontal, int span,
+                     const wxColour& from, const wxColour& to) {
   if (size.x <= 0 || size.y <= 0) return false;
   wxImage image(size.x, size.y, false);
   const wxColour a = OrBlack(from), b = OrBlack(to);
@@ -223,7 +224,8 @@ wxString GetPageBackgroundCss(const CLoomStyle& style, const PageBackgroundConte
         const wxString folder = PublishFolderOf(context.outputFolder, image);
         const wxString name = ExtractFileName(image);
         css += pictureLine(name, folder);
-        if (!context.outputFolder.empty() && context.copyFiles && !image.empty() && wxFileName::FileExists(image)) {
+        if (!context.outputFolder.empty() && context.copyFiles && !image.empty() &&
+            wxFileName::FileExists(image)) {
           wxString dir = context.outputFolder, target;
           if (!folder.empty()) SafeJoinRelativePath(context.outputFolder, folder, dir);
           if (SafeJoinPath(dir, name, target)) {
@@ -245,7 +247,8 @@ wxString GetPageBackgroundCss(const CLoomStyle& style, const PageBackgroundConte
       if (v >= 0 && v <= 2) css += kV[v];
       css += ";";
       css += kLineEnd;
-      static const char* const kRepeat[] = {"repeat;", "repeat-x;", "repeat-y;", "no-repeat;", "space;", "round;"};
+      static const char* const kRepeat[] = {"repeat;",    "repeat-x;", "repeat-y;",
+                                            "no-repeat;", "space;",    "round;"};
       css += "   background-repeat: ";
       const int r = style.backgroundRepeat[0];
       if (r >= 0 && r <= 5) css += kRepeat[r];
@@ -288,13 +291,15 @@ wxString GetPageBackgroundCss(const CLoomStyle& style, const PageBackgroundConte
 bool ObjectBackgroundNeedsPicture(const CLoomStyle& style, bool css3Gradients) {
   const int mode = style.backgroundMode[0];
   if (mode == CLoomStyle::kBackgroundPattern) return true;
-  return !css3Gradients && (mode == CLoomStyle::kBackgroundGradient || mode == CLoomStyle::kBackgroundMultiGradient);
+  return !css3Gradients &&
+         (mode == CLoomStyle::kBackgroundGradient || mode == CLoomStyle::kBackgroundMultiGradient);
 }
 
 wxString GetObjectBackgroundCss(const CLoomStyle& style, const ObjectBackgroundContext& context) {
   const int mode = style.backgroundMode[0];
   const wxColour& colour = style.backgroundColour[0];
-  const int alpha = std::clamp(std::min(colour.IsOk() ? int(colour.Alpha()) : 255, style.backgroundAlpha[0]), 0, 255);
+  const int alpha =
+      std::clamp(std::min(colour.IsOk() ? int(colour.Alpha()) : 255, style.backgroundAlpha[0]), 0, 255);
   const wxString prefix = SheetPrefix(context.externalCss);
   const wxString transparent = Line("background-color: transparent");
   const wxString noImage = Line("background-image: none");

@@ -101,7 +101,7 @@ wxString BackgroundColourLines(const wxColour& colour, int alpha);
 // A picture of the size, every pixel the colour between `from` (at offset 0)
 // and `to` (at `span` pixels) along x (horizontal) or y; pixels at or beyond
 // the span keep `to`. Saved as PNG; false when that fails.
-bool SaveLinearStrip(const wxString& path, const wxSize& size, bool horizontal, int span, const wxColour& from,
-                     const wxColour& to);
+bool SaveLinearStrip(const wxString& path, const wxSize& size, bool horizontal, int span,
+                     const wxColour& from, const wxColour& to);
 
 }  // namespace loom

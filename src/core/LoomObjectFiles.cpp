@@ -7,9 +7,9 @@
 #include "core/LoomPage.h"
 #include "core/ObjectKind.h"
 #include "util/LoomAppServices.h"
-#include "util/Escaping.h"
 #include "util/Files.h"
 #include "util/Links.h"
+#include "util/Escaping.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -317,7 +317,8 @@ wxString CLoomObject::GetFixedBackgroundCss(const wxString& suffix) const {
 }
 
 bool CLoomObject::PublishBackgroundImage(const wxString& outputFolder, const wxString& suffix) {
-  if (outputFolder.empty() || !loom::ObjectBackgroundNeedsPicture(m_style, UsesCss3Gradients(*this))) return true;
+  if (outputFolder.empty() || !loom::ObjectBackgroundNeedsPicture(m_style, UsesCss3Gradients(*this)))
+    return true;
   const wxString name = GeneratedPictureName(*this, suffix);
   if (name.empty()) return true;
   const wxString folder = GetTargetFolder(name);

@@ -81,9 +81,12 @@ void CHtmlGenerator::GetStyleCss(const CStyle& s, wxString& out, const CLoomPage
     if (hover != wxNOT_FOUND) {
       const wxString base = SelectorText(s.name.Left(hover));
       out << ", " << prefix << "." << base << ".active";
-      if (jqueryUi) out << ", " << prefix << "." << base << ".ui-state-active, " << prefix << "." << base << ".ui-state-hover";
+      if (jqueryUi)
+        out << ", " << prefix << "." << base << ".ui-state-active, " << prefix << "." << base
+            << ".ui-state-hover";
     } else if (!s.name.Contains(":") && jqueryUi) {
-      out << ", " << prefix << "." << name << ".ui-widget-content, " << prefix << "." << name << ".ui-state-default";
+      out << ", " << prefix << "." << name << ".ui-widget-content, " << prefix << "." << name
+          << ".ui-state-default";
     }
   }
   out << "\r\n{\r\n";
@@ -173,14 +176,16 @@ void CHtmlGenerator::GetStyleCss(const CStyle& s, wxString& out, const CLoomPage
         << " " << Side(s.paddingLeft) << ";\r\n";
   if (s.boxShadowOffsetX != 0 || s.boxShadowOffsetY != 0 || s.boxShadowBlur != 0)
     out << "   box-shadow: " << IntToString(s.boxShadowOffsetX) << "px " << IntToString(s.boxShadowOffsetY)
-        << "px " << IntToString(s.boxShadowBlur) << "px " << ColourToHtml(OrBlack(s.boxShadowColour)) << ";\r\n";
+        << "px " << IntToString(s.boxShadowBlur) << "px " << ColourToHtml(OrBlack(s.boxShadowColour))
+        << ";\r\n";
   if (s.textShadowOffsetX != 0 || s.textShadowOffsetY != 0 || s.textShadowBlur != 0)
     out << CssDeclaration("text-shadow: " + IntToString(s.textShadowOffsetX) + "px " +
                           IntToString(s.textShadowOffsetY) + "px " + IntToString(s.textShadowBlur) + "px " +
                           ColourToRgba(OrBlack(s.textShadowColour), s.textShadowAlpha));
   if (s.strokeWidth != 0)
     out << "   -webkit-text-stroke-width: " << IntToString(s.strokeWidth)
-        << "px;\r\n   -webkit-text-stroke-color: " << ColourToRgba(OrBlack(s.strokeColour), s.strokeAlpha) << ";\r\n";
+        << "px;\r\n   -webkit-text-stroke-color: " << ColourToRgba(OrBlack(s.strokeColour), s.strokeAlpha)
+        << ";\r\n";
   if (!s.animationName.empty()) {
     static const char* const kDirection[] = {"normal", "alternate", "reverse", "alternate-reverse"};
     static const char* const kFill[] = {"none", "forwards", "backwards", "both"};

@@ -76,7 +76,8 @@ TEST(MediaCss, NamedStyleVariantsInBothModes) {
     StyleSite(g);
     g.m_minWidthQueries = minWidth;
     const wxString css = g.GetMediaCss(true, nullptr, CLoomObjectList(), wxString());
-    EXPECT_TRUE(loomtest::css::MatchesGolden(css, minWidth ? "media-styles-min.css" : "media-styles-max.css"));
+    EXPECT_TRUE(
+        loomtest::css::MatchesGolden(css, minWidth ? "media-styles-min.css" : "media-styles-max.css"));
   }
 }
 
@@ -95,15 +96,23 @@ TEST(MediaCss, BlockOpenings) {
     const char* openings;
   } cases[] = {
       {"none", false, {}, ""},
-      {"max-width", false, {{480, 0}, {768, 0}},
+      {"max-width",
+       false,
+       {{480, 0}, {768, 0}},
        "@media only screen and (max-width: 768px)\n@media only screen and (max-width: 480px)\n"},
-      {"min-width", true, {{768, 0}, {480, 0}},
+      {"min-width",
+       true,
+       {{768, 0}, {480, 0}},
        "@media only screen and (min-width: 768px) and (max-width: 959px)\n"
        "@media only screen and (max-width: 767px)\n"},
-      {"orientations", true, {{768, 1}, {768, 2}},
+      {"orientations",
+       true,
+       {{768, 1}, {768, 2}},
        "@media only screen and (min-width: 768px) and (max-width: 959px) and (orientation: portrait)\n"
        "@media only screen and (max-width: 767px) and (orientation: landscape)\n"},
-      {"five digits sort as text", false, {{9999, 0}, {10000, 0}},
+      {"five digits sort as text",
+       false,
+       {{9999, 0}, {10000, 0}},
        "@media only screen and (max-width: 9999px)\n@media only screen and (max-width: 10000px)\n"},
   };
   for (const Case& c : cases) {
@@ -192,8 +201,9 @@ TEST(MediaCss, ObjectBackgroundPictureOfABreakpoint) {
   red.backgroundColour[0] = wxColour(255, 0, 0);
   g.m_breakpoints[0]->AddObjectState(3, true, wxRect(0, 0, 150, 80), red);
   const wxString css = g.GetMediaCss(&page, CLoomObjectList{box}, out.Path());
-  EXPECT_TRUE(css.Contains("   background-color: transparent;\r\n"
-                           "   background-image: url('images/home_Box1_bkgrnd768.png');\r\n"))
+  EXPECT_TRUE(
+      css.Contains("   background-color: transparent;\r\n"
+                   "   background-image: url('images/home_Box1_bkgrnd768.png');\r\n"))
       << css;
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
   wxImage picture;

@@ -73,13 +73,15 @@ TEST(NamedStyles, DarkSchemeModes) {
     FillSite(g);
     g.m_darkSchemeMode = mode;
     const wxString css = g.GetNamedStylesCss(nullptr);
-    EXPECT_TRUE(loomtest::css::MatchesGolden(css, mode == 0 ? "named-dark-manual.css" : "named-dark-preference.css"));
+    EXPECT_TRUE(
+        loomtest::css::MatchesGolden(css, mode == 0 ? "named-dark-manual.css" : "named-dark-preference.css"));
     // Every rule reads back whole in our parser (one rule per selector; the
     // rules inside @media blocks are not kept by it).
     CCssParser parser;
     parser.Parse(css);
     EXPECT_GE(parser.GetRules().size(), 6u) << css;
-    for (const CCssRule& rule : parser.GetRules()) EXPECT_TRUE(rule.HasProperty("text-decoration")) << rule.selector;
+    for (const CCssRule& rule : parser.GetRules())
+      EXPECT_TRUE(rule.HasProperty("text-decoration")) << rule.selector;
   }
 }
 
@@ -92,19 +94,22 @@ TEST(NamedStyles, EdgeCases) {
   one.AddStyle(new CStyle());
   one.GetStyles()[0]->name = "Box";
   one.GetStyles()[0]->darkTextColour = wxColour(200, 201, 202);
-  const wxString dark = ".darktheme .Box\r\n{\r\n   text-decoration: none;\r\n   color: #C8C9CA;\r\n"
-                        "   --color: #C8C9CA;\r\n}\r\n";
+  const wxString dark =
+      ".darktheme .Box\r\n{\r\n   text-decoration: none;\r\n   color: #C8C9CA;\r\n"
+      "   --color: #C8C9CA;\r\n}\r\n";
   EXPECT_EQ(one.GetNamedStylesCss(nullptr), ".Box\r\n{\r\n   text-decoration: none;\r\n}\r\n" + dark);
   one.m_darkSchemeMode = 1;
-  EXPECT_EQ(one.GetNamedStylesCss(nullptr), ".Box\r\n{\r\n   text-decoration: none;\r\n}\r\n"
-                                            "@media (prefers-color-scheme: dark)\r\n{\r\n" +
-                                                dark.Mid(11) + "}\r\n");
+  EXPECT_EQ(one.GetNamedStylesCss(nullptr),
+            ".Box\r\n{\r\n   text-decoration: none;\r\n}\r\n"
+            "@media (prefers-color-scheme: dark)\r\n{\r\n" +
+                dark.Mid(11) + "}\r\n");
 
   // The dark rule keeps the style's underline.
   one.m_darkSchemeMode = 0;
   one.GetStyles()[0]->underline = "true";
   const wxString underlined = one.GetNamedStylesCss(nullptr);
-  EXPECT_TRUE(underlined.Contains(".darktheme .Box\r\n{\r\n   text-decoration: underline;\r\n")) << underlined;
+  EXPECT_TRUE(underlined.Contains(".darktheme .Box\r\n{\r\n   text-decoration: underline;\r\n"))
+      << underlined;
 
   // "Disable CSS media queries": the normal rules alone.
   CHtmlGenerator off;
@@ -134,8 +139,9 @@ TEST(NamedStyles, DarkRuleWithShadowsButNoDarkShadowColours) {
   s.strokeWidth = 1;
   s.darkTextColour = wxColour(1, 1, 1);
   const wxString css = g.GetNamedStylesCss(nullptr);
-  EXPECT_TRUE(css.Contains(".darktheme .S\r\n{\r\n   text-decoration: none;\r\n   color: #010101;\r\n"
-                           "   --color: #010101;\r\n   box-shadow: 3px 0 0 #000000;\r\n"))
+  EXPECT_TRUE(
+      css.Contains(".darktheme .S\r\n{\r\n   text-decoration: none;\r\n   color: #010101;\r\n"
+                   "   --color: #010101;\r\n   box-shadow: 3px 0 0 #000000;\r\n"))
       << css;
 }
 

@@ -137,13 +137,19 @@ TEST(StyleRule, DeclarationEdgeCases) {
   } cases[] = {
       {"alpha 128", [](CStyle& s) { s.backgroundColour = wxColour(1, 2, 3, 128), s.backgroundAlpha = 128; },
        "   background-color: rgba(1, 2, 3, 0.50);\r\n   --background-color: rgba(1, 2, 3, 0.50);\r\n"},
-      {"margins", [](CStyle& s) { s.marginRight = "10", s.marginLeft = "2em"; }, "   margin: 0 10px 0 2em;\r\n"},
+      {"margins", [](CStyle& s) { s.marginRight = "10", s.marginLeft = "2em"; },
+       "   margin: 0 10px 0 2em;\r\n"},
       {"brightness", [](CStyle& s) { s.filter[1] = 120; }, "   filter: brightness(120%) ;\r\n"},
       {"custom", [](CStyle& s) { s.extraCss = "a:1;;b:2\\;3"; }, "   a:1;\r\n   b:2;3;\r\n"},
-      {"gradient stops", [](CStyle& s) { s.backgroundColour = wxColour(255, 0, 0), s.gradientColour = wxColour(0, 0, 255), s.gradientStyle = 4; },
+      {"gradient stops",
+       [](CStyle& s) {
+         s.backgroundColour = wxColour(255, 0, 0), s.gradientColour = wxColour(0, 0, 255),
+         s.gradientStyle = 4;
+       },
        "   background-color: #FF0000;\r\n   --background-color: #FF0000;\r\n"
        "   background-image: linear-gradient(to bottom, #FF0000 0%, #0000FF 100%);\r\n"},
-      {"border none", [](CStyle& s) { s.borderColour = wxColour(0, 0, 0), s.borderWidth = "1", s.borderStyle = 1; },
+      {"border none",
+       [](CStyle& s) { s.borderColour = wxColour(0, 0, 0), s.borderWidth = "1", s.borderStyle = 1; },
        "   border: 1px none #000000;\r\n   --border-color: #000000;\r\n"},
       {"underline only", [](CStyle& s) { s.underline = "true", s.strikeOut = "false"; }, ""},
   };
@@ -187,8 +193,8 @@ TEST(StyleRule, DeclarationEdgeCases) {
 // selector: our parser and Chromium both see one rule per style, and the
 // page keeps its one script.
 TEST(StyleRule, HostileNamesStayInTheirSelector) {
-  const char* names[] = {"a{}b", "x\"'</style><script>document.title='owned'</script>", "c;color:red",
-                         "d\\", "e\r\nf{", "g,h"};
+  const char* names[] = {
+      "a{}b", "x\"'</style><script>document.title='owned'</script>", "c;color:red", "d\\", "e\r\nf{", "g,h"};
   wxString css;
   CHtmlGenerator generator;
   for (const char* name : names) {
@@ -200,7 +206,8 @@ TEST(StyleRule, HostileNamesStayInTheirSelector) {
   CCssParser parser;
   parser.Parse(css);
   ASSERT_EQ(parser.GetRules().size(), std::size(names)) << css;
-  for (const CCssRule& rule : parser.GetRules()) EXPECT_EQ(rule.GetValue("color"), "#010203") << rule.selector;
+  for (const CCssRule& rule : parser.GetRules())
+    EXPECT_EQ(rule.GetValue("color"), "#010203") << rule.selector;
 
   if (loomtest::browser::FindChromium().empty()) GTEST_SKIP() << "chromium is not installed";
   loomtest::TempDir dir;
@@ -221,8 +228,10 @@ TEST(StyleRule, HostileNamesStayInTheirSelector) {
   // One sheet, one script, the title untouched; every rule the browser
   // keeps carries only its own colour. (A selector that is not valid CSS, such
   // as one naming an unknown pseudo-class, drops its own rule alone.)
-  EXPECT_EQ(result.utf8_string(), "1|1||.a\\{\\}b rgb(1, 2, 3)|.d\\\\ rgb(1, 2, 3)|"
-            ".e\\d \\a f\\{ rgb(1, 2, 3)|.g\\,h rgb(1, 2, 3)") << css;
+  EXPECT_EQ(result.utf8_string(),
+            "1|1||.a\\{\\}b rgb(1, 2, 3)|.d\\\\ rgb(1, 2, 3)|"
+            ".e\\d \\a f\\{ rgb(1, 2, 3)|.g\\,h rgb(1, 2, 3)")
+      << css;
 }
 
 }  // namespace

@@ -28,6 +28,14 @@ const char* const kLineEnd = "\r\n";
 // on a missing colour).
 wxColour OrBlack(const wxColour& colour) { return colour.IsOk() ? colour : wxColour(0, 0, 0); }
 
+// Generated pictures are at most this many pixels on a side: a page or
+// object size read from a damaged file must not ask for gigabytes.
+constexpr int kMaxPictureSide = 16384;
+
+wxSize BoundedSize(const wxSize& size) {
+  return wxSize(std::clamp(size.x, 1, kMaxPictureSide), std::clamp(size.y, 1, kMaxPictureSide));
+}
+
 wxString Line(const wxString& declaration) { return "   " + declaration + ";" + kLineEnd; }
 
 // "../" when the page CSS is in a style sheet of its own that is published
@@ -161,17 +169,18 @@ wxString BackgroundColourLines(const wxColour& colour, int alpha) {
 bool SaveLinearStrip(const wxString& path, const wxSize& size, bool horizontal, int span,
                      const wxColour& from, const wxColour& to) {
   if (size.x <= 0 || size.y <= 0) return false;
-  wxImage image(size.x, size.y, false);
+  const wxSize bounded = BoundedSize(size);
+  wxImage image(bounded.x, bounded.y, false);
   const wxColour a = OrBlack(from), b = OrBlack(to);
-  const int length = horizontal ? size.x : size.y;
+  const int length = horizontal ? bounded.x : bounded.y;
   for (int i = 0; i < length; ++i) {
     const double t = span > 0 && i < span ? double(i) / span : 1.0;
     const unsigned char r = Mix(a.Red(), b.Red(), t), g = Mix(a.Green(), b.Green(), t),
                         bl = Mix(a.Blue(), b.Blue(), t);
     if (horizontal)
-      for (int y = 0; y < size.y; ++y) image.SetRGB(i, y, r, g, bl);
+      for (int y = 0; y < bounded.y; ++y) image.SetRGB(i, y, r, g, bl);
     else
-      for (int x = 0; x < size.x; ++x) image.SetRGB(x, i, r, g, bl);
+      for (int x = 0; x < bounded.x; ++x) image.SetRGB(x, i, r, g, bl);
   }
   return SavePng(image, path);
 }
@@ -401,7 +410,7 @@ bool SaveObjectBackgroundPicture(const CLoomStyle& style, const wxSize& objectSi
     return SavePng(image, path);
   }
   const PictureShape shape = ShapeOf(style.gradientStyle[0]);
-  wxSize size(std::max(1, objectSize.x), std::max(1, objectSize.y));
+  wxSize size = BoundedSize(objectSize);
   if (shape.thin) {
     if (shape.horizontal)
       size.y = 1;

@@ -84,7 +84,8 @@ bool ObjectBackgroundNeedsPicture(const CLoomStyle& style, bool css3Gradients);
 // Draws the generated picture of the object style (gradient or pattern) in
 // the object's size and saves it as PNG at `path`. Linear gradients up and
 // down are one pixel wide, left and right one pixel high, patterns a 40 by
-// 40 tile. False when the picture cannot be made or saved.
+// 40 tile; no side is longer than 16384 pixels. False when the picture cannot
+// be made or saved.
 bool SaveObjectBackgroundPicture(const CLoomStyle& style, const wxSize& objectSize, const wxString& path);
 
 // ---- Shared pieces ------------------------------------------------------
@@ -100,7 +101,8 @@ wxString BackgroundColourLines(const wxColour& colour, int alpha);
 
 // A picture of the size, every pixel the colour between `from` (at offset 0)
 // and `to` (at `span` pixels) along x (horizontal) or y; pixels at or beyond
-// the span keep `to`. Saved as PNG; false when that fails.
+// the span keep `to`; no side is longer than 16384 pixels. Saved as PNG;
+// false when that fails.
 bool SaveLinearStrip(const wxString& path, const wxSize& size, bool horizontal, int span,
                      const wxColour& from, const wxColour& to);
 

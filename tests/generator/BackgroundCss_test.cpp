@@ -344,6 +344,26 @@ TEST(BackgroundCss, ObjectPicturesAreDrawnWhereTheCssLooks) {
       EXPECT_EQ(Rgb(image, c.size.x - 1, c.size.y - 1), c.last);
     }
   }
+  // A size from a damaged file does not make a picture of gigabytes.
+  {
+    loomtest::TempDir out;
+    ObjectOnPage huge;
+    huge.object->SetDocument(&pictures);
+    huge.object->m_rect = wxRect(0, 0, 2000000000, 50);
+    CLoomStyle& s = huge.object->GetStyle();
+    s.backgroundMode[0] = 3;
+    s.gradientColour[0] = wxColour(255, 255, 255);
+    s.gradientStyle[0] = 6;
+    EXPECT_TRUE(huge.object->PublishBackgroundImage(out.Path(), wxString()));
+    EXPECT_EQ(LoadPng(out.File("images/home_Box1_bkgrnd.png")).GetSize(), wxSize(16384, 1));
+    CHtmlGenerator g;
+    g.m_pageFileName = "big";
+    g.m_pageSize = wxSize(2000000000, 800);
+    CLoomStyle page = PageStyle(2, wxColour(0, 0, 0));
+    page.gradientColour[0] = wxColour(255, 255, 255);
+    g.GetBackgroundCss(page, out.Path(), nullptr, 2000000000, 800);
+    EXPECT_EQ(LoadPng(out.File("images/big_bkgrnd.png")).GetSize(), wxSize(16384, 1));
+  }
   // Nothing is written without an output folder.
   ObjectOnPage o;
   o.object->GetStyle().backgroundMode[0] = 6;

@@ -763,6 +763,16 @@ class CLoomObject : public wxObject, public CLoomObjectFields {
   void PublishLinkedFiles(const wxString& text, const wxString& outputFolder);
   // page item name + "_" + object name + "_bkgrnd.png".
   wxString GetBackgroundImageName() const;
+  // The background declarations of the current style (slot 0) for the
+  // object's rule: colour, image with repeat, position, attachment and size,
+  // CSS gradient, or the generated picture "..._bkgrnd" + suffix + ".png"
+  // (core/BackgroundCss.h).
+  wxString GetFixedBackgroundCss(const wxString& suffix) const;
+  // Draws the generated picture of a gradient (without CSS gradients) or
+  // pattern background of the current style into its publish folder under
+  // the output folder, the suffix added to its name. True when the
+  // background needs none or the picture was written.
+  bool PublishBackgroundImage(const wxString& outputFolder, const wxString& suffix);
   // Writes the one-pixel "placeholder.gif" into the publish folder of the file.
   void PublishPlaceholderImage(const wxString& outputFolder, const wxString& filePath);
   // -- Smart links (LoomObjectFiles.cpp).

@@ -1,6 +1,7 @@
 // The files a page object refers to, their publication into the generated
 // site, and the resolution of smart links and file links in its output.
 
+#include "core/BackgroundCss.h"
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
@@ -8,6 +9,7 @@
 #include "util/LoomAppServices.h"
 #include "util/Files.h"
 #include "util/Links.h"
+#include "util/Escaping.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -279,6 +281,52 @@ wxString CLoomObject::GetBackgroundImageName() const {
   const CLoomPageItem* item = PageItemOf(this);
   const wxString page = item ? item->GetName() : (m_page ? m_page->m_name : wxString());
   return page + "_" + m_name + "_bkgrnd.png";
+}
+
+namespace {
+
+// The object's generated picture name with the suffix before ".png"; empty
+// for an object on no page, which has no picture.
+wxString GeneratedPictureName(const CLoomObject& object, const wxString& suffix) {
+  if (!object.GetPage() && !PageItemOf(&object)) return wxString();
+  wxString name = object.GetBackgroundImageName();
+  if (!suffix.empty()) name = name.Left(name.length() - 4) + suffix + ".png";
+  return name;
+}
+
+bool UsesCss3Gradients(const CLoomObject& object) {
+  const CLoomDoc* doc = object.GetDocument();
+  return doc ? doc->m_css3Gradients : true;
+}
+
+}  // namespace
+
+wxString CLoomObject::GetFixedBackgroundCss(const wxString& suffix) const {
+  loom::ObjectBackgroundContext context;
+  context.assetFolder = m_assetFolder;
+  const wxString& image = m_style.backgroundImage[0];
+  if (!image.empty() && !IsHttpUrl(image)) {
+    const wxString folder = GetTargetFolder(image);
+    context.imageAddress = (folder.empty() ? wxString() : folder + "/") + UrlEncode(GetPublishedName(image));
+  }
+  context.generatedName = GeneratedPictureName(*this, suffix);
+  const CLoomDoc* doc = GetDocument();
+  context.externalCss = doc && doc->m_externalPageCss;
+  context.css3Gradients = UsesCss3Gradients(*this);
+  return loom::GetObjectBackgroundCss(m_style, context);
+}
+
+bool CLoomObject::PublishBackgroundImage(const wxString& outputFolder, const wxString& suffix) {
+  if (outputFolder.empty() || !loom::ObjectBackgroundNeedsPicture(m_style, UsesCss3Gradients(*this)))
+    return true;
+  const wxString name = GeneratedPictureName(*this, suffix);
+  if (name.empty()) return true;
+  const wxString folder = GetTargetFolder(name);
+  wxString dir, path;
+  if (!JoinPublishFolder(outputFolder, folder, dir, nullptr) || !MakeDirectory(dir) ||
+      !SafeJoinPath(dir, name, path))
+    return false;
+  return loom::SaveObjectBackgroundPicture(m_style, m_rect.GetSize(), path);
 }
 
 void CLoomObject::PublishPlaceholderImage(const wxString& outputFolder, const wxString& filePath) {

@@ -40,6 +40,15 @@ int ToInt(const wxString& text) {
 
 }  // namespace
 
+wxString ResponsiveCssSource::GetFixedBackgroundCss(const wxString& suffix) const {
+  const auto* object = dynamic_cast<const CLoomObject*>(this);
+  return object ? object->GetFixedBackgroundCss(suffix) : wxString();
+}
+
+void ResponsiveCssSource::PublishBackgroundImage(const wxString& outputFolder, const wxString& suffix) {
+  if (auto* object = dynamic_cast<CLoomObject*>(this)) object->PublishBackgroundImage(outputFolder, suffix);
+}
+
 ResponsiveCssSource* ResponsiveSourceOf(const CLoomObject* object) {
   return object ? dynamic_cast<ResponsiveCssSource*>(const_cast<CLoomObject*>(object)) : nullptr;
 }
@@ -463,7 +472,8 @@ void WriteBreakpointCss(CLoomObject& object, const CBreakPoint& breakpoint, cons
       if ((base.backgroundSize[0] == "parallax" || base.backgroundSize[0] == "cover") &&
           state.backgroundSize[0] != "parallax")
         object.GetStyle().layoutValues[3] = 28;
-      if (base.backgroundSize[0] != "universal-parallax") output += src.GetFixedBackgroundCss(wxString());
+      if (base.backgroundSize[0] != "universal-parallax")
+        output += own ? own->GetFixedBackgroundCss(wxString()) : object.GetFixedBackgroundCss(wxString());
       object.GetStyle() = saved;
       output.Replace("_bkgrnd.png", wxString::Format("_bkgrnd%d.png", breakpoint.width));
     }
@@ -491,7 +501,11 @@ void WriteBreakpointCss(CLoomObject& object, const CBreakPoint& breakpoint, cons
     if (!outputFolder.empty() && !facts.leaveFilesUnpublished) {
       CLoomStyle saved = object.GetStyle();
       object.GetStyle() = state;
-      src.PublishBackgroundImage(outputFolder, wxString::Format("%d", breakpoint.width));
+      const wxString suffix = wxString::Format("%d", breakpoint.width);
+      if (own)
+        own->PublishBackgroundImage(outputFolder, suffix);
+      else
+        object.PublishBackgroundImage(outputFolder, suffix);
       object.GetStyle() = saved;
     }
   }

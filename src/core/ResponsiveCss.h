@@ -60,10 +60,12 @@ class ResponsiveCssSource {
   virtual int GetSizingMode() const { return 0; }
   virtual bool CanWriteFlexWidth() const { return true; }
   virtual bool CanWriteFlexHeight() const { return true; }
-  // Background declarations of the object's current style.
-  virtual wxString GetFixedBackgroundCss(const wxString& /*argument*/) const { return wxString(); }
-  // Writes the background image file of the current style under the suffix.
-  virtual void PublishBackgroundImage(const wxString& /*outputFolder*/, const wxString& /*suffix*/) {}
+  // Background declarations of the object's current style; by default the
+  // page-object base's (CLoomObject::GetFixedBackgroundCss).
+  virtual wxString GetFixedBackgroundCss(const wxString& suffix) const;
+  // Writes the background image file of the current style under the suffix;
+  // by default through CLoomObject::PublishBackgroundImage.
+  virtual void PublishBackgroundImage(const wxString& outputFolder, const wxString& suffix);
   // The object's own extra CSS after its rule at a breakpoint.
   virtual wxString GetBreakpointCss(int /*width*/, int /*height*/, const CBreakPoint& /*breakpoint*/,
                                     const CBreakPoint& /*previous*/, const wxString& /*outputFolder*/) {

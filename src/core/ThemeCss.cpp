@@ -19,17 +19,6 @@ wxString RgbaText(const wxColour& colour) {
   return colour.IsOk() ? ColourToRgba(colour, colour.Alpha()) : ColourToRgba(wxColour(0, 0, 0), 0);
 }
 
-// The page object's background writer (its fixed-background CSS with an
-// empty file-name suffix). Found at compile time so that this file builds
-// while the page-object base is still growing that writer.
-template <typename Object>
-wxString ObjectBackgroundCss(Object& object) {
-  if constexpr (requires { object.GetFixedBackgroundCss(wxString()); })
-    return object.GetFixedBackgroundCss(wxString());
-  else
-    return wxString();
-}
-
 // The icon colour and its filter, as the content rule writes them.
 wxString IconLines(const CTheme& theme) {
   const wxColour icon = ColourOrBlack(theme.GetPart(kThemeContent).m_iconColour);
@@ -67,7 +56,7 @@ wxString GetThemePartCss(const CTheme& theme, int part) {
   style.backgroundLevel[0] = source.m_gradientOpacity;
   style.gradientStyle[0] = std::min(source.m_gradientStyle, 34);
 
-  wxString css = ObjectBackgroundCss(object);
+  wxString css = object.GetFixedBackgroundCss(wxString());
   css += CssBorder(theme.GetBorderStyleCode(part), source.m_borderWidth, ColourOrBlack(source.m_borderColour),
                    255);
   css += CssBorderRadius(theme.GetRadius());

@@ -262,10 +262,25 @@ class CHtmlGenerator : public wxObject {
   void GetStyleCss(const CStyle& style, wxString& output, const CLoomPageItem* page, const wxString& prefix);
   // ---- Background CSS (BackgroundCss.cpp) ----
   // The background declarations of a page or breakpoint style.
+  // The page's own background at the page size; `imageName` is the base name
+  // of pictures generated for the page (empty: m_pageFileName).
   wxString GetBackgroundCss(const CLoomStyle& style, const wxString& outputFolder, const wxString& imageName);
+  // The background of a style laid out at the width and height (a
+  // breakpoint's page size; a picture drawn for another width than the
+  // page's carries the width in its name). The page item is not used.
+  wxString GetBackgroundCss(const CLoomStyle& style, const wxString& outputFolder, const CLoomPageItem* page,
+                            int width, int height);
+  // Copy a local page background image into the output folder (on unless a
+  // caller turns it off).
+  bool m_copyBackgroundFiles = true;
   // ---- Responsive style CSS (MediaCss.cpp) ----
   // The @media blocks of the page's breakpoints, widest first.
   wxString GetMediaCss(CLoomPage* page, const CLoomObjectList& objects, const wxString& outputFolder);
+  // In style mode each block holds the named styles' variants for its
+  // breakpoint; in page mode the container size, the page background where
+  // it changes and every object's breakpoint rule (the three-argument form).
+  wxString GetMediaCss(bool styleMode, CLoomPage* page, const CLoomObjectList& objects,
+                       const wxString& outputFolder);
   // ---- Named style sheet and dark colour scheme (NamedStyles.cpp) ----
   wxString GetNamedStylesCss(const CLoomPageItem* page);
 

@@ -17,9 +17,15 @@ wxString CHtmlGenerator::GetNamedStylesCss(const CLoomPageItem* page) {
         !IsSet(s.darkStrokeColour))
       continue;
     if (m_darkSchemeMode == 1) out << "@media (prefers-color-scheme: dark)\r\n{\r\n";
+    // A copy with the defaults of a new style that keeps what the dark
+    // colours need around them, and the text decoration, so that the dark
+    // rule does not take a style's underline away.
     CStyle dark;
     dark.name = s.name;
     dark.tag = s.tag;
+    dark.spareFlag = s.spareFlag;
+    dark.underline = s.underline;
+    dark.strikeOut = s.strikeOut;
     dark.borderStyle = s.borderStyle;
     dark.borderWidth = s.borderWidth;
     dark.boxShadowOffsetX = s.boxShadowOffsetX;
@@ -42,5 +48,6 @@ wxString CHtmlGenerator::GetNamedStylesCss(const CLoomPageItem* page) {
     GetStyleCss(dark, out, page, m_darkSchemeMode == 1 ? wxString() : wxString(".darktheme "));
     if (m_darkSchemeMode == 1) out << "}\r\n";
   }
+  if (!m_noMediaQueries) out << GetMediaCss(true, nullptr, CLoomObjectList(), wxString());
   return out;
 }

@@ -12,6 +12,10 @@ namespace {
 
 bool IsSet(const wxColour& colour) { return colour.IsOk(); }
 
+// Shadow and stroke colours are written whenever their sizes are set; one
+// that is not set (a dark copy's, say) is written black.
+wxColour OrBlack(const wxColour& colour) { return colour.IsOk() ? colour : wxColour(0, 0, 0); }
+
 wxString Easing(int code) {
   static const char* const kNames[] = {"linear", "ease", "ease-in", "ease-out", "ease-in-out"};
   return code >= 0 && code <= 4 ? wxString(kNames[code]) : wxString();
@@ -34,19 +38,56 @@ wxString Side(const wxString& text) {
   return side;
 }
 
+// A style name (or tag) as it goes into a selector. Letters, digits,
+// non-ASCII characters and the characters of simple selectors (". # : - _",
+// blanks, the combinators and "*") stay; every other character becomes a CSS
+// escape, so that a name with quotes, braces, ";" or "</style>" stays inside
+// its selector and cannot end the rule or the style element.
+wxString SelectorText(const wxString& name) {
+  static const wxString kKept = "-_:.# >+~*";
+  wxString out;
+  out.reserve(name.length());
+  for (wxUniChar c : name) {
+    const wxUint32 code = c.GetValue();
+    const bool plain = (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') ||
+                       (code >= '0' && code <= '9') || code >= 0xA0 || kKept.Find(c) != wxNOT_FOUND;
+    if (plain && code != 0)
+      out += c;
+    else
+      out += wxString::Format("\\%x ", code == 0 ? 0xFFFDu : code);
+  }
+  return out;
+}
+
+// The named style's mark that its rule also styles the jQuery UI widget
+// states (copied with the style, not stored in the project).
+bool TargetsJQueryUi(const CStyle& style) { return style.spareFlag; }
+
 }  // namespace
 
 void CHtmlGenerator::GetStyleCss(const CStyle& s, wxString& out, const CLoomPageItem* /*page*/,
                                  const wxString& prefix) {
   // Selector.
+  const bool jqueryUi = TargetsJQueryUi(s);
+  const wxString name = SelectorText(s.name);
   if (!s.tag.empty()) {
-    out << prefix << s.tag;
-    if (!s.name.Contains(" ")) out << "." << s.name;
-    out << ", " << prefix << "." << s.tag;
+    const wxString tag = SelectorText(s.tag);
+    out << prefix << tag;
+    if (!s.name.Contains(" ")) out << "." << name;
+    out << ", " << prefix << "." << tag;
   } else {
-    out << prefix << "." << s.name;
-    int hover = s.name.Find(":hover");
-    if (hover != wxNOT_FOUND) out << ", " << prefix << "." << s.name.Left(hover) << ".active";
+    out << prefix << "." << name;
+    const int hover = s.name.Find(":hover");
+    if (hover != wxNOT_FOUND) {
+      const wxString base = SelectorText(s.name.Left(hover));
+      out << ", " << prefix << "." << base << ".active";
+      if (jqueryUi)
+        out << ", " << prefix << "." << base << ".ui-state-active, " << prefix << "." << base
+            << ".ui-state-hover";
+    } else if (!s.name.Contains(":") && jqueryUi) {
+      out << ", " << prefix << "." << name << ".ui-widget-content, " << prefix << "." << name
+          << ".ui-state-default";
+    }
   }
   out << "\r\n{\r\n";
 
@@ -104,11 +145,16 @@ void CHtmlGenerator::GetStyleCss(const CStyle& s, wxString& out, const CLoomPage
           << ";\r\n";
     if (!s.backgroundSize.empty()) out << "   background-size: " << s.backgroundSize << ";\r\n";
   } else if (IsSet(s.gradientColour)) {
+    // Stop positions run from 0 to 1: the background colour at the start,
+    // the gradient colour at the end.
     CGradientColor gradient;
     gradient.AddColor(s.backgroundColour.IsOk() ? s.backgroundColour : wxColour(0, 0, 0), s.backgroundAlpha,
-                      0, 0, 0);
-    gradient.AddColor(s.gradientColour, s.gradientAlpha, 0, 100, 0);
+                      0, 0.0, 0.0);
+    gradient.AddColor(s.gradientColour, s.gradientAlpha, 0, 1.0, 0.0);
     out << gradient.GetCss(s.gradientStyle);
+  } else if (jqueryUi) {
+    // The widget theme's own background picture would show through.
+    out << "   background-image: none;\r\n";
   }
   if (IsSet(s.borderColour) && !s.borderWidth.empty()) {
     wxString hex = ColourToHtml(s.borderColour);
@@ -130,14 +176,16 @@ void CHtmlGenerator::GetStyleCss(const CStyle& s, wxString& out, const CLoomPage
         << " " << Side(s.paddingLeft) << ";\r\n";
   if (s.boxShadowOffsetX != 0 || s.boxShadowOffsetY != 0 || s.boxShadowBlur != 0)
     out << "   box-shadow: " << IntToString(s.boxShadowOffsetX) << "px " << IntToString(s.boxShadowOffsetY)
-        << "px " << IntToString(s.boxShadowBlur) << "px " << ColourToHtml(s.boxShadowColour) << ";\r\n";
+        << "px " << IntToString(s.boxShadowBlur) << "px " << ColourToHtml(OrBlack(s.boxShadowColour))
+        << ";\r\n";
   if (s.textShadowOffsetX != 0 || s.textShadowOffsetY != 0 || s.textShadowBlur != 0)
     out << CssDeclaration("text-shadow: " + IntToString(s.textShadowOffsetX) + "px " +
                           IntToString(s.textShadowOffsetY) + "px " + IntToString(s.textShadowBlur) + "px " +
-                          ColourToRgba(s.textShadowColour, s.textShadowAlpha));
+                          ColourToRgba(OrBlack(s.textShadowColour), s.textShadowAlpha));
   if (s.strokeWidth != 0)
     out << "   -webkit-text-stroke-width: " << IntToString(s.strokeWidth)
-        << "px;\r\n   -webkit-text-stroke-color: " << ColourToRgba(s.strokeColour, s.strokeAlpha) << ";\r\n";
+        << "px;\r\n   -webkit-text-stroke-color: " << ColourToRgba(OrBlack(s.strokeColour), s.strokeAlpha)
+        << ";\r\n";
   if (!s.animationName.empty()) {
     static const char* const kDirection[] = {"normal", "alternate", "reverse", "alternate-reverse"};
     static const char* const kFill[] = {"none", "forwards", "backwards", "both"};

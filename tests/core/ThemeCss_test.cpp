@@ -15,12 +15,6 @@
 
 namespace {
 
-template <typename Object>
-constexpr bool kHasBackgroundWriter = requires(Object& o) {
-  o.GetFixedBackgroundCss(wxString());
-};
-constexpr bool kHaveBackgroundWriter = kHasBackgroundWriter<CLoomObject>;
-
 const std::regex kFilter(
     R"(invert\(\d+%\) sepia\(\d+%\) saturate\(\d+%\) hue-rotate\(-?\d+deg\) brightness\(\d+%\) contrast\(\d+%\);)");
 
@@ -130,40 +124,36 @@ TEST_F(ThemeCssTest, PartDeclarations) {
 }
 
 TEST_F(ThemeCssTest, PartBackgrounds) {
-  if constexpr (!kHaveBackgroundWriter) {
-    GTEST_SKIP() << "the page object's background writer is not there yet";
-  } else {
-    struct Case {
-      const char* what;
-      void (*change)(CThemePart&);
-      const char* expected;  // the part's text up to its border line
-    } cases[] = {
-        {"transparent", [](CThemePart& p) { p.m_backgroundMode = kThemeBgTransparent; },
-         "   background-color: transparent;\r\n   background-image: none;\r\n"},
-        {"solid", [](CThemePart& p) { p.m_backgroundColour = wxColour(1, 2, 3); },
-         "   background-color: #010203;\r\n   background-image: none;\r\n"},
-        {"solid alpha 128", [](CThemePart& p) { p.m_backgroundColour = wxColour(1, 2, 3, 128); },
-         "   background-color: #010203;\r\n   background-color: rgba(1, 2, 3, 0.50);\r\n"
-         "   background-image: none;\r\n"},
-        {"pattern", [](CThemePart& p) { p.m_backgroundMode = kThemeBgPattern; },
-         "   background-color: transparent;\r\n"},
-        {"image without file", [](CThemePart& p) { p.m_backgroundMode = kThemeBgImage; },
-         "   background-color: transparent;\r\n"},
-    };
-    for (const Case& c : cases) {
-      SCOPED_TRACE(c.what);
-      CTheme theme = MakeTheme("Ocean");
-      c.change(theme.GetPart(kThemeHoverState));
-      const std::string css = GetThemePartCss(theme, kThemeHoverState).ToStdString();
-      EXPECT_EQ(css.substr(0, css.find("   border:")), c.expected);
-    }
-    // A gradient style above 34 is written as 34.
-    CTheme a = MakeTheme("Ocean"), b = MakeTheme("Ocean");
-    a.GetPart(0).m_backgroundMode = b.GetPart(0).m_backgroundMode = kThemeBgGradient;
-    a.GetPart(0).m_gradientStyle = 40;
-    b.GetPart(0).m_gradientStyle = 34;
-    EXPECT_EQ(GetThemePartCss(a, 0), GetThemePartCss(b, 0));
+  struct Case {
+    const char* what;
+    void (*change)(CThemePart&);
+    const char* expected;  // the part's text up to its border line
+  } cases[] = {
+      {"transparent", [](CThemePart& p) { p.m_backgroundMode = kThemeBgTransparent; },
+       "   background-color: transparent;\r\n   background-image: none;\r\n"},
+      {"solid", [](CThemePart& p) { p.m_backgroundColour = wxColour(1, 2, 3); },
+       "   background-color: #010203;\r\n   background-image: none;\r\n"},
+      {"solid alpha 128", [](CThemePart& p) { p.m_backgroundColour = wxColour(1, 2, 3, 128); },
+       "   background-color: #010203;\r\n   background-color: rgba(1, 2, 3, 0.50);\r\n"
+       "   background-image: none;\r\n"},
+      {"pattern", [](CThemePart& p) { p.m_backgroundMode = kThemeBgPattern; },
+       "   background-color: transparent;\r\n"},
+      {"image without file", [](CThemePart& p) { p.m_backgroundMode = kThemeBgImage; },
+       "   background-color: transparent;\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CTheme theme = MakeTheme("Ocean");
+    c.change(theme.GetPart(kThemeHoverState));
+    const std::string css = GetThemePartCss(theme, kThemeHoverState).ToStdString();
+    EXPECT_EQ(css.substr(0, css.find("   border:")), c.expected);
   }
+  // A gradient style above 34 is written as 34.
+  CTheme a = MakeTheme("Ocean"), b = MakeTheme("Ocean");
+  a.GetPart(0).m_backgroundMode = b.GetPart(0).m_backgroundMode = kThemeBgGradient;
+  a.GetPart(0).m_gradientStyle = 40;
+  b.GetPart(0).m_gradientStyle = 34;
+  EXPECT_EQ(GetThemePartCss(a, 0), GetThemePartCss(b, 0));
 }
 
 TEST_F(ThemeCssTest, StyleSheet) {

@@ -57,28 +57,40 @@ wxDateTime YearsFromNow(int years) {
 
 const char* RobotsText(int robots) {
   switch (robots) {
-    case 2: return "index, nofollow";
-    case 3: return "noindex, follow";
-    case 4: return "noindex, nofollow";
-    default: return "index, follow";
+    case 2:
+      return "index, nofollow";
+    case 3:
+      return "noindex, follow";
+    case 4:
+      return "noindex, nofollow";
+    default:
+      return "index, follow";
   }
 }
 
 const char* RevisitText(int revisit) {
   switch (revisit) {
-    case 1: return "1 day";
-    case 2: return "7 days";
-    case 3: return "31 days";
-    case 4: return "180 days";
-    default: return "365 days";
+    case 1:
+      return "1 day";
+    case 2:
+      return "7 days";
+    case 3:
+      return "31 days";
+    case 4:
+      return "180 days";
+    default:
+      return "365 days";
   }
 }
 
 const char* TwitterCardText(int kind) {
   switch (kind) {
-    case 1: return "summary";
-    case 2: return "summary_large_image";
-    default: return "player";
+    case 1:
+      return "summary";
+    case 2:
+      return "summary_large_image";
+    default:
+      return "player";
   }
 }
 
@@ -107,12 +119,13 @@ static void PublishPicture(CHtmlGenerator& generator, const wxString& outputFold
 // The address of a social-card picture: an address stays as it is; a local
 // file is addressed below the site root that the Open Graph address names,
 // in the page's folder and the publish folder of its kind.
-static wxString SocialImageUrl(const CHtmlGenerator& generator, const CLoomPageItem* item, const wxString& path) {
+static wxString SocialImageUrl(const CHtmlGenerator& generator, const CLoomPageItem* item,
+                               const wxString& path) {
   if (IsHttpUrl(path)) return path;
   wxString base = generator.m_ogUrl;
   const wxString lower = base.Lower();
-  if (lower.Contains(".html") || lower.Contains(".htm") || lower.Contains(".xhtml") || lower.Contains(".asp") ||
-      lower.Contains(".php")) {
+  if (lower.Contains(".html") || lower.Contains(".htm") || lower.Contains(".xhtml") ||
+      lower.Contains(".asp") || lower.Contains(".php")) {
     // The address names a page file: only the site root is kept.
     base = base.BeforeLast('/');
     wxURI uri(base);
@@ -126,7 +139,8 @@ static wxString SocialImageUrl(const CHtmlGenerator& generator, const CLoomPageI
     base += "/";
   }
   wxString url = base;
-  if (generator.m_doc && item && !generator.m_ogUrl.empty()) url += generator.m_doc->GetRelativePath(item, nullptr);
+  if (generator.m_doc && item && !generator.m_ogUrl.empty())
+    url += generator.m_doc->GetRelativePath(item, nullptr);
   const wxString folder = LoomApp().GetTargetFolder(path);
   if (!folder.empty()) url += folder + "/";
   return url + ExtractFileName(path);
@@ -153,8 +167,11 @@ void CHtmlGenerator::WriteHead(CPageWriteState& state, wxString& out) {
              "\"https://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">"
           << kCrLf;
       break;
-    case 3: out << "<!doctype html>" << kCrLf; break;
-    default: break;
+    case 3:
+      out << "<!doctype html>" << kCrLf;
+      break;
+    default:
+      break;
   }
 
   // The html element.
@@ -229,7 +246,8 @@ void CHtmlGenerator::WriteHead(CPageWriteState& state, wxString& out) {
   if (!m_redirectUrl.empty())
     out << "<meta http-equiv=\"refresh\" content=\"" << m_redirectDelay << "; URL=" << HeadText(m_redirectUrl)
         << "\">" << kCrLf;
-  if (m_viewportMeta) out << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">" << kCrLf;
+  if (m_viewportMeta)
+    out << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">" << kCrLf;
   if (metaTags.StartsWith("*")) out << metaTags.Mid(1) << kCrLf;
 
   // Canonical and alternate-language links.

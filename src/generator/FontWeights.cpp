@@ -50,15 +50,24 @@ void SplitFontWeight(wxString& fontName, wxString& weight) {
 
 wxString GetFontWeightName(int weight) {
   switch (weight) {
-    case 100: return "Thin";
-    case 200: return "ExtraLight";
-    case 300: return "Light";
-    case 500: return "Medium";
-    case 600: return "SemiBold";
-    case 700: return "Bold";
-    case 800: return "ExtraBold";
-    case 900: return "Heavy";
-    default: return wxString();
+    case 100:
+      return "Thin";
+    case 200:
+      return "ExtraLight";
+    case 300:
+      return "Light";
+    case 500:
+      return "Medium";
+    case 600:
+      return "SemiBold";
+    case 700:
+      return "Bold";
+    case 800:
+      return "ExtraBold";
+    case 900:
+      return "Heavy";
+    default:
+      return wxString();
   }
 }
 

@@ -55,7 +55,8 @@ void CopyFolderFiles(CHtmlGenerator& generator, const wxString& source, const wx
   wxString name;
   for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES); more; more = dir.GetNext(&name)) {
     const wxString to = target + "/" + name;
-    if (!wxCopyFile(source + "/" + name, to, true)) generator.ReportFailure(to, "the file could not be copied");
+    if (!wxCopyFile(source + "/" + name, to, true))
+      generator.ReportFailure(to, "the file could not be copied");
   }
 }
 
@@ -100,6 +101,9 @@ void CHtmlGenerator::RewriteFontVariant(const wxString& name, const wxString& fa
     if (pass == 0) p1 += "\r\n   font-weight: normal;";
     const wxString r1 = wxString::Format("font-family: \"%s\";\r\n   font-weight: %s;", family, weight);
     documentText.Replace(p1, r1);
+    // The style text takes every form: left to the second pass, a variant
+    // beside "font-weight: normal" would keep that weight after the new one.
+    if (styleText) style.Replace(p1, r1);
     wxString p2 = p1;
     p2.Replace(": normal", ": bold");
     style.Replace(p2, r1);
@@ -115,6 +119,7 @@ void CHtmlGenerator::RewriteFontVariant(const wxString& name, const wxString& fa
     wxString p5 = p4;
     p5.Replace(":normal", ":bold");
     documentText.Replace(p5, r4);
+    if (styleText) style.Replace(p5, r4);
     wxString p6 = p5, r6 = r4;
     p6.Replace("'", "");
     r6.Replace("'", "");
@@ -124,8 +129,8 @@ void CHtmlGenerator::RewriteFontVariant(const wxString& name, const wxString& fa
 
 void CHtmlGenerator::ApplyWebFontRenames(wxString& text) const {
   for (const wxString& entry : m_webFontRenames)
-    RewriteFontVariant(GetDelimitedField(entry, 0), GetDelimitedField(entry, 1), GetDelimitedField(entry, 2), text,
-                       nullptr);
+    RewriteFontVariant(GetDelimitedField(entry, 0), GetDelimitedField(entry, 1), GetDelimitedField(entry, 2),
+                       text, nullptr);
 }
 
 void CHtmlGenerator::WriteStyleLinks(CPageWriteState& state, wxString& out) {
@@ -203,8 +208,8 @@ void CHtmlGenerator::WriteStyleLinks(CPageWriteState& state, wxString& out) {
     WriteLink(out, prefix + EscapeHeadValue(sheetName) + ".css" + CacheBust(m_cacheBustValue));
     if (!state.outputFolder.empty()) {
       wxString css = styleText;
-      for (const char* tag : {"<style type=\"text/css\">\r\n", "<style type=\"text/css\">", "<style>\r\n", "<style>",
-                              "</style>\r\n", "</style>"})
+      for (const char* tag : {"<style type=\"text/css\">\r\n", "<style type=\"text/css\">", "<style>\r\n",
+                              "<style>", "</style>\r\n", "</style>"})
         css.Replace(tag, "");
       RewriteSheetFonts(*this, out, css);
       if (m_cssFormatting != 0) {

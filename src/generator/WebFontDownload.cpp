@@ -37,8 +37,8 @@ constexpr size_t kMaxCacheNameLength = 120;
 wxString SafeFileName(const wxString& text) {
   wxString out;
   for (wxUniChar c : text) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                       c == '_' || c == '.';
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '-' || c == '_' || c == '.';
     out += plain ? c : wxUniChar('_');
   }
   return out;
@@ -111,7 +111,8 @@ bool CHtmlGenerator::DownloadWebFont(const wxString& family, const wxString& wei
   return woff && woff2;
 }
 
-bool CHtmlGenerator::DownloadWebFontFormat(const wxString& familyParameter, const wxString& address, int format) {
+bool CHtmlGenerator::DownloadWebFontFormat(const wxString& familyParameter, const wxString& address,
+                                           int format) {
   const CGeneratorPreferences& preferences = LoomApp().GeneratorPreferences();
   wxString family = familyParameter;
   family.Replace("+", " ");
@@ -191,8 +192,10 @@ bool CHtmlGenerator::DownloadWebFontFormat(const wxString& familyParameter, cons
     bool found = false;
     for (wxString& entry : m_fontFaceFonts) {
       if (GetDelimitedField(entry, 0) != family || GetDelimitedField(entry, 6) != weight) continue;
-      if (format == 0) woff2Path = GetDelimitedField(entry, 5);
-      else woffPath = GetDelimitedField(entry, 4);
+      if (format == 0)
+        woff2Path = GetDelimitedField(entry, 5);
+      else
+        woffPath = GetDelimitedField(entry, 4);
       entry = family + "||||" + woffPath + "|" + woff2Path + "|" + weight;
       found = true;
       break;

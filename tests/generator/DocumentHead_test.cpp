@@ -226,12 +226,14 @@ TEST(DocumentHead, SingleTags) {
          g.m_viewportMeta = true;
          g.m_userMetaTags = "*<meta name=\"x\" content=\"y\">";
        },
-       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">\r\n<meta name=\"x\" content=\"y\">",
+       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">\r\n<meta name=\"x\" "
+       "content=\"y\">",
        "*<meta"},
-      {"early meta tags", [](CHtmlGenerator& g) { g.m_userMetaTags = "<meta name=\"x\" content=\"y\">  \r\n"; },
+      {"early meta tags",
+       [](CHtmlGenerator& g) { g.m_userMetaTags = "<meta name=\"x\" content=\"y\">  \r\n"; },
        "<head>\r\n<meta name=\"x\" content=\"y\">\r\n<title></title>", "*"},
-      {"robots 1", [](CHtmlGenerator& g) { g.m_robots[0] = 1; }, "<meta name=\"robots\" content=\"index, follow\">",
-       "revisit"},
+      {"robots 1", [](CHtmlGenerator& g) { g.m_robots[0] = 1; },
+       "<meta name=\"robots\" content=\"index, follow\">", "revisit"},
       {"robots out of range", [](CHtmlGenerator& g) { g.m_robots[0] = 9; },
        "<meta name=\"robots\" content=\"index, follow\">", "nofollow"},
       {"revisit 7", [](CHtmlGenerator& g) { g.m_robots[1] = 7; },
@@ -251,10 +253,8 @@ TEST(DocumentHead, SingleTags) {
          g.m_twitterPlayerUrl = "https://example.com/p";
        },
        "<meta name=\"twitter:card\" content=\"summary_large_image\">", "twitter:player"},
-      {"no card kind",
-       [](CHtmlGenerator& g) { g.m_twitterTitle = "t"; }, "<title></title>", "twitter"},
-      {"social image at an address",
-       [](CHtmlGenerator& g) { g.m_ogImage = "https://cdn.example.com/a.png"; },
+      {"no card kind", [](CHtmlGenerator& g) { g.m_twitterTitle = "t"; }, "<title></title>", "twitter"},
+      {"social image at an address", [](CHtmlGenerator& g) { g.m_ogImage = "https://cdn.example.com/a.png"; },
        "<meta property=\"og:image\" content=\"https://cdn.example.com/a.png\">", "images/"},
       {"social image without a site address", [](CHtmlGenerator& g) { g.m_ogImage = "/pictures/a.png"; },
        "<meta property=\"og:image\" content=\"images/a.png\">", "pictures"},
@@ -313,7 +313,8 @@ TEST(DocumentHead, PicturesAreCopiedIntoTheOutputFolder) {
   EXPECT_EQ(loomtest::ReadBytes(imageFolder + "/spinner.gif"), GifBytes());
   EXPECT_FALSE(wxFileExists(output.File("secret.ico")));
   // The tags of files that are missing or not copied are written all the same.
-  EXPECT_TRUE(text.Contains("<link href=\"secret.ico\" rel=\"shortcut icon\" type=\"image/x-icon\">")) << text;
+  EXPECT_TRUE(text.Contains("<link href=\"secret.ico\" rel=\"shortcut icon\" type=\"image/x-icon\">"))
+      << text;
   EXPECT_TRUE(text.Contains("<link href=\"missing.png\" rel=\"icon\" type=\"image/png\">")) << text;
   // The same head is written with and without an output folder.
   CHtmlGenerator again;
@@ -381,9 +382,8 @@ TEST(DocumentHead, HostileTextsStayInsideTheirElements) {
     }
   }
   got.push_back(current);
-  const std::vector<wxString> expected = {title, description, description, title, description,
-                                          canonical, language, language, "1", "undefined", "undefined",
-                                          "undefined",
+  const std::vector<wxString> expected = {title, description, description, title, description, canonical,
+                                          language, language, "1", "undefined", "undefined", "undefined",
                                           // charset, title, four metas, the Twitter card, two links
                                           "9"};
   ASSERT_EQ(got.size(), expected.size()) << result;

@@ -47,7 +47,7 @@ TEST(FontWeights, SplitFontWeight) {
       {"Roboto Light Italic", "", "Roboto", "300"},
       {"Raleway ExtraBold", "", "Raleway", "800"},
       {"Raleway Extrabold", "", "Raleway", "800"},
-      {"Lato Thin Bold", "", "Lato", "700"},  // a later word wins
+      {"Lato Thin Bold", "", "Lato", "700"},        // a later word wins
       {"Roboto light", "", "Roboto light", "400"},  // words match with case
       {"Inter ExtraLight", "", "Inter", "200"},     // not taken for " Light"
       {"Inter Extralight", "", "Inter", "200"},
@@ -72,8 +72,9 @@ TEST(FontWeights, WeightNames) {
   const struct {
     int weight;
     const char* name;
-  } cases[] = {{100, "Thin"},  {200, "ExtraLight"}, {300, "Light"}, {400, ""},    {500, "Medium"}, {600, "SemiBold"},
-               {700, "Bold"},  {800, "ExtraBold"},  {900, "Heavy"}, {0, ""},      {450, ""},       {-1, ""}};
+  } cases[] = {
+      {100, "Thin"}, {200, "ExtraLight"}, {300, "Light"}, {400, ""}, {500, "Medium"}, {600, "SemiBold"},
+      {700, "Bold"}, {800, "ExtraBold"},  {900, "Heavy"}, {0, ""},   {450, ""},       {-1, ""}};
   for (const auto& c : cases) EXPECT_EQ(GetFontWeightName(c.weight), c.name) << c.weight;
 }
 
@@ -86,8 +87,8 @@ TEST(FontWeights, IconFontFilesBecomeLocalFontEntries) {
   MakeFiles(user.File("iconlibraries/Line Icons"), {"lineicons.eot", "lineicons.ttf.svg", "lineicons.otf"});
 
   CHtmlGenerator generator;
-  for (const char* name : {"Font Awesome", "Material Icons", "Line Icons", "Missing Icons", "../iconlibraries",
-                           "a/b"})
+  for (const char* name :
+       {"Font Awesome", "Material Icons", "Line Icons", "Missing Icons", "../iconlibraries", "a/b"})
     generator.m_iconFonts.Add(name);
   generator.AddIconFontFiles();
 

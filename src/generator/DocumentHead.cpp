@@ -22,6 +22,7 @@
 
 #include <wx/datetime.h>
 #include <wx/filefn.h>
+#include <wx/log.h>
 #include <wx/uri.h>
 
 namespace {
@@ -104,7 +105,7 @@ const char* TwitterCardText(int kind) {
 static void PublishPicture(CHtmlGenerator& generator, const wxString& outputFolder, const wxString& path,
                            bool intoPublishFolder) {
   if (outputFolder.empty() || path.empty() || IsHttpUrl(path) || !wxFileExists(path)) return;
-  if (ReadImageFileHeader(path).format == ImageFormat::Unknown) return;
+  if (!IsAcceptableImageFile(path)) return;
   wxString folder = outputFolder;
   if (intoPublishFolder) {
     const wxString sub = generator.GetPublishFolder(outputFolder, path);
@@ -112,6 +113,7 @@ static void PublishPicture(CHtmlGenerator& generator, const wxString& outputFold
   }
   wxString target;
   if (!SafeJoinPath(folder, ExtractFileName(path), target)) return;
+  wxLogNull quiet;  // a failure is recorded instead
   if (!MakeDirectory(folder) || !wxCopyFile(path, target, true))
     generator.ReportFailure(target, "the file could not be copied");
 }

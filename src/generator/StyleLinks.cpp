@@ -20,6 +20,7 @@
 
 #include <wx/dir.h>
 #include <wx/filefn.h>
+#include <wx/log.h>
 
 #include <vector>
 
@@ -51,6 +52,7 @@ void CopyFolderFiles(CHtmlGenerator& generator, const wxString& source, const wx
     generator.ReportFailure(target, "the folder could not be created");
     return;
   }
+  wxLogNull quiet;  // failures are recorded instead
   wxDir dir(source);
   wxString name;
   for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES); more; more = dir.GetNext(&name)) {

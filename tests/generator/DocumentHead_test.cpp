@@ -322,6 +322,16 @@ TEST(DocumentHead, PicturesAreCopiedIntoTheOutputFolder) {
   again.m_favicon = g.m_favicon;
   EXPECT_EQ(WriteHeadText(again, site.intro, wxString()), text);
 
+  // A copy that cannot be made fails the generation, naming the file.
+  loomtest::TempDir blocked;
+  ASSERT_TRUE(wxMkdir(blocked.File("touch.png")));
+  CHtmlGenerator failing;
+  failing.m_appleTouchIcon = site.files.File("touch.png");
+  WriteHeadText(failing, nullptr, blocked.Path());
+  ASSERT_EQ(failing.GetFailures().size(), 1u);
+  EXPECT_TRUE(failing.GetFailures()[0].StartsWith(blocked.File("touch.png") + ": "))
+      << failing.GetFailures()[0];
+
   // A preloader name that leaves the program's folder is not copied.
   loomtest::TempDir output2;
   ASSERT_TRUE(loomtest::WriteBytes(app.File("escaped.gif"), GifBytes()));

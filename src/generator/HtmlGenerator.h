@@ -164,12 +164,23 @@ class CHtmlGenerator : public wxObject {
   // Doctype, html element, head and its meta, link and icon elements; the
   // icons, social images and preloader animation are published.
   void WriteHead(CPageWriteState& state, wxString& out);
+  // A page text as a double-quoted attribute value or element text: markup
+  // characters and quotes as references, line breaks as "&#13;" / "&#10;".
+  static wxString EscapeHeadValue(const wxString& text);
 
   // ---- Page style block (PageStyle.cpp) ----
   void WritePageStyle(CPageWriteState& state, wxString& out);
 
   // ---- Style sheet and font links (StyleLinks.cpp) ----
   void WriteStyleLinks(CPageWriteState& state, wxString& out);
+  // Rewrites the declarations of the web-font variant `name` (such as "Open
+  // Sans Bold") to its family and numeric weight. The rows that look at the
+  // page so far change `documentText`, the others `styleText`; without a
+  // style text every row changes the document text.
+  static void RewriteFontVariant(const wxString& name, const wxString& family, const wxString& weight,
+                                 wxString& documentText, wxString* styleText);
+  // Applies every entry of the web-font rename list to the finished page.
+  void ApplyWebFontRenames(wxString& text) const;
 
   // ---- Object style block and body markup (ObjectStyles.cpp) ----
   // Builds the body markup of the positioned elements (WriteObject) and
@@ -300,7 +311,16 @@ class CHtmlGenerator : public wxObject {
   // ---- Hosted web-font download (WebFontDownload.cpp) ----
   // Downloads the family's font files for serving from the site and adds
   // their entries to the hosted web-font list; false when they cannot be had.
+  // The family is written with "+" for blanks; `weights` is what follows it in
+  // the request's family parameter (":400,700", "&subset=greek" or nothing).
+  // Both formats are fetched, WOFF and WOFF2.
   bool DownloadWebFont(const wxString& family, const wxString& weights);
+  // One format (0 WOFF, 1 WOFF2) of the family from the style-sheet address,
+  // which must be on the configured fonts host. The style sheet and the fonts
+  // are cached by name in the user folder's "downloads" folder; fonts come
+  // only from the fonts hosts, over https, and only as files of the format.
+  // False when the style sheet names no font or a font could not be had.
+  bool DownloadWebFontFormat(const wxString& family, const wxString& address, int format);
 
   // ---- Page files writer (PageFiles.cpp) ----
   // Writes the page at the full path with the files it needs; false, with the
@@ -452,5 +472,6 @@ bool ReplaceFirst(const wxString& find, const wxString& replacement, wxString& t
 // Takes the style words off a font name ("Roboto Light Italic") and gives the
 // weight as decimal text ("300").
 void SplitFontWeight(wxString& fontName, wxString& weight);
-// The name of a weight: 100 "Thin", ... 900 "Black".
+// The name of a weight: 100 "Thin", 200 "ExtraLight", ... 900 "Heavy"; empty
+// for 400 and for weights that have none.
 wxString GetFontWeightName(int weight);

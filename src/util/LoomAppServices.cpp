@@ -66,7 +66,15 @@ bool CLoomAppServices::LoadGradients(std::vector<CGradientColor>& list, bool mes
 }
 
 const CGoogleFontInfo* CLoomAppServices::FindGoogleFont(const wxString& family) const {
-  for (const auto& font : m_googleFonts)
-    if (font.family == family) return &font;
+  // A face name may carry one weight word after the family ("Open Sans Bold").
+  static const char* const kWeightWords[] = {" Bold",       " Thin",   " Light",    " Heavy",     " Black",
+                                             " ExtraLight", " Medium", " SemiBold", " ExtraBold", " Regular"};
+  for (const auto& font : m_googleFonts) {
+    if (font.family.IsSameAs(family, false)) return &font;
+    for (const char* word : kWeightWords) {
+      wxString name = family;
+      if (name.EndsWith(word, &name) && font.family.IsSameAs(name, false)) return &font;
+    }
+  }
   return nullptr;
 }

@@ -24,6 +24,9 @@ struct CGeneratorPreferences {
   // Where Google web-font style sheets come from (scheme and host, no path);
   // hosted fonts are downloaded only from this host, over https.
   wxString webFontsHost = "https://fonts.googleapis.com";
+  // Where the font files those style sheets name may come from (the style
+  // sheets' own host is allowed too).
+  wxString webFontFilesHost = "https://fonts.gstatic.com";
   // Certificate authorities trusted for the font download instead of the
   // system's (tests name their own); empty: the system's.
   wxString webFontsCaFile;
@@ -83,7 +86,8 @@ class CLoomAppServices {
   bool LoadGradients(std::vector<CGradientColor>& list, bool mesh, wxString* reason = nullptr);
 
   // The page generator's preferences, and the web-font catalogue with its
-  // look-up by family (exact name; null when not in the catalogue).
+  // look-up by face name: the family in any letter case, also followed by one
+  // weight word (" Bold", " Light", ...); null when not in the catalogue.
   CGeneratorPreferences& GeneratorPreferences() { return m_generatorPreferences; }
   std::vector<CGoogleFontInfo>& GoogleFonts() { return m_googleFonts; }
   const CGoogleFontInfo* FindGoogleFont(const wxString& family) const;

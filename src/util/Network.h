@@ -33,6 +33,8 @@ struct CNetworkLimits {
   // Asked about a complete body stored to a file (the temporary file, before
   // it replaces the target): false refuses the download, with the reason.
   std::function<bool(const wxString& path, wxString* reason)> acceptBody;
+  // The user-agent header sent; empty: the program's own name.
+  wxString userAgent;
 };
 
 // Fetches the URL (http or https) with a GET and stores the body as the local

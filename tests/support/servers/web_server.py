@@ -7,8 +7,10 @@ Serves the files of a folder under /files/NAME and a few fixed answers:
 /to-http/PORT/NAME (302 to /files/NAME of the plain server on PORT),
 /stall (sends the head of an answer, then waits), /trickle (the head and a
 few bytes of the body, then waits), /big/N (N bytes with their length) and
-/big-unsized/N (N bytes, the end marked by closing; N at most 64 MiB). Binds port 0 and writes the port
-it got to --port-file, so that the test never races for a port.
+/big-unsized/N (N bytes, the end marked by closing; N at most 64 MiB), /css?QUERY (a web-font style
+sheet: the file css-woff2 for a user agent that takes WOFF2 fonts, else css-woff). Binds port 0 and writes
+the port it got to --port-file, so that the test never races for a port. With --request-log every path
+asked for is appended to that file, one a line.
 """
 import argparse
 import http.server
@@ -23,6 +25,7 @@ lock = threading.Lock()
 
 class Handler(http.server.BaseHTTPRequestHandler):
     root = "."
+    request_log = None
 
     def log_message(self, fmt, *args):
         pass
@@ -38,6 +41,17 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def do_GET(self):
         global loop_hits
         path = self.path
+        if Handler.request_log:
+            with lock:
+                with open(Handler.request_log, "a") as f:
+                    f.write(path + "\n")
+        if path == "/css" or path.startswith("/css?"):
+            agent = self.headers.get("User-Agent", "")
+            full = os.path.join(self.root, "css-woff2" if "Firefox/39" in agent else "css-woff")
+            if not os.path.isfile(full):
+                return self.answer(404, b"not found")
+            with open(full, "rb") as f:
+                return self.answer(200, f.read(), {"Content-Type": "text/css"})
         if path.startswith("/files/"):
             name = path[len("/files/"):]
             full = os.path.join(self.root, name)
@@ -102,9 +116,11 @@ def main():
     parser.add_argument("--port-file", required=True)
     parser.add_argument("--cert")
     parser.add_argument("--key")
+    parser.add_argument("--request-log")
     args = parser.parse_args()
 
     Handler.root = args.root
+    Handler.request_log = args.request_log
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     server.daemon_threads = True
     if args.cert:

@@ -1,0 +1,268 @@
+// Click handlers of the shop buttons, and the Stripe checkout script: checked
+// by php -l and, under php -S on 127.0.0.1 with a stand-in for Stripe on
+// another port, refusing every foreign price, bad quantity, bad mode and
+// foreign return address before Stripe is called.
+
+#include "generator/HtmlGenerator.h"
+
+#include "ScriptGolden.h"
+#include "core/LoomDoc.h"
+#include "core/LoomPage.h"
+#include "records/EventEx.h"
+#include "support/TestHelpers.h"
+#include "support/servers/ServerProcess.h"
+#include "util/LoomAppServices.h"
+
+#include <gtest/gtest.h>
+#include <wx/dir.h>
+#include <wx/filename.h>
+
+#include <sys/stat.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+struct ShopPage {
+  ShopPage() {
+    doc.m_ecommerceAccounts = "store42|1234567|pay@example.com|snip-key|pk_test_'1|/vibracart//|client-xyz|sk_x";
+    item = doc.AddItem(std::make_unique<CLoomPageItem>(CLoomPageItem::kPage, "shop", 10001));
+    gen.m_doc = &doc;
+    state.item = item;
+    state.page = item->GetPage();
+  }
+  // A button on the page with a Stripe event for the price.
+  void AddStripeButton(const wxString& name, const wxString& price) {
+    auto object = std::make_unique<CLoomObject>();
+    object->SetName(name);
+    CEventEx event;
+    event.m_event = "onclick";
+    event.m_action = kEventEcommerce;
+    event.m_y = 5;
+    event.m_code = price + "|1|||||||||||||||";
+    object->m_events.push_back(event);
+    state.page->AddObject(std::move(object));
+  }
+  wxString Handlers() {
+    wxString out;
+    gen.WriteShopHandlers(state, out);
+    return out;
+  }
+  CLoomDoc doc;
+  CLoomPageItem* item = nullptr;
+  CHtmlGenerator gen;
+  CPageWriteState state;
+};
+
+}  // namespace
+
+TEST(ShopHandlers, EveryPlatformInTheFixedOrder) {
+  ShopPage page;
+  CHtmlGenerator& g = page.gen;
+  g.m_shopWebmoney = g.m_shopVibracart = g.m_shopStripe = g.m_shopPaypal = g.m_shopPaddle = g.m_shopGumroad =
+      g.m_shopEcwid = true;
+  g.m_hasPaypalCart = true;
+  g.m_cardShipping = true;
+  EXPECT_TRUE(scriptgolden::MatchesGolden(page.Handlers(), "shop_all_platforms.txt"));
+}
+
+TEST(ShopHandlers, PaypalWithoutTheMiniCartOpensPaypal) {
+  ShopPage page;
+  page.gen.m_shopPaypal = true;
+  const wxString text = page.Handlers();
+  EXPECT_TRUE(scriptgolden::MatchesGolden(text, "shop_paypal_window.txt"));
+  EXPECT_FALSE(text.Contains("data-on0")) << "item options only with the options flag";
+  page.gen.m_cardShipping = true;
+  EXPECT_TRUE(page.Handlers().Contains("      url += encodeURIComponent($(this).attr('data-os5'));\r\n"));
+}
+
+TEST(ShopHandlers, PaddleValueLengthChoosesTheInterface) {
+  struct Case {
+    const char* value;
+    const char* setup;
+    const char* checkout;
+  };
+  const Case cases[] = {
+      {"1234567890", "   Paddle.Setup({vendor: 1234567890});\r\n", "Paddle.Checkout.open({ product: product,"},
+      {"live_123456", "   Paddle.Initialize({token: 'live_123456', eventCallback:", "items: [{priceId: product,"},
+      // A classic value that is not a number is written as a string.
+      {"v'1", "   Paddle.Setup({vendor: 'v\\'1'});\r\n", "Paddle.Checkout.open({ product: product,"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    ShopPage page;
+    page.doc.m_ecommerceAccounts = wxString("x|") + c.value;
+    page.gen.m_shopPaddle = true;
+    const wxString text = page.Handlers();
+    EXPECT_TRUE(text.StartsWith(c.setup)) << text;
+    EXPECT_TRUE(text.Contains(c.checkout));
+  }
+}
+
+TEST(ShopHandlers, NoPlatformWritesNothing) {
+  ShopPage page;
+  page.gen.m_shopSnipcart = true;  // Snipcart works from its own classes
+  EXPECT_EQ(page.Handlers(), "");
+}
+
+// ---- The Stripe checkout script -------------------------------------------
+
+namespace {
+
+// A page folder with the checkout script of a page with two Stripe buttons,
+// served by php -S, and a stand-in for Stripe's API on another port that
+// logs every call it gets.
+class StripeCheckoutTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LOOM_REQUIRE_TOOL("php");
+    LOOM_REQUIRE_TOOL("curl");
+    sitePort = loomtest::FreeLoopbackPort();
+    stripePort = loomtest::FreeLoopbackPort();
+    ASSERT_GT(sitePort, 0);
+    ASSERT_GT(stripePort, 0);
+    origin = wxString::Format("http://127.0.0.1:%d", sitePort);
+    page.doc.m_siteAddress = origin + "/shop/";
+    page.doc.m_ecommerceAccounts = "||||pk_test|||sk_test_'q\\b";
+    page.gen.m_shopStripe = true;
+    page.AddStripeButton("Buy1", "price_one");
+    page.AddStripeButton("Buy2", "price_two");
+    page.Handlers();
+    savedHost = LoomApp().GeneratorPreferences().stripeApiHost;
+    LoomApp().GeneratorPreferences().stripeApiHost = wxString::Format("http://127.0.0.1:%d", stripePort);
+    ASSERT_TRUE(wxFileName::Mkdir(site.Path() + "/web"));
+    ASSERT_TRUE(wxFileName::Mkdir(site.Path() + "/stripe"));
+    ASSERT_TRUE(page.gen.WriteStripeCheckout(site.Path() + "/web")) << page.gen.GetFailures()[0];
+  }
+  void TearDown() override {
+    LoomApp().GeneratorPreferences().stripeApiHost = savedHost;
+  }
+
+  void StartServers() {
+    const std::string fake = site.File("stripe/index.php").ToStdString();
+    loomtest::WriteText(fake,
+                        "<?php\n"
+                        "$headers = getallheaders();\n"
+                        "file_put_contents(__DIR__ . '/calls.log', $_SERVER['REQUEST_URI'] . \"\\n\" .\n"
+                        "   (isset($headers['Authorization']) ? $headers['Authorization'] : '') . \"\\n\" .\n"
+                        "   file_get_contents('php://input') . \"\\n\", FILE_APPEND);\n"
+                        "header('Content-Type: application/json');\n"
+                        "echo json_encode(array('id' => 'cs_1', 'url' => 'https://checkout.example/pay/cs_1'));\n");
+    ASSERT_TRUE(stripe.Start({"php", "-S", "127.0.0.1:" + std::to_string(stripePort), fake},
+                             site.File("stripe.log").ToStdString()));
+    ASSERT_TRUE(web.Start({"php", "-S", "127.0.0.1:" + std::to_string(sitePort), "-t",
+                           site.File("web").ToStdString()},
+                          site.File("web.log").ToStdString()));
+    ASSERT_TRUE(stripe.WaitForPort(stripePort));
+    ASSERT_TRUE(web.WaitForPort(sitePort));
+  }
+
+  // Posts the JSON text to the script; answers the status and sets `body`.
+  int Post(const std::string& json, std::string& body, const char* method = "POST") {
+    loomtest::WriteText(site.File("request.json"), json);
+    const std::string command = std::string("curl -s -X ") + method + " -o " +
+                                site.File("reply.txt").ToStdString() + " -w '%{http_code}' -H 'Content-Type: application/json'" +
+                                " --data-binary @" + site.File("request.json").ToStdString() + " http://127.0.0.1:" +
+                                std::to_string(sitePort) + "/stripe-checkout.php";
+    std::string status;
+    loomtest::RunCommand(command, &status);
+    body = loomtest::ReadText(site.File("reply.txt"));
+    return std::atoi(status.c_str());
+  }
+
+  std::string Request(const std::string& price, const std::string& quantity, const std::string& mode,
+                      const std::string& success, const std::string& cancel) {
+    return "{\"lineItems\":[{\"price\":" + price + ",\"quantity\":" + quantity + "}],\"mode\":" + mode +
+           ",\"successUrl\":" + success + ",\"cancelUrl\":" + cancel + "}";
+  }
+
+  ShopPage page;
+  loomtest::TempDir site;
+  loomtest::ServerProcess web, stripe;
+  int sitePort = 0, stripePort = 0;
+  wxString origin, savedHost;
+};
+
+}  // namespace
+
+TEST_F(StripeCheckoutTest, WrittenPrivatelyAndValidPhp) {
+  const wxString path = site.File("web/stripe-checkout.php");
+  struct stat info {};
+  ASSERT_EQ(::stat(path.fn_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
+  std::string output;
+  EXPECT_EQ(loomtest::RunCommand("php -l " + path.ToStdString() + " 2>&1", &output), 0) << output;
+  const std::string text = loomtest::ReadText(path);
+  EXPECT_NE(text.find("$secretKey = 'sk_test_\\'q\\\\b';\r\n"), std::string::npos);
+  EXPECT_NE(text.find("$allowedPrices = array('price_one', 'price_two');\r\n"), std::string::npos);
+  EXPECT_NE(text.find("$siteOrigin = '" + origin.ToStdString() + "';\r\n"), std::string::npos);
+  // Only the folder's script is left: no temporary file stays behind.
+  wxArrayString files;
+  EXPECT_EQ(wxDir::GetAllFiles(site.Path() + "/web", &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN), 1u);
+}
+
+TEST_F(StripeCheckoutTest, RefusesForeignRequestsBeforeCallingStripe) {
+  StartServers();
+  const std::string ok = "\"" + origin.ToStdString() + "/shop/thanks.html\"";
+  const std::string host = "127.0.0.1:" + std::to_string(sitePort);
+  struct Case {
+    std::string what, json, error;
+  };
+  const Case cases[] = {
+      {"foreign price", Request("\"price_other\"", "1", "\"payment\"", ok, ok), "Unknown price"},
+      {"price as number", Request("1", "1", "\"payment\"", ok, ok), "Unknown price"},
+      {"quantity 0", Request("\"price_one\"", "0", "\"payment\"", ok, ok), "Invalid quantity"},
+      {"quantity 1000", Request("\"price_one\"", "1000", "\"payment\"", ok, ok), "Invalid quantity"},
+      {"quantity text", Request("\"price_one\"", "\"2\"", "\"payment\"", ok, ok), "Invalid quantity"},
+      {"quantity fraction", Request("\"price_one\"", "1.5", "\"payment\"", ok, ok), "Invalid quantity"},
+      {"quantity missing", Request("\"price_one\"", "null", "\"payment\"", ok, ok), "Invalid quantity"},
+      {"mode", Request("\"price_one\"", "1", "\"setup\"", ok, ok), "Invalid payment mode"},
+      {"foreign success", Request("\"price_one\"", "1", "\"payment\"", "\"http://evil.example/x\"", ok),
+       "Invalid return address"},
+      {"user part", Request("\"price_one\"", "1", "\"payment\"", "\"http://" + host + "@evil.example/\"", ok),
+       "Invalid return address"},
+      {"other port", Request("\"price_one\"", "1", "\"payment\"", "\"http://127.0.0.1:1/\"", ok),
+       "Invalid return address"},
+      {"script address", Request("\"price_one\"", "1", "\"subscription\"", "\"javascript:alert(1)\"", ok),
+       "Invalid return address"},
+      {"foreign cancel", Request("\"price_one\"", "1", "\"payment\"", ok, "\"//evil.example/\""),
+       "Invalid return address"},
+      {"no items", "{\"lineItems\":[],\"mode\":\"payment\"}", "Invalid items"},
+      {"not JSON", "lineItems=1", "Invalid request"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string body;
+    EXPECT_EQ(Post(c.json, body), 400);
+    EXPECT_NE(body.find(c.error), std::string::npos) << body;
+  }
+  std::string body;
+  EXPECT_EQ(Post(Request("\"price_one\"", "1", "\"payment\"", ok, ok), body, "GET"), 405);
+  EXPECT_FALSE(wxFileExists(site.File("stripe/calls.log"))) << loomtest::ReadText(site.File("stripe/calls.log"));
+
+  // A request of the site's own button reaches Stripe with the secret key.
+  EXPECT_EQ(Post(Request("\"price_two\"", "3", "\"subscription\"", ok, ok), body), 200) << body;
+  EXPECT_EQ(body, "{\"url\":\"https:\\/\\/checkout.example\\/pay\\/cs_1\"}");
+  const std::string calls = loomtest::ReadText(site.File("stripe/calls.log"));
+  EXPECT_EQ(calls.find("/v1/checkout/sessions\nBearer sk_test_'q\\b\n"), 0u) << calls;
+  EXPECT_NE(calls.find("mode=subscription"), std::string::npos) << calls;
+  EXPECT_NE(calls.find("line_items%5B0%5D%5Bprice%5D=price_two&line_items%5B0%5D%5Bquantity%5D=3"),
+            std::string::npos)
+      << calls;
+}
+
+TEST(StripeCheckout, NeverWrittenForAPreview) {
+  ShopPage page;
+  page.gen.m_shopStripe = true;
+  page.gen.m_preview = true;
+  loomtest::TempDir folder;
+  EXPECT_TRUE(page.gen.WriteStripeCheckout(folder.Path()));
+  EXPECT_FALSE(wxFileExists(folder.File("stripe-checkout.php")));
+  // A folder that cannot hold it fails the generation with the reason.
+  page.gen.m_preview = false;
+  loomtest::WriteText(folder.File("plain"), "x");
+  EXPECT_FALSE(page.gen.WriteStripeCheckout(folder.File("plain")));
+  ASSERT_EQ(page.gen.GetFailures().size(), 1u);
+  EXPECT_TRUE(page.gen.GetFailures()[0].StartsWith(folder.File("plain/stripe-checkout.php") + ": "));
+}

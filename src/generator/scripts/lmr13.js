@@ -42,17 +42,26 @@ function printElement(id)
       var siblings = node.parentNode.children;
       for (var i = 0; i < siblings.length; i++)
       {
-         if (siblings[i] !== node && siblings[i].tagName !== 'SCRIPT' && siblings[i].tagName !== 'STYLE')
+         var sibling = siblings[i];
+         if (sibling !== node && sibling.tagName !== 'SCRIPT' && sibling.tagName !== 'STYLE')
          {
-            siblings[i].classList.add('lw-print-hide');
-            hidden.push(siblings[i]);
+            hidden.push([sibling, sibling.getAttribute('class')]);
+            sibling.classList.add('lw-print-hide');
          }
       }
    }
    window.print();
+   // Every element gets back its class attribute as it was.
    for (var j = 0; j < hidden.length; j++)
    {
-      hidden[j].classList.remove('lw-print-hide');
+      if (hidden[j][1] === null)
+      {
+         hidden[j][0].removeAttribute('class');
+      }
+      else
+      {
+         hidden[j][0].setAttribute('class', hidden[j][1]);
+      }
    }
    style.parentNode.removeChild(style);
 }
@@ -193,7 +202,14 @@ function Animate(id, left, top, width, height, opacity, duration, angle)
       var value = parseFloat(opacity);
       properties.opacity = value > 1 ? value / 100 : value;
    }
-   $(element).stop().animate(properties, duration);
+   if ($.fn.animate)
+   {
+      $(element).stop().animate(properties, duration);
+   }
+   else
+   {
+      $(element).css(properties);
+   }
    if (angle !== '' && angle !== undefined)
    {
       Rotate(id, angle);
@@ -341,7 +357,10 @@ function ShowObjectWithEffect(id, flag, effect, duration, easing)
    {
       options.easing = easing;
    }
-   $element.stop(true, true);
+   if ($.fn.stop)
+   {
+      $element.stop(true, true);
+   }
    if ($.effects && $.effects.effect && $.effects.effect[settings.name])
    {
       options.effect = settings.name;
@@ -354,6 +373,11 @@ function ShowObjectWithEffect(id, flag, effect, duration, easing)
       {
          $element.hide(options);
       }
+   }
+   else if (!$.fn.fadeIn)
+   {
+      // jQuery's slim build has no effects: the element is simply shown or hidden.
+      element.style.display = flag ? (element.getAttribute('data-display') || 'block') : 'none';
    }
    else if (flag)
    {

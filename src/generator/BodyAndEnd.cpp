@@ -110,7 +110,7 @@ void RenameWebFont(wxString& text, const wxString& name, const wxString& family,
 void CHtmlGenerator::WriteBody(CPageWriteState& state, wxString& out) {
   const CGeneratorPreferences& services = LoomApp().GeneratorPreferences();
   out << "</head>\r\n<body";
-  if (!m_bodyClass.empty()) out << " class=\"" << m_bodyClass << "\"";
+  if (!m_bodyClass.empty()) out << " class=\"" << HtmlEscape(m_bodyClass) << "\"";
   if (m_usesScrollSpy) out << " data-bs-spy=\"scroll\"";
 
   // The page's own events become attributes of the body, asked of a blank

@@ -71,6 +71,10 @@ TEST(BodyAndEnd, BodyWithEveryPart) {
   g.m_scriptFiles.Add("minicart.min.js");
   g.m_codeEndOfPage = "\r\n<?php // end ?>";
   EXPECT_TRUE(scriptgolden::MatchesGolden(p.Body(), "body_full.txt"));
+
+  EndPage q;
+  q.gen.m_bodyClass = "a\" onload=\"x";
+  EXPECT_TRUE(q.Body("").StartsWith("</head>\r\n<body class=\"a&quot; onload=&quot;x\">\r\n"));
 }
 
 TEST(BodyAndEnd, LayoutContainerByTheThreeFlags) {

@@ -5,6 +5,8 @@
 
 #include "ScriptGolden.h"
 #include "support/TestHelpers.h"
+#include "support/BrowserHarness.h"
+#include "util/BuiltinFiles.h"
 #include "util/LoomAppServices.h"
 
 #include <gtest/gtest.h>
@@ -110,4 +112,34 @@ TEST(PageEffects, PageWideEffectsInTheirOrder) {
   CPageWriteState empty;
   none.AppendPageEffects(empty);
   EXPECT_EQ(empty.plainScript, "");
+}
+
+TEST(PageEffects, MouseTrackingAndTiltRunInChromium) {
+  LOOM_REQUIRE_TOOL_IF(!loomtest::browser::FindChromium().empty(), "chromium");
+  CHtmlGenerator gen;
+  gen.m_usesMouseTrack = gen.m_uses3dTilt = true;
+  CPageWriteState state;
+  wxString head;
+  gen.WriteReadyScripts(state, head);
+
+  loomtest::TempDir folder;
+  std::string tilt;
+  ASSERT_TRUE(GetBuiltinFile("vanilla-tilt.min.js", tilt));
+  loomtest::WriteText(folder.File("vanilla-tilt.min.js"), tilt);
+  const std::string page =
+      "<!DOCTYPE html>\n<html><head><script src=\"vanilla-tilt.min.js\"></script>\n" + std::string(head.utf8_str()) +
+      "</head><body>\n<div id=\"Near\" data-mousetrack=\"4\">n</div><div id=\"Far\" data-mousetrack=\"-2\">f</div>\n"
+      "<div id=\"Card\" data-3dtilt=\"\">c</div>\n<pre id=\"loom-result\"></pre>\n<script>\n"
+      "document.addEventListener('DOMContentLoaded', function() {\n"
+      "  document.dispatchEvent(new MouseEvent('mousemove', {clientX: 100, clientY: 50}));\n"
+      "  document.dispatchEvent(new MouseEvent('mousemove', {clientX: 200, clientY: 250}));\n"
+      "  var result = [document.getElementById('Near').style.transform, document.getElementById('Far').style.transform,"
+      " typeof document.getElementById('Card').vanillaTilt];\n"
+      "  document.getElementById('loom-result').textContent = encodeURIComponent(result.join('|'));\n"
+      "});\n</script></body></html>\n";
+  loomtest::WriteText(folder.File("page.html"), page);
+  wxString result;
+  std::string error;
+  ASSERT_TRUE(loomtest::browser::RunPage(folder.File("page.html"), result, error)) << error;
+  EXPECT_EQ(result, "translate(1px, 2px)|translate(-0.5px, -1px)|object");
 }

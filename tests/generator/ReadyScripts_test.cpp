@@ -64,7 +64,12 @@ TEST(ReadyScripts, BothScriptsWithEveryAddition) {
   p.gen.m_uses3dTilt = true;
   p.gen.m_preloaderImage = "wait.gif";
   p.gen.m_codeHead = "<meta name=\"x\" content=\"y\">";
-  EXPECT_TRUE(scriptgolden::MatchesGolden(p.Write(), "ready_full.txt"));
+  const wxString text = p.Write();
+  EXPECT_TRUE(scriptgolden::MatchesGolden(text, "ready_full.txt"));
+  if (loomtest::HaveTool("node")) {
+    std::string error;
+    EXPECT_TRUE(scriptgolden::ScriptParses(scriptgolden::ScriptBodies(text), error)) << error;
+  }
   EXPECT_NE(p.gen.m_scriptFiles.Index("vanilla-tilt.min.js"), wxNOT_FOUND);
 }
 

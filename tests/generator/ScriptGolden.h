@@ -69,4 +69,28 @@ inline ::testing::AssertionResult MatchesGolden(const wxString& text, const std:
   return ::testing::AssertionFailure() << report.str();
 }
 
+// Whether node accepts the script text (node --check); the reason in `error`
+// when it does not.
+inline bool ScriptParses(const wxString& script, std::string& error) {
+  loomtest::TempDir folder;
+  loomtest::WriteText(folder.File("check.js"), std::string(script.utf8_str()));
+  return loomtest::RunCommand("node --check " + folder.File("check.js").ToStdString() + " 2>&1", &error) == 0;
+}
+
+// The bodies of the script elements of an HTML text, one after another.
+inline wxString ScriptBodies(const wxString& html) {
+  wxString scripts;
+  size_t at = 0;
+  for (;;) {
+    const size_t open = html.find("<script", at);
+    if (open == wxString::npos) break;
+    const size_t start = html.find(">", open);
+    const size_t end = html.find("</script>", start);
+    if (start == wxString::npos || end == wxString::npos) break;
+    scripts += html.substr(start + 1, end - start - 1) + "\n";
+    at = end + 9;
+  }
+  return scripts;
+}
+
 }  // namespace scriptgolden

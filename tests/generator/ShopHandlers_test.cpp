@@ -100,6 +100,23 @@ TEST(ShopHandlers, PaddleValueLengthChoosesTheInterface) {
   }
 }
 
+TEST(ShopHandlers, HandlersAreValidScript) {
+  LOOM_REQUIRE_TOOL("node");
+  for (int variant = 0; variant < 4; ++variant) {
+    SCOPED_TRACE(variant);
+    ShopPage page;
+    CHtmlGenerator& g = page.gen;
+    g.m_shopWebmoney = g.m_shopVibracart = g.m_shopStripe = g.m_shopPaypal = g.m_shopPaddle = g.m_shopGumroad =
+        g.m_shopEcwid = true;
+    g.m_hasPaypalCart = variant & 1;
+    g.m_cardShipping = variant & 2;
+    if (variant & 2) page.doc.m_ecommerceAccounts = "s|live_token_12345";
+    std::string error;
+    EXPECT_TRUE(scriptgolden::ScriptParses("$(document).ready(function()\n{\n" + page.Handlers() + "});\n", error))
+        << error;
+  }
+}
+
 TEST(ShopHandlers, NoPlatformWritesNothing) {
   ShopPage page;
   page.gen.m_shopSnipcart = true;  // Snipcart works from its own classes

@@ -81,7 +81,7 @@ void CHtmlGenerator::WriteScriptIncludes(CPageWriteState& state, wxString& out) 
 
   // jQuery, and jQuery UI for the effect actions.
   const bool needsJQuery = actionScript || HasPageEvent(*this, "ondocumentready") || !m_preloaderImage.empty() ||
-                           (m_usesLightboxLinks && LightboxNeedsJQuery(m_lightboxKind));
+                           (m_usesLightboxLinks && LightboxNeedsJQuery(m_lightboxKind.Lower()));
   if (needsJQuery) {
     AddUniqueString(m_scriptFiles, kDefaultJQuery);
     if (UsesJQueryUi(*this)) AddUniqueString(m_scriptFiles, "jquery-ui.min.js");

@@ -131,7 +131,7 @@ TEST(ScriptIncludes, LightboxThatNeedsNoJQuery) {
   LoomApp().SetAppFolder(app.Path());
   CHtmlGenerator gen;
   gen.m_usesLightboxLinks = true;
-  gen.m_lightboxKind = "plainbox";
+  gen.m_lightboxKind = "PlainBox";  // names are compared in lower case
   EXPECT_EQ(Includes(gen), "");
   LoomApp().SetAppFolder(saved);
 }

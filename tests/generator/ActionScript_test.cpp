@@ -192,6 +192,8 @@ TEST(ActionScript, ClicksRunTheActionsInChromium) {
        "panelCalls.join(',')", "show:Panel1_panel"},
       {"toggle panel", Handler(site, Event(kEventToggle, "Panel1")), "", "panelCalls.join(',')",
        "show:Panel1_panel,hide:Panel1_panel"},
+      {"hide panel", Handler(site, Event(kEventHide, "Panel1")), "", "panelCalls.join(',')",
+       "show:Panel1_panel,hide:Panel1_panel,hide:Panel1_panel"},
       {"dark scheme", Handler(site, Event(kEventToggleDarkScheme, "")), "",
        "document.documentElement.classList.contains('darktheme')", "true"},
       {"print element", Handler(site, Event(kEventPrintElement, "Printed")),
@@ -205,6 +207,13 @@ TEST(ActionScript, ClicksRunTheActionsInChromium) {
        "onclick=\"E('Field').value='kept';StoreValue('Field', 'session', 0);E('Field').value='';"
        "LoadValue('Field', 'session', 0);LoadValue('Missing', 'session', 0);\"",
        "<input id=\"Field\" value=\"\">", "E('Field').value", "kept"},
+      {"stored check and choice",
+       "onclick=\"E('Check').checked=true;E('Pick').selectedIndex=2;StoreValue('Check', 'session', 1);"
+       "StoreValue('Pick', 'session', 2);E('Check').checked=false;E('Pick').selectedIndex=0;"
+       "LoadValue('Check', 'session', 1);LoadValue('Pick', 'session', 2);\"",
+       "<input type=\"checkbox\" id=\"Check\"><select id=\"Pick\"><option>a</option><option>b</option>"
+       "<option>c</option></select>",
+       "E('Check').checked + ',' + E('Pick').selectedIndex + ',' + sessionStorage.getItem('Check')", "true,2,true"},
       {"update class", "onclick=\"UpdateClass('#Upd [data-class]','dark');\"",
        "<div id=\"Upd\"><p class=\"keep light\" data-class=\"light\">u</p></div>",
        "E('Upd').firstChild.className + ',' + E('Upd').firstChild.getAttribute('data-class')", "keep dark,dark"},

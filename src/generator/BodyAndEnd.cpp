@@ -177,10 +177,11 @@ void CHtmlGenerator::WriteBody(CPageWriteState& state, wxString& out) {
   // The shop platforms' own scripts.
   const wxString paddle = ShopField(m_doc, 1);
   if (m_shopEcwid) {
-    out << "<script data-cfasync=\"false\" type=\"text/javascript\" src=\"" << services.ecwidHost << "/script.js?"
-        << UrlEncode(ShopField(m_doc, 0)) << "\" charset=\"utf-8\"></script>\r\n";
+    out << "<script data-cfasync=\"false\" type=\"text/javascript\" src=\"" << services.ecwidHost
+        << "/script.js?" << UrlEncode(ShopField(m_doc, 0)) << "\" charset=\"utf-8\"></script>\r\n";
     if (!state.widgetList.empty()) {
-      out << "<script>\r\n   window._xnext_initialization_scripts=[" << state.widgetList << "];\r\n</script>\r\n";
+      out << "<script>\r\n   window._xnext_initialization_scripts=[" << state.widgetList
+          << "];\r\n</script>\r\n";
     }
   }
   if (m_shopGumroad) out << "<script src=\"" << services.gumroadHost << "/js/gumroad.js\"></script>\r\n";
@@ -190,10 +191,12 @@ void CHtmlGenerator::WriteBody(CPageWriteState& state, wxString& out) {
   }
   if (m_shopSnipcart) {
     out << "<script src=\"" << services.snipcartHost << "/themes/v3.0.27/default/snipcart.js\"></script>\r\n"
-        << "<script type=\"text/javascript\" id=\"snipcart\" data-api-key=\"" << HtmlEscape(ShopField(m_doc, 3))
-        << "\" src=\"" << services.snipcartHost << "/scripts/snipcart.js\"></script>\r\n";
+        << "<script type=\"text/javascript\" id=\"snipcart\" data-api-key=\""
+        << HtmlEscape(ShopField(m_doc, 3)) << "\" src=\"" << services.snipcartHost
+        << "/scripts/snipcart.js\"></script>\r\n";
   }
-  if (m_shopStripe || m_shopVibracart) out << "<script src=\"" << services.stripeJsHost << "/v3\"></script>\r\n";
+  if (m_shopStripe || m_shopVibracart)
+    out << "<script src=\"" << services.stripeJsHost << "/v3\"></script>\r\n";
   if (m_shopPaypalSdk) {
     out << "<script src=\"" << services.paypalHost << "/sdk/js?client-id=" << UrlEncode(ShopField(m_doc, 6))
         << "\" data-namespace=\"paypal_sdk\"></script>\r\n";
@@ -203,7 +206,8 @@ void CHtmlGenerator::WriteBody(CPageWriteState& state, wxString& out) {
     while (path.EndsWith("/")) path.RemoveLast();
     path = HtmlEscape(path);
     out << "<script type=\"text/javascript\" src=\"" << path
-        << (m_shopVibracartMini ? "/vcsettingsminicart.js\"></script>\r\n" : "/vcsettingspopup.js\"></script>\r\n");
+        << (m_shopVibracartMini ? "/vcsettingsminicart.js\"></script>\r\n"
+                                : "/vcsettingspopup.js\"></script>\r\n");
     out << "<script type=\"text/javascript\" src=\"" << path << "/vibracart.js\"></script>\r\n";
     out << "<script type=\"text/javascript\">\r\nstartcart();\r\n</script>\r\n";
   }

@@ -58,7 +58,8 @@ void LightGalleryBody(wxString& out, const wxString& licenseKey) {
               "   else",
               "   if (lowerCaseUrl.endsWith('.mp4'))",
               "   {",
-              "      dynamicEl = [{ video: { source: [{ src: url, type: 'video/mp4' }], attributes: { controls: true, "
+              "      dynamicEl = [{ video: { source: [{ src: url, type: 'video/mp4' }], attributes: { "
+              "controls: true, "
               "playsinline: true, preload: 'metadata', autoplay: autoplay } } }];",
               "   }",
               "   else",
@@ -79,48 +80,50 @@ void LightGalleryBody(wxString& out, const wxString& licenseKey) {
               "   }",
               "   var plugins = [];",
               "   if (typeof window.lgVideo !== 'undefined') plugins.push(window.lgVideo);"});
-  out << "   const lgOptions = Object.assign({ dynamic: true, dynamicEl: dynamicEl, plugins: plugins, speed: 400, "
+  out << "   const lgOptions = Object.assign({ dynamic: true, dynamicEl: dynamicEl, plugins: plugins, speed: "
+         "400, "
          "closable: true, showMaximizeIcon: true, licenseKey: '"
       << CHtmlGenerator::JsStringText(licenseKey) << "' }, options);\r\n";
   Lines(out, {"   const instance = window.lightGallery(container, lgOptions);",
-              "   container._lgInstance = instance;",
-              "   instance.openGallery(0);"});
+              "   container._lgInstance = instance;", "   instance.openGallery(0);"});
 }
 
 void LauncherBody(wxString& out, const wxString& kind) {
   if (kind == "magnificpopup") {
-    Lines(out, {"   options.items = { src: url };", "   options.type = 'iframe';", "   $.magnificPopup.open(options);"});
+    Lines(out, {"   options.items = { src: url };", "   options.type = 'iframe';",
+                "   $.magnificPopup.open(options);"});
   } else if (kind == "prettyphoto") {
     Lines(out, {"   options.theme = 'facebook';", "   options.social_tools = false;",
-                "   $(\"a[rel^='prettyPhoto']\").prettyPhoto(options);", "   $.prettyPhoto.open(url+'?iframe=true');"});
+                "   $(\"a[rel^='prettyPhoto']\").prettyPhoto(options);",
+                "   $.prettyPhoto.open(url+'?iframe=true');"});
   } else if (kind == "colorbox") {
     Lines(out, {"   options.href = url;", "   options.open = true;", "   options.iframe = true;",
                 "   $.colorbox(options);"});
   } else if (kind == "tosrus") {
-    Lines(out, {"   var $content = $('<div style=\"display:none\"><div id=\"lightbox-content\"><iframe src=\"' + url + "
-                "'\"></iframe></div></div>');",
-                "   $('body').append($content);",
-                "   if (options.width != null)",
-                "      $('#lightbox-content iframe').css('width', options.width + 'px');",
-                "   if (options.height != null)",
-                "      $('#lightbox-content iframe').css('height', options.height + 'px');",
-                "   var $trigger = $('<a href=\"#lightbox-content\"></a>');",
-                "   var $tos = $trigger.tosrus(options);",
-                "   $tos.trigger('open');",
-                "   $content.remove();"});
+    Lines(out,
+          {"   var $content = $('<div style=\"display:none\"><div id=\"lightbox-content\"><iframe src=\"' + "
+           "url + "
+           "'\"></iframe></div></div>');",
+           "   $('body').append($content);", "   if (options.width != null)",
+           "      $('#lightbox-content iframe').css('width', options.width + 'px');",
+           "   if (options.height != null)",
+           "      $('#lightbox-content iframe').css('height', options.height + 'px');",
+           "   var $trigger = $('<a href=\"#lightbox-content\"></a>');",
+           "   var $tos = $trigger.tosrus(options);", "   $tos.trigger('open');", "   $content.remove();"});
   } else if (kind == "venobox") {
     Lines(out, {"   var $trigger = $('<a data-vbtype=\"iframe\" href=\"' + url + '\"></a>');",
                 "   $trigger.venobox(options).trigger('click');"});
   } else if (kind == "swipebox") {
-    Lines(out, {"   url += '?swipeboxvideo=1';", "   $.swipebox([{ href: url, title: options.title }], options);"});
+    Lines(out, {"   url += '?swipeboxvideo=1';",
+                "   $.swipebox([{ href: url, title: options.title }], options);"});
   } else if (kind == "lightcase") {
     Lines(out, {"   options.href = url;", "   lightcase.start(options);"});
   } else if (kind == "spotlight") {
     SpotlightBody(out);
   } else if (kind == "glightbox") {
-    Lines(out, {"   var glightbox = GLightbox(options);", "   if (url.toLowerCase().endsWith('.mp4'))", "   {",
-                "      glightbox.setElements([{href: url, 'type': 'video'}]);", "   }", "   else", "   {",
-                "      glightbox.setElements([{href: url}]);", "   }", "   glightbox.open();"});
+    Lines(out, {"   var glightbox = GLightbox(options);", "   if (url.toLowerCase().endsWith('.mp4'))",
+                "   {", "      glightbox.setElements([{href: url, 'type': 'video'}]);", "   }", "   else",
+                "   {", "      glightbox.setElements([{href: url}]);", "   }", "   glightbox.open();"});
   } else if (kind == "lightgallery") {
     LightGalleryBody(out, LoomApp().GeneratorPreferences().lightGalleryLicenseKey);
   } else if (HasFancyboxScript()) {
@@ -150,26 +153,21 @@ void CHtmlGenerator::WriteLightboxAndEffects(CPageWriteState& /*state*/, wxStrin
 void CHtmlGenerator::AppendPageEffects(CPageWriteState& state) {
   wxString& out = state.plainScript;
   if (m_usesMouseTrack) {
-    Lines(out, {"   var mouseTrackX = 0;",
-                "   var mouseTrackY = 0;",
-                "   document.addEventListener('mousemove', function(e)",
-                "   {",
+    Lines(out, {"   var mouseTrackX = 0;", "   var mouseTrackY = 0;",
+                "   document.addEventListener('mousemove', function(e)", "   {",
                 "      if (mouseTrackX == 0) mouseTrackX = e.pageX;",
-                "      if (mouseTrackY == 0) mouseTrackY = e.pageY;",
-                "      var dx = e.pageX - mouseTrackX;",
+                "      if (mouseTrackY == 0) mouseTrackY = e.pageY;", "      var dx = e.pageX - mouseTrackX;",
                 "      var dy = e.pageY - mouseTrackY;",
                 "      var elements = document.querySelectorAll('[data-mousetrack]');",
-                "      elements.forEach(function(el)",
-                "      {",
+                "      elements.forEach(function(el)", "      {",
                 "         var x = el.dataset.mousetrack * dx * 0.0025;",
                 "         var y = el.dataset.mousetrack * dy * 0.0025;",
-                "         el.style.transform = \"translate(\" + x + \"px,\" + y + \"px)\";",
-                "      });",
+                "         el.style.transform = \"translate(\" + x + \"px,\" + y + \"px)\";", "      });",
                 "   });"});
   }
   if (m_actToggleDarkScheme) {
-    Lines(out, {"   if (hasCookie('darktheme'))", "   {", "      document.documentElement.classList.add('darktheme');",
-                "   }"});
+    Lines(out, {"   if (hasCookie('darktheme'))", "   {",
+                "      document.documentElement.classList.add('darktheme');", "   }"});
   }
   if (m_uses3dTilt) Lines(out, {"   VanillaTilt.init(document.querySelectorAll('[data-3dtilt]'));"});
 }

@@ -48,7 +48,7 @@ void CHtmlGenerator::WriteReadyScripts(CPageWriteState& state, wxString& out) {
     pageObject.SetDocument(m_doc);
     for (const auto& event : m_pageEvents) {
       if (!event) continue;
-      wxString* text = event->m_event == "ondocumentready"       ? &ready
+      wxString* text = event->m_event == "ondocumentready"      ? &ready
                        : event->m_event == "ondomcontentloaded" ? &loaded
                                                                 : nullptr;
       if (text == nullptr) continue;
@@ -64,7 +64,8 @@ void CHtmlGenerator::WriteReadyScripts(CPageWriteState& state, wxString& out) {
                               !state.page->m_scrollDisableWidth.empty();
     const wxString indent = smallScreens ? "      " : "   ";
     wxString block;
-    if (smallScreens) block << "   if ($(window).width() >= " << state.page->m_scrollDisableWidth << ")\r\n   {\r\n";
+    if (smallScreens)
+      block << "   if ($(window).width() >= " << state.page->m_scrollDisableWidth << ")\r\n   {\r\n";
     for (const wxString& id : m_scrollRevealIds) {
       block << indent << "$('#" << JsStringText(id) << "').addClass('visibility-hidden');\r\n";
     }
@@ -115,7 +116,8 @@ void CHtmlGenerator::WriteReadyScripts(CPageWriteState& state, wxString& out) {
         << "$(document).ready(function()\r\n{\r\n"
         << ready;
     if (preloader) {
-      out << "   if (navigator.userAgent.indexOf('Safari') != -1 && navigator.userAgent.indexOf('Chrome') == -1) "
+      out << "   if (navigator.userAgent.indexOf('Safari') != -1 && navigator.userAgent.indexOf('Chrome') == "
+             "-1) "
              "{$('#preloader').remove();}\r\n";
     }
     out << "});\r\n";

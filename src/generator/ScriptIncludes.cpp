@@ -11,8 +11,8 @@
 #include "util/TextHelpers.h"
 
 #include <wx/file.h>
-#include <wx/log.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/tokenzr.h>
 
 namespace {
@@ -80,7 +80,8 @@ void CHtmlGenerator::WriteScriptIncludes(CPageWriteState& state, wxString& out) 
   const bool actionScript = UsesActionScript(*this);
 
   // jQuery, and jQuery UI for the effect actions.
-  const bool needsJQuery = actionScript || HasPageEvent(*this, "ondocumentready") || !m_preloaderImage.empty() ||
+  const bool needsJQuery = actionScript || HasPageEvent(*this, "ondocumentready") ||
+                           !m_preloaderImage.empty() ||
                            (m_usesLightboxLinks && LightboxNeedsJQuery(m_lightboxKind.Lower()));
   if (needsJQuery) {
     AddUniqueString(m_scriptFiles, kDefaultJQuery);
@@ -104,8 +105,8 @@ void CHtmlGenerator::WriteScriptIncludes(CPageWriteState& state, wxString& out) 
 
   // The YouTube players: the API, the player variables and their set-up.
   if (!state.youTubePlayers.empty()) {
-    out << "<script src=\"" << LoomApp().GeneratorPreferences().youTubeApiHost << "/iframe_api\" type=\"text/javascript\""
-        << (asyncLoading ? " async" : "") << "></script>\r\n";
+    out << "<script src=\"" << LoomApp().GeneratorPreferences().youTubeApiHost
+        << "/iframe_api\" type=\"text/javascript\"" << (asyncLoading ? " async" : "") << "></script>\r\n";
     out << "<script type=\"text/javascript\">\r\n";
     out << PlayerDeclarations(state.youTubePlayers);
     out << "function onYouTubeIframeAPIReady() {\r\n" << state.youTubeCreation << "}\r\n";
@@ -135,8 +136,8 @@ void CHtmlGenerator::WriteScriptIncludes(CPageWriteState& state, wxString& out) 
     return;
   }
   wxFile file;
-  if (!MakeDirectory(folder) || !file.Create(path, true, wxS_DEFAULT) || !file.Write(bytes.data(), bytes.size()) ||
-      !file.Close()) {
+  if (!MakeDirectory(folder) || !file.Create(path, true, wxS_DEFAULT) ||
+      !file.Write(bytes.data(), bytes.size()) || !file.Close()) {
     ReportFailure(path, wxSysErrorMsgStr());
   }
 }

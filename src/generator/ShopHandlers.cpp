@@ -14,8 +14,8 @@
 #include "util/TextHelpers.h"
 
 #include <wx/file.h>
-#include <wx/log.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/uri.h>
 
 #include <initializer_list>
@@ -82,7 +82,8 @@ void PaypalMiniCart(wxString& out, bool itemOptions) {
 }
 
 void PaypalAddress(wxString& out, bool itemOptions) {
-  out << "      var url = \"" << LoomApp().GeneratorPreferences().paypalHost << "/cgi-bin/webscr?add=1&cmd=\";\r\n"
+  out << "      var url = \"" << LoomApp().GeneratorPreferences().paypalHost
+      << "/cgi-bin/webscr?add=1&cmd=\";\r\n"
       << "      url += $(this).attr('data-cmd');\r\n";
   auto pair = [&out](const wxString& indent, const wxString& name, const wxString& attribute) {
     out << indent << "url += \"&" << name << "=\";\r\n"
@@ -207,7 +208,8 @@ void CHtmlGenerator::WriteShopHandlers(CPageWriteState& state, wxString& out) {
     const bool classic = value.length() < 11;
     if (classic) {
       // A classic vendor id is a number; anything else is written as a string.
-      out << "   Paddle.Setup({vendor: " << (IsDigits(value) ? value : "'" + JsStringText(value) + "'") << "});\r\n";
+      out << "   Paddle.Setup({vendor: " << (IsDigits(value) ? value : "'" + JsStringText(value) + "'")
+          << "});\r\n";
     } else {
       out << "   Paddle.Initialize({token: '" << JsStringText(value)
           << "', eventCallback: function(data) { console.log(data); }});\r\n";
@@ -215,13 +217,17 @@ void CHtmlGenerator::WriteShopHandlers(CPageWriteState& state, wxString& out) {
     HandlerStart(out, "paddle");
     Lines(out, {"      var product = $(this).attr('data-product');",
                 "      var allowQuantity = $(this).attr('data-allow-quantity');",
-                "      var quantity = $(this).attr('data-quantity');", "      var coupon = $(this).attr('data-coupon');",
+                "      var quantity = $(this).attr('data-quantity');",
+                "      var coupon = $(this).attr('data-coupon');",
                 "      var successUrl = $(this).attr('data-success');"});
     if (classic) {
-      Lines(out, {"      Paddle.Checkout.open({ product: product, allowQuantity: allowQuantity, quantity: quantity, "
-                  "coupon: coupon, success: successUrl });"});
+      Lines(
+          out,
+          {"      Paddle.Checkout.open({ product: product, allowQuantity: allowQuantity, quantity: quantity, "
+           "coupon: coupon, success: successUrl });"});
     } else {
-      Lines(out, {"      Paddle.Checkout.open({ items: [{priceId: product, quantity: quantity}], discountCode: coupon, "
+      Lines(out, {"      Paddle.Checkout.open({ items: [{priceId: product, quantity: quantity}], "
+                  "discountCode: coupon, "
                   "settings: {successUrl: successUrl} });"});
     }
     Lines(out, {"   });"});
@@ -237,39 +243,41 @@ void CHtmlGenerator::WriteShopHandlers(CPageWriteState& state, wxString& out) {
   if (m_shopStripe) {
     out << "   var stripe = Stripe('" << JsStringText(ShopField(m_doc, 4)) << "');\r\n";
     HandlerStart(out, "stripe");
-    Lines(out, {"      var mode = $(this).attr('data-stripe-payment-mode');",
-                "      var price = $(this).attr('data-stripe-price-id');",
-                "      var quantity = parseInt($(this).attr('data-stripe-quantity'));",
-                "      var successUrl = $(this).attr('data-stripe-success-url');",
-                "      var cancelUrl = $(this).attr('data-stripe-cancel-url');",
-                "      fetch('stripe-checkout.php', {",
-                "         method: 'POST',",
-                "         headers: { 'Content-Type': 'application/json' },",
-                "         body: JSON.stringify({ lineItems: [{price: price, quantity: quantity}], mode: mode, "
-                "successUrl: successUrl, cancelUrl: cancelUrl })",
-                "      })",
-                "      .then(function(response) { return response.json(); })",
-                "      .then(function(session)",
-                "      {",
-                "         if (session.url)",
-                "         {",
-                "            window.location.href = session.url;",
-                "         }",
-                "         else",
-                "         {",
-                "            alert(session.error || 'Failed to create checkout session');",
-                "         }",
-                "      })",
-                "      .catch(function(err)",
-                "      {",
-                "         alert('Error: ' + err);",
-                "      });",
-                "   });"});
+    Lines(out,
+          {"      var mode = $(this).attr('data-stripe-payment-mode');",
+           "      var price = $(this).attr('data-stripe-price-id');",
+           "      var quantity = parseInt($(this).attr('data-stripe-quantity'));",
+           "      var successUrl = $(this).attr('data-stripe-success-url');",
+           "      var cancelUrl = $(this).attr('data-stripe-cancel-url');",
+           "      fetch('stripe-checkout.php', {",
+           "         method: 'POST',",
+           "         headers: { 'Content-Type': 'application/json' },",
+           "         body: JSON.stringify({ lineItems: [{price: price, quantity: quantity}], mode: mode, "
+           "successUrl: successUrl, cancelUrl: cancelUrl })",
+           "      })",
+           "      .then(function(response) { return response.json(); })",
+           "      .then(function(session)",
+           "      {",
+           "         if (session.url)",
+           "         {",
+           "            window.location.href = session.url;",
+           "         }",
+           "         else",
+           "         {",
+           "            alert(session.error || 'Failed to create checkout session');",
+           "         }",
+           "      })",
+           "      .catch(function(err)",
+           "      {",
+           "         alert('Error: ' + err);",
+           "      });",
+           "   });"});
   }
   if (m_shopVibracart) {
     HandlerStart(out, "vibracartpro");
-    Lines(out, {"      var product = $(this).attr('data-product-id');", "      var currency = $(this).attr('data-currency');",
-                "      if (product === '')", "      {", "         showCart();", "      }", "      else", "      {",
+    Lines(out, {"      var product = $(this).attr('data-product-id');",
+                "      var currency = $(this).attr('data-currency');", "      if (product === '')", "      {",
+                "         showCart();", "      }", "      else", "      {",
                 "         cart_addItem({item_number:product,currency_code:currency});", "      }", "   });"});
   }
   if (m_shopWebmoney) {
@@ -277,9 +285,10 @@ void CHtmlGenerator::WriteShopHandlers(CPageWriteState& state, wxString& out) {
     Lines(out, {"      var payeePurse = $(this).attr('data-payee-purse');",
                 "      var paymentDesc = $(this).attr('data-payment-desc')",
                 "      var paymentAmount = $(this).attr('data-payment-amount')",
-                "      var successUrl = $(this).attr('data-success-url');", "      var failUrl = $(this).attr('data-fail-url');"});
-    out << "      var webMoneyForm = $('<form>', { 'action': '" << LoomApp().GeneratorPreferences().webMoneyHost
-        << "/lmi/payment.asp', 'method' : 'POST' });\r\n";
+                "      var successUrl = $(this).attr('data-success-url');",
+                "      var failUrl = $(this).attr('data-fail-url');"});
+    out << "      var webMoneyForm = $('<form>', { 'action': '"
+        << LoomApp().GeneratorPreferences().webMoneyHost << "/lmi/payment.asp', 'method' : 'POST' });\r\n";
     const std::pair<const char*, const char*> inputs[] = {{"LMI_PAYEE_PURSE", "payeePurse"},
                                                           {"LMI_PAYMENT_DESC", "paymentDesc"},
                                                           {"LMI_PAYMENT_AMOUNT", "paymentAmount"},

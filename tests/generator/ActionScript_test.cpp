@@ -70,9 +70,11 @@ void RunClicks(const std::vector<ClickCase>& cases, const std::vector<std::strin
   }
   std::string page =
       "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n"
-      "<style>@keyframes pulse { from { opacity: 0 } to { opacity: 1 } } .visibility-hidden { visibility: hidden; }"
-      "</style>\n"
-      + includes + "<script>\n"
+      "<style>@keyframes pulse { from { opacity: 0 } to { opacity: 1 } } .visibility-hidden { visibility: "
+      "hidden; }"
+      "</style>\n" +
+      includes +
+      "<script>\n"
       "function E(id) { return document.getElementById(id); }\n"
       "if ($.fx) $.fx.off = true;\n"
       "var panelCalls = [];\n"
@@ -94,10 +96,12 @@ void RunClicks(const std::vector<ClickCase>& cases, const std::vector<std::strin
   page +=
       "];\nvar results = [];\n"
       "var names = ['popupwnd', 'printElement', 'ShowObject', 'MoveObject', 'Rotate', 'SetImage', 'SetClass',"
-      " 'UpdateClass', 'Animate', 'LoadValue', 'StoreValue', 'PlayAudio', 'PauseAudio', 'StopAudio', 'ToggleHelper',"
+      " 'UpdateClass', 'Animate', 'LoadValue', 'StoreValue', 'PlayAudio', 'PauseAudio', 'StopAudio', "
+      "'ToggleHelper',"
       " 'ShowObjectWithEffect', 'Toggle', 'ToggleStyle', 'AnimationResume', 'AnimationPause', 'AnimateCss',"
       " 'ShowPanel', 'HidePanel', 'TogglePanel', 'ResponsiveVideo', 'setCookie', 'getCookie', 'hasCookie'];\n"
-      "results.push('missing=' + names.filter(function(n) { return typeof window[n] !== 'function'; }).join(','));\n"
+      "results.push('missing=' + names.filter(function(n) { return typeof window[n] !== 'function'; "
+      "}).join(','));\n"
       "for (var i = 0; i < checks.length; i++) {\n"
       "  try { E('b' + i).click(); results.push(String(checks[i]())); }\n"
       "  catch (e) { results.push('error ' + e); }\n"
@@ -115,7 +119,8 @@ void RunClicks(const std::vector<ClickCase>& cases, const std::vector<std::strin
 }  // namespace
 
 TEST(ActionScript, CarriedCopyIsTheMinifiedSource) {
-  const std::string source = loomtest::ReadText(wxString(LOOM_SOURCE_DIR) + "/src/generator/scripts/lmr13.js");
+  const std::string source =
+      loomtest::ReadText(wxString(LOOM_SOURCE_DIR) + "/src/generator/scripts/lmr13.js");
   ASSERT_FALSE(source.empty());
   CJavaScriptMinify minifier;
   wxString minified = minifier.Minify(wxString::FromUTF8(source));
@@ -134,46 +139,58 @@ TEST(ActionScript, ClicksRunTheActionsInChromium) {
   site.Add<CTestPanelMenuKind>("Panel1");
 
   const std::vector<ClickCase> cases = {
-      {"show", Handler(site, Event(kEventShow, "Shown")), "<div id=\"Shown\" style=\"visibility:hidden\">s</div>",
-       "getComputedStyle(E('Shown')).visibility", "visible"},
+      {"show", Handler(site, Event(kEventShow, "Shown")),
+       "<div id=\"Shown\" style=\"visibility:hidden\">s</div>", "getComputedStyle(E('Shown')).visibility",
+       "visible"},
       {"hide", Handler(site, Event(kEventHide, "Hidden")), "<div id=\"Hidden\">h</div>",
        "getComputedStyle(E('Hidden')).visibility", "hidden"},
       {"move", Handler(site, Event(kEventMove, "Moved", [](CEventEx& e) { e.m_x = 30, e.m_y = 40; })),
-       "<div id=\"Moved\" style=\"position:absolute\">m</div>", "E('Moved').style.left + ',' + E('Moved').style.top",
-       "30px,40px"},
+       "<div id=\"Moved\" style=\"position:absolute\">m</div>",
+       "E('Moved').style.left + ',' + E('Moved').style.top", "30px,40px"},
       {"set image",
-       Handler(site, Event(kEventSetImage, "Pic", [](CEventEx& e) { e.m_value = "https://img.example/b.png"; })),
+       Handler(site,
+               Event(kEventSetImage, "Pic", [](CEventEx& e) { e.m_value = "https://img.example/b.png"; })),
        "<div id=\"Pic\"><img src=\"a.png\" srcset=\"a2.png 2x\" alt=\"\"></div>",
        "E('Pic').firstChild.getAttribute('src') + ',' + E('Pic').firstChild.hasAttribute('srcset')",
        "https://img.example/b.png,false"},
       {"set class", Handler(site, Event(kEventSetClass, "Styled", [](CEventEx& e) { e.m_value = "big"; })),
        "<div id=\"Styled\" class=\"small\">c</div>", "E('Styled').className", "big"},
-      {"show with effect", Handler(site, Event(kEventShowEffect, "Blind", [](CEventEx& e) { e.m_effect = 0; })),
+      {"show with effect",
+       Handler(site, Event(kEventShowEffect, "Blind", [](CEventEx& e) { e.m_effect = 0; })),
        "<div id=\"Blind\" style=\"visibility:hidden\">b</div>",
-       "getComputedStyle(E('Blind')).visibility + ',' + getComputedStyle(E('Blind')).display", "visible,block"},
-      {"hide with effect", Handler(site, Event(kEventHideEffect, "Faded", [](CEventEx& e) { e.m_easing = 3; })),
+       "getComputedStyle(E('Blind')).visibility + ',' + getComputedStyle(E('Blind')).display",
+       "visible,block"},
+      {"hide with effect",
+       Handler(site, Event(kEventHideEffect, "Faded", [](CEventEx& e) { e.m_easing = 3; })),
        "<div id=\"Faded\">f</div>", "getComputedStyle(E('Faded')).display", "none"},
-      {"animate", Handler(site, Event(kEventAnimateJs, "Anim", [](CEventEx& e) {
-                    e.m_left = "50";
-                    e.m_top = "";
-                    e.m_width = "120";
-                    e.m_height = "";
-                    e.m_opacity = "50";
-                    e.m_angle = "";
-                  })),
+      {"animate",
+       Handler(site, Event(kEventAnimateJs, "Anim",
+                           [](CEventEx& e) {
+                             e.m_left = "50";
+                             e.m_top = "";
+                             e.m_width = "120";
+                             e.m_height = "";
+                             e.m_opacity = "50";
+                             e.m_angle = "";
+                           })),
        "<div id=\"Anim\" style=\"position:absolute;left:0;width:10px\">a</div>",
-       "E('Anim').style.left + ',' + E('Anim').style.width + ',' + E('Anim').style.opacity", "50px,120px,0.5"},
+       "E('Anim').style.left + ',' + E('Anim').style.width + ',' + E('Anim').style.opacity",
+       "50px,120px,0.5"},
       {"rotate", Handler(site, Event(kEventRotate, "Turned", [](CEventEx& e) { e.m_angle = "45"; })),
        "<div id=\"Turned\">r</div>", "E('Turned').style.transform", "rotate(45deg)"},
       {"toggle", Handler(site, Event(kEventToggle, "Toggled")), "<div id=\"Toggled\">t</div>",
        "getComputedStyle(E('Toggled')).display", "none"},
-      {"toggle class", Handler(site, Event(kEventToggleClass, "Classy", [](CEventEx& e) { e.m_value = "on"; })),
+      {"toggle class",
+       Handler(site, Event(kEventToggleClass, "Classy", [](CEventEx& e) { e.m_value = "on"; })),
        "<div id=\"Classy\" class=\"a\">k</div>", "E('Classy').classList.contains('on')", "true"},
-      {"animation pause", Handler(site, Event(kEventCss3AnimationPause, "Spin")), "<div id=\"Spin\"><i>x</i></div>",
-       "E('Spin').style.animationPlayState + ',' + E('Spin').firstChild.style.animationPlayState", "paused,paused"},
+      {"animation pause", Handler(site, Event(kEventCss3AnimationPause, "Spin")),
+       "<div id=\"Spin\"><i>x</i></div>",
+       "E('Spin').style.animationPlayState + ',' + E('Spin').firstChild.style.animationPlayState",
+       "paused,paused"},
       {"animation resume", Handler(site, Event(kEventCss3AnimationResume, "Spin")), "",
        "E('Spin').style.animationPlayState", "running"},
-      {"animate css", Handler(site, Event(kEventAnimateCss3, "Pulse", [](CEventEx& e) { e.m_value = "pulse"; })),
+      {"animate css",
+       Handler(site, Event(kEventAnimateCss3, "Pulse", [](CEventEx& e) { e.m_value = "pulse"; })),
        "<div id=\"Pulse\" class=\"visibility-hidden\">p</div>",
        "E('Pulse').style.animationName + ',' + E('Pulse').style.animationDuration + ',' + "
        "E('Pulse').classList.contains('visibility-hidden')",
@@ -182,10 +199,12 @@ TEST(ActionScript, ClicksRunTheActionsInChromium) {
       // from a file may not start sound.
       {"media play", Handler(site, Event(kEventMediaPlay, "Sound")),
        "<audio id=\"Sound\"></audio><script>var mediaLog = [];"
-       "E('Sound').play = function() { mediaLog.push('play'); return Promise.reject(new Error('no sound')); };"
+       "E('Sound').play = function() { mediaLog.push('play'); return Promise.reject(new Error('no sound')); "
+       "};"
        "E('Sound').pause = function() { mediaLog.push('pause'); };</script>",
        "mediaLog.join(',')", "play"},
-      {"media pause", Handler(site, Event(kEventMediaPause, "Sound")), "", "mediaLog.join(',')", "play,pause"},
+      {"media pause", Handler(site, Event(kEventMediaPause, "Sound")), "", "mediaLog.join(',')",
+       "play,pause"},
       {"media stop", Handler(site, Event(kEventMediaStop, "Sound")), "",
        "mediaLog.join(',') + '/' + E('Sound').currentTime", "play,pause,pause/0"},
       {"show panel", Handler(site, Event(kEventShow, "Panel1")), "<div id=\"Panel1_panel\">n</div>",
@@ -213,19 +232,23 @@ TEST(ActionScript, ClicksRunTheActionsInChromium) {
        "LoadValue('Check', 'session', 1);LoadValue('Pick', 'session', 2);\"",
        "<input type=\"checkbox\" id=\"Check\"><select id=\"Pick\"><option>a</option><option>b</option>"
        "<option>c</option></select>",
-       "E('Check').checked + ',' + E('Pick').selectedIndex + ',' + sessionStorage.getItem('Check')", "true,2,true"},
+       "E('Check').checked + ',' + E('Pick').selectedIndex + ',' + sessionStorage.getItem('Check')",
+       "true,2,true"},
       {"update class", "onclick=\"UpdateClass('#Upd [data-class]','dark');\"",
        "<div id=\"Upd\"><p class=\"keep light\" data-class=\"light\">u</p></div>",
-       "E('Upd').firstChild.className + ',' + E('Upd').firstChild.getAttribute('data-class')", "keep dark,dark"},
+       "E('Upd').firstChild.className + ',' + E('Upd').firstChild.getAttribute('data-class')",
+       "keep dark,dark"},
       {"popup window",
        "onclick=\"popupwnd('page.html','no','no','no','yes','yes','no','10','20','300','200');\"", "",
        "openLog",
-       "page.html|toolbar=no,menubar=no,location=no,resizable=yes,scrollbars=yes,status=no,left=10,top=20,width=300,"
+       "page.html|toolbar=no,menubar=no,location=no,resizable=yes,scrollbars=yes,status=no,left=10,top=20,"
+       "width=300,"
        "height=200"},
       {"responsive video", "onclick=\"ResponsiveVideo('V-video');\"",
        "<div style=\"position:relative;width:400px;height:100px;overflow:hidden\">"
        "<iframe id=\"V-video\" style=\"position:absolute\"></iframe></div>",
-       "E('V-video').style.width + ',' + E('V-video').style.height + ',' + E('V-video').style.top", "400px,225px,-62px"},
+       "E('V-video').style.width + ',' + E('V-video').style.height + ',' + E('V-video').style.top",
+       "400px,225px,-62px"},
   };
 
   std::vector<std::string> results;
@@ -241,21 +264,25 @@ TEST(ActionScript, EffectsWithEveryJQueryBuild) {
   LOOM_REQUIRE_TOOL_IF(!loomtest::browser::FindChromium().empty(), "chromium");
   eventtest::Site site;
   const std::vector<ClickCase> cases = {
-      {"show with effect", Handler(site, Event(kEventShowEffect, "Blind", [](CEventEx& e) { e.m_effect = 0; })),
+      {"show with effect",
+       Handler(site, Event(kEventShowEffect, "Blind", [](CEventEx& e) { e.m_effect = 0; })),
        "<div id=\"Blind\" style=\"visibility:hidden\">b</div>",
-       "getComputedStyle(E('Blind')).visibility + ',' + getComputedStyle(E('Blind')).display", "visible,block"},
+       "getComputedStyle(E('Blind')).visibility + ',' + getComputedStyle(E('Blind')).display",
+       "visible,block"},
       {"hide with effect", Handler(site, Event(kEventHideEffect, "Faded")), "<div id=\"Faded\">f</div>",
        "getComputedStyle(E('Faded')).display", "none"},
       {"toggle twice", Handler(site, Event(kEventToggle, "Toggled")), "<div id=\"Toggled\">t</div>",
        "(E('b2').click(), getComputedStyle(E('Toggled')).display)", "block"},
-      {"animate", Handler(site, Event(kEventAnimateJs, "Anim", [](CEventEx& e) {
-                    e.m_left = "5%";
-                    e.m_top = "7";
-                    e.m_width = "";
-                    e.m_height = "";
-                    e.m_opacity = "0.25";
-                    e.m_angle = "";
-                  })),
+      {"animate",
+       Handler(site, Event(kEventAnimateJs, "Anim",
+                           [](CEventEx& e) {
+                             e.m_left = "5%";
+                             e.m_top = "7";
+                             e.m_width = "";
+                             e.m_height = "";
+                             e.m_opacity = "0.25";
+                             e.m_angle = "";
+                           })),
        "<div id=\"Anim\" style=\"position:absolute;left:0;top:0\">a</div>",
        "E('Anim').style.left + ',' + E('Anim').style.top + ',' + E('Anim').style.opacity", "5%,7px,0.25"},
   };

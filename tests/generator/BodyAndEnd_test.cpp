@@ -106,7 +106,8 @@ TEST(BodyAndEnd, StyleLinksAndScriptsMoveToTheEnd) {
   p.gen.m_cssAtEnd = true;
   p.gen.m_scriptsAtEnd = true;
   const wxString head =
-      "<head>\r\n<link rel=\"canonical\" href=\"https://a.example/\">\r\n<link href=\"a.css\" rel=\"stylesheet\">\r\n"
+      "<head>\r\n<link rel=\"canonical\" href=\"https://a.example/\">\r\n<link href=\"a.css\" "
+      "rel=\"stylesheet\">\r\n"
       "<script src=\"js/x.js\"></script>\r\n<script type=\"application/ld+json\">{}</script>\r\n"
       "<link rel=\"alternate\" hreflang=\"de\" href=\"de/\">\r\n<link href=\"b.css\" rel=\"stylesheet\">\r\n"
       "<script>\r\nrun();\r\n</script>\r\n";
@@ -146,10 +147,11 @@ TEST(BodyAndEnd, SiteVariablesThenPlaceholders) {
   p.gen.m_siteVariables.Add("|empty name");
   p.page->m_lastModified = wxDateTime(24, wxDateTime::Dec, 2025, 18, 30, 0);
   p.state.now = wxDateTime(5, wxDateTime::Jan, 2026, 9, 7, 3);
-  EXPECT_EQ(p.Finish("$A$;$PAGE_NAME$;$PAGE_TITLE$;$PAGE_FILENAME$;$PAGE_DATE_MODIFIED$;$PAGE_DATE_PUBLISHED$;"
-                     "$DATE_YEAR$;$DATE_MONTH$;$DATE_DAY$;$DATE_TIME$;<script>t='$PAGE_NAME$'</script>"),
-            "bee and bee;about;About us;about.php;2025-12-24;2026-01-05;2026;1;5;09:07:03;"
-            "<script>t='about'</script>");
+  EXPECT_EQ(
+      p.Finish("$A$;$PAGE_NAME$;$PAGE_TITLE$;$PAGE_FILENAME$;$PAGE_DATE_MODIFIED$;$PAGE_DATE_PUBLISHED$;"
+               "$DATE_YEAR$;$DATE_MONTH$;$DATE_DAY$;$DATE_TIME$;<script>t='$PAGE_NAME$'</script>"),
+      "bee and bee;about;About us;about.php;2025-12-24;2026-01-05;2026;1;5;09:07:03;"
+      "<script>t='about'</script>");
   EndPage q;
   q.state.now = wxDateTime(31, wxDateTime::Dec, 2026, 23, 59, 59);
   EXPECT_EQ(q.Finish("$DATE_MONTH$/$DATE_DAY$ $PAGE_DATE_MODIFIED$."), "12/31 .");
@@ -171,7 +173,8 @@ TEST(BodyAndEnd, WebFontRenames) {
 TEST(BodyAndEnd, FormattingKeepsPhpBlocks) {
   EndPage p;
   p.gen.m_htmlFormatting = 2;
-  const wxString text = p.Finish("<?php $a = 1; ?>\r\n<html>\r\n\r\n<body>\r\n<p>x</p>\r\n</body>\r\n</html>");
+  const wxString text =
+      p.Finish("<?php $a = 1; ?>\r\n<html>\r\n\r\n<body>\r\n<p>x</p>\r\n</body>\r\n</html>");
   EXPECT_TRUE(text.StartsWith("<?php $a = 1; ?>")) << text;
   EXPECT_FALSE(text.Contains("<php>"));
   EXPECT_FALSE(text.Contains("\r\n\r\n"));

@@ -4,8 +4,8 @@
 #include "generator/HtmlGenerator.h"
 
 #include "ScriptGolden.h"
-#include "support/TestHelpers.h"
 #include "support/BrowserHarness.h"
+#include "support/TestHelpers.h"
 #include "util/BuiltinFiles.h"
 #include "util/LoomAppServices.h"
 
@@ -46,20 +46,24 @@ TEST(PageEffects, LauncherBodyByLightboxScript) {
       {"MagnificPopup", "   options.items = { src: url };"},
       {"prettyphoto", "   options.theme = 'facebook';"},
       {"colorbox", "   options.href = url;"},
-      {"tosrus", "   var $content = $('<div style=\"display:none\"><div id=\"lightbox-content\"><iframe src=\"' + "
-                 "url + '\"></iframe></div></div>');"},
+      {"tosrus",
+       "   var $content = $('<div style=\"display:none\"><div id=\"lightbox-content\"><iframe src=\"' + "
+       "url + '\"></iframe></div></div>');"},
       {"venobox", "   var $trigger = $('<a data-vbtype=\"iframe\" href=\"' + url + '\"></a>');"},
       {"swipebox", "   url += '?swipeboxvideo=1';"},
       {"lightcase", "   options.href = url;"},
-      {"spotlight", "   const imageExtensions = ['.jpg', '.jpeg', '.png', '.gif', '.avif', '.webp', '.svg'];"},
+      {"spotlight",
+       "   const imageExtensions = ['.jpg', '.jpeg', '.png', '.gif', '.avif', '.webp', '.svg'];"},
       {"GLightbox", "   var glightbox = GLightbox(options);"},
-      {"lightgallery", "   const imageExtensions = ['.jpg', '.jpeg', '.png', '.gif', '.avif', '.webp', '.svg'];"},
+      {"lightgallery",
+       "   const imageExtensions = ['.jpg', '.jpeg', '.png', '.gif', '.avif', '.webp', '.svg'];"},
       {"somethingelse", "   options.padding = 0;"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     const wxString text = Launcher(c.kind);
-    EXPECT_TRUE(text.StartsWith("<script type=\"text/javascript\">\r\nfunction displaylightbox(url, options)\r\n{\r\n"));
+    EXPECT_TRUE(text.StartsWith(
+        "<script type=\"text/javascript\">\r\nfunction displaylightbox(url, options)\r\n{\r\n"));
     EXPECT_TRUE(text.EndsWith("}\r\n</script>\r\n"));
     EXPECT_EQ(FirstBodyLine(text), c.firstLine);
     EXPECT_EQ(Launcher(c.kind, false), "") << "no launcher without a lightbox link";
@@ -88,15 +92,17 @@ TEST(PageEffects, LightGalleryTakesTheLicenceSetting) {
 TEST(PageEffects, EveryLauncherIsValidScript) {
   LOOM_REQUIRE_TOOL("node");
   loomtest::TempDir folder;
-  for (const char* kind : {"magnificpopup", "prettyphoto", "colorbox", "tosrus", "venobox", "swipebox", "lightcase",
-                           "spotlight", "glightbox", "lightgallery", "fancybox"}) {
+  for (const char* kind : {"magnificpopup", "prettyphoto", "colorbox", "tosrus", "venobox", "swipebox",
+                           "lightcase", "spotlight", "glightbox", "lightgallery", "fancybox"}) {
     SCOPED_TRACE(kind);
     wxString script = Launcher(kind);
     script.Replace("<script type=\"text/javascript\">\r\n", "");
     script.Replace("</script>\r\n", "");
     loomtest::WriteText(folder.File("launcher.js"), std::string(script.utf8_str()));
     std::string output;
-    EXPECT_EQ(loomtest::RunCommand("node --check " + folder.File("launcher.js").ToStdString() + " 2>&1", &output), 0)
+    EXPECT_EQ(
+        loomtest::RunCommand("node --check " + folder.File("launcher.js").ToStdString() + " 2>&1", &output),
+        0)
         << output;
   }
 }
@@ -127,13 +133,16 @@ TEST(PageEffects, MouseTrackingAndTiltRunInChromium) {
   ASSERT_TRUE(GetBuiltinFile("vanilla-tilt.min.js", tilt));
   loomtest::WriteText(folder.File("vanilla-tilt.min.js"), tilt);
   const std::string page =
-      "<!DOCTYPE html>\n<html><head><script src=\"vanilla-tilt.min.js\"></script>\n" + std::string(head.utf8_str()) +
-      "</head><body>\n<div id=\"Near\" data-mousetrack=\"4\">n</div><div id=\"Far\" data-mousetrack=\"-2\">f</div>\n"
+      "<!DOCTYPE html>\n<html><head><script src=\"vanilla-tilt.min.js\"></script>\n" +
+      std::string(head.utf8_str()) +
+      "</head><body>\n<div id=\"Near\" data-mousetrack=\"4\">n</div><div id=\"Far\" "
+      "data-mousetrack=\"-2\">f</div>\n"
       "<div id=\"Card\" data-3dtilt=\"\">c</div>\n<pre id=\"loom-result\"></pre>\n<script>\n"
       "document.addEventListener('DOMContentLoaded', function() {\n"
       "  document.dispatchEvent(new MouseEvent('mousemove', {clientX: 100, clientY: 50}));\n"
       "  document.dispatchEvent(new MouseEvent('mousemove', {clientX: 200, clientY: 250}));\n"
-      "  var result = [document.getElementById('Near').style.transform, document.getElementById('Far').style.transform,"
+      "  var result = [document.getElementById('Near').style.transform, "
+      "document.getElementById('Far').style.transform,"
       " typeof document.getElementById('Card').vanillaTilt];\n"
       "  document.getElementById('loom-result').textContent = encodeURIComponent(result.join('|'));\n"
       "});\n</script></body></html>\n";

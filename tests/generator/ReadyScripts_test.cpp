@@ -23,7 +23,8 @@ struct ReadyPage {
     state.item = item;
     state.page = page;
   }
-  void AddEvent(const wxString& trigger, int action, const wxString& target, const wxString& code = wxString()) {
+  void AddEvent(const wxString& trigger, int action, const wxString& target,
+                const wxString& code = wxString()) {
     auto event = std::make_unique<CEventEx>();
     event->m_event = trigger;
     event->m_action = action;
@@ -60,7 +61,8 @@ TEST(ReadyScripts, BothScriptsWithEveryAddition) {
   p.page->m_safariBackgroundFix = true;
   p.state.safariSelectors = "#lw_Layer1,#lw_Layer2";
   p.gen.m_shopGumroad = true;
-  p.state.videoBackgroundCalls = "   ResponsiveVideo('Layer1-video');\r\n   ResponsiveVideo('Layer2-video');\r\n";
+  p.state.videoBackgroundCalls =
+      "   ResponsiveVideo('Layer1-video');\r\n   ResponsiveVideo('Layer2-video');\r\n";
   p.gen.m_uses3dTilt = true;
   p.gen.m_preloaderImage = "wait.gif";
   p.gen.m_codeHead = "<meta name=\"x\" content=\"y\">";
@@ -82,7 +84,8 @@ TEST(ReadyScripts, EdgeCases) {
   const wxString readyStart = "<script type=\"text/javascript\">\r\n$(document).ready(function()\r\n{\r\n";
   const wxString readyEnd = "});\r\n</script>\r\n";
   const wxString loadedStart =
-      "<script type=\"text/javascript\">\r\ndocument.addEventListener('DOMContentLoaded', function(event)\r\n{\r\n";
+      "<script type=\"text/javascript\">\r\ndocument.addEventListener('DOMContentLoaded', "
+      "function(event)\r\n{\r\n";
   const Case cases[] = {
       {"nothing", [](ReadyPage&) {}, ""},
       {"action ending in a semicolon",
@@ -100,10 +103,10 @@ TEST(ReadyScripts, EdgeCases) {
        loadedStart + "   new universalParallax().init();\r\n" + readyEnd},
       {"Safari fix switched off", [](ReadyPage& p) { p.state.safariSelectors = "#lw_A"; }, ""},
       {"preloader only", [](ReadyPage& p) { p.gen.m_preloaderImage = "w.gif"; },
-       readyStart +
-           "   if (navigator.userAgent.indexOf('Safari') != -1 && navigator.userAgent.indexOf('Chrome') == -1) "
-           "{$('#preloader').remove();}\r\n});\r\n$(window).on('load', function()\r\n{\r\n   "
-           "$('#preloader').remove();\r\n});\r\n</script>\r\n"},
+       readyStart + "   if (navigator.userAgent.indexOf('Safari') != -1 && "
+                    "navigator.userAgent.indexOf('Chrome') == -1) "
+                    "{$('#preloader').remove();}\r\n});\r\n$(window).on('load', function()\r\n{\r\n   "
+                    "$('#preloader').remove();\r\n});\r\n</script>\r\n"},
       {"video resizing lines end in a line feed",
        [](ReadyPage& p) { p.state.videoBackgroundCalls = "  ResponsiveVideo('V-video');  \n\n"; },
        readyStart +
@@ -112,7 +115,8 @@ TEST(ReadyScripts, EdgeCases) {
            readyEnd},
       {"dark theme cookie", [](ReadyPage& p) { p.gen.m_actToggleDarkScheme = true; },
        loadedStart +
-           "   if (hasCookie('darktheme'))\r\n   {\r\n      document.documentElement.classList.add('darktheme');\r\n"
+           "   if (hasCookie('darktheme'))\r\n   {\r\n      "
+           "document.documentElement.classList.add('darktheme');\r\n"
            "   }\r\n" +
            readyEnd},
       {"head code", [](ReadyPage& p) { p.gen.m_codeHead = "<!-- x -->"; }, "<!-- x -->\r\n"},

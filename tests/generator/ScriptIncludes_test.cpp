@@ -112,14 +112,15 @@ TEST(ScriptIncludes, WhatNeedsJQueryAndTheActionScript) {
 }
 
 TEST(ScriptIncludes, JQueryVersionChoice) {
-  const char* const names[] = {"jquery-1.7.2.min.js", "jquery-1.12.4.min.js", "jquery-4.0.0.min.js",
+  const char* const names[] = {"jquery-1.7.2.min.js", "jquery-1.12.4.min.js",     "jquery-4.0.0.min.js",
                                "jquery-3.7.1.min.js", "jquery-3.7.1.slim.min.js", "jquery-1.12.4.min.js"};
   for (int version = 0; version < 6; ++version) {
     SCOPED_TRACE(version);
     CHtmlGenerator gen;
     gen.m_jqueryVersion = version;
     gen.m_scriptFiles.Add("jquery-1.12.4.min.js");  // as an object lists it
-    EXPECT_EQ(Includes(gen), wxString("<script type=\"text/javascript\" src=\"js/") + names[version] + "\"></script>\r\n");
+    EXPECT_EQ(Includes(gen),
+              wxString("<script type=\"text/javascript\" src=\"js/") + names[version] + "\"></script>\r\n");
   }
 }
 

@@ -26,7 +26,8 @@ namespace {
 
 struct ShopPage {
   ShopPage() {
-    doc.m_ecommerceAccounts = "store42|1234567|pay@example.com|snip-key|pk_test_'1|/vibracart//|client-xyz|sk_x";
+    doc.m_ecommerceAccounts =
+        "store42|1234567|pay@example.com|snip-key|pk_test_'1|/vibracart//|client-xyz|sk_x";
     item = doc.AddItem(std::make_unique<CLoomPageItem>(CLoomPageItem::kPage, "shop", 10001));
     gen.m_doc = &doc;
     state.item = item;
@@ -84,8 +85,10 @@ TEST(ShopHandlers, PaddleValueLengthChoosesTheInterface) {
     const char* checkout;
   };
   const Case cases[] = {
-      {"1234567890", "   Paddle.Setup({vendor: 1234567890});\r\n", "Paddle.Checkout.open({ product: product,"},
-      {"live_123456", "   Paddle.Initialize({token: 'live_123456', eventCallback:", "items: [{priceId: product,"},
+      {"1234567890", "   Paddle.Setup({vendor: 1234567890});\r\n",
+       "Paddle.Checkout.open({ product: product,"},
+      {"live_123456",
+       "   Paddle.Initialize({token: 'live_123456', eventCallback:", "items: [{priceId: product,"},
       // A classic value that is not a number is written as a string.
       {"v'1", "   Paddle.Setup({vendor: 'v\\'1'});\r\n", "Paddle.Checkout.open({ product: product,"},
   };
@@ -106,13 +109,14 @@ TEST(ShopHandlers, HandlersAreValidScript) {
     SCOPED_TRACE(variant);
     ShopPage page;
     CHtmlGenerator& g = page.gen;
-    g.m_shopWebmoney = g.m_shopVibracart = g.m_shopStripe = g.m_shopPaypal = g.m_shopPaddle = g.m_shopGumroad =
-        g.m_shopEcwid = true;
+    g.m_shopWebmoney = g.m_shopVibracart = g.m_shopStripe = g.m_shopPaypal = g.m_shopPaddle =
+        g.m_shopGumroad = g.m_shopEcwid = true;
     g.m_hasPaypalCart = variant & 1;
     g.m_cardShipping = variant & 2;
     if (variant & 2) page.doc.m_ecommerceAccounts = "s|live_token_12345";
     std::string error;
-    EXPECT_TRUE(scriptgolden::ScriptParses("$(document).ready(function()\n{\n" + page.Handlers() + "});\n", error))
+    EXPECT_TRUE(
+        scriptgolden::ScriptParses("$(document).ready(function()\n{\n" + page.Handlers() + "});\n", error))
         << error;
   }
 }
@@ -152,25 +156,24 @@ class StripeCheckoutTest : public ::testing::Test {
     ASSERT_TRUE(wxFileName::Mkdir(site.Path() + "/stripe"));
     ASSERT_TRUE(page.gen.WriteStripeCheckout(site.Path() + "/web")) << page.gen.GetFailures()[0];
   }
-  void TearDown() override {
-    LoomApp().GeneratorPreferences().stripeApiHost = savedHost;
-  }
+  void TearDown() override { LoomApp().GeneratorPreferences().stripeApiHost = savedHost; }
 
   void StartServers() {
     const std::string fake = site.File("stripe/index.php").ToStdString();
-    loomtest::WriteText(fake,
-                        "<?php\n"
-                        "$headers = getallheaders();\n"
-                        "file_put_contents(__DIR__ . '/calls.log', $_SERVER['REQUEST_URI'] . \"\\n\" .\n"
-                        "   (isset($headers['Authorization']) ? $headers['Authorization'] : '') . \"\\n\" .\n"
-                        "   file_get_contents('php://input') . \"\\n\", FILE_APPEND);\n"
-                        "header('Content-Type: application/json');\n"
-                        "echo json_encode(array('id' => 'cs_1', 'url' => 'https://checkout.example/pay/cs_1'));\n");
+    loomtest::WriteText(
+        fake,
+        "<?php\n"
+        "$headers = getallheaders();\n"
+        "file_put_contents(__DIR__ . '/calls.log', $_SERVER['REQUEST_URI'] . \"\\n\" .\n"
+        "   (isset($headers['Authorization']) ? $headers['Authorization'] : '') . \"\\n\" .\n"
+        "   file_get_contents('php://input') . \"\\n\", FILE_APPEND);\n"
+        "header('Content-Type: application/json');\n"
+        "echo json_encode(array('id' => 'cs_1', 'url' => 'https://checkout.example/pay/cs_1'));\n");
     ASSERT_TRUE(stripe.Start({"php", "-S", "127.0.0.1:" + std::to_string(stripePort), fake},
                              site.File("stripe.log").ToStdString()));
-    ASSERT_TRUE(web.Start({"php", "-S", "127.0.0.1:" + std::to_string(sitePort), "-t",
-                           site.File("web").ToStdString()},
-                          site.File("web.log").ToStdString()));
+    ASSERT_TRUE(web.Start(
+        {"php", "-S", "127.0.0.1:" + std::to_string(sitePort), "-t", site.File("web").ToStdString()},
+        site.File("web.log").ToStdString()));
     ASSERT_TRUE(stripe.WaitForPort(stripePort));
     ASSERT_TRUE(web.WaitForPort(sitePort));
   }
@@ -179,9 +182,10 @@ class StripeCheckoutTest : public ::testing::Test {
   int Post(const std::string& json, std::string& body, const char* method = "POST") {
     loomtest::WriteText(site.File("request.json"), json);
     const std::string command = std::string("curl -s -X ") + method + " -o " +
-                                site.File("reply.txt").ToStdString() + " -w '%{http_code}' -H 'Content-Type: application/json'" +
-                                " --data-binary @" + site.File("request.json").ToStdString() + " http://127.0.0.1:" +
-                                std::to_string(sitePort) + "/stripe-checkout.php";
+                                site.File("reply.txt").ToStdString() +
+                                " -w '%{http_code}' -H 'Content-Type: application/json'" +
+                                " --data-binary @" + site.File("request.json").ToStdString() +
+                                " http://127.0.0.1:" + std::to_string(sitePort) + "/stripe-checkout.php";
     std::string status;
     loomtest::RunCommand(command, &status);
     body = loomtest::ReadText(site.File("reply.txt"));
@@ -256,7 +260,8 @@ TEST_F(StripeCheckoutTest, RefusesForeignRequestsBeforeCallingStripe) {
   }
   std::string body;
   EXPECT_EQ(Post(Request("\"price_one\"", "1", "\"payment\"", ok, ok), body, "GET"), 405);
-  EXPECT_FALSE(wxFileExists(site.File("stripe/calls.log"))) << loomtest::ReadText(site.File("stripe/calls.log"));
+  EXPECT_FALSE(wxFileExists(site.File("stripe/calls.log")))
+      << loomtest::ReadText(site.File("stripe/calls.log"));
 
   // A request of the site's own button reaches Stripe with the secret key.
   EXPECT_EQ(Post(Request("\"price_two\"", "3", "\"subscription\"", ok, ok), body), 200) << body;

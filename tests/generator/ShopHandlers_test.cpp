@@ -1,6 +1,6 @@
 // Click handlers of the shop buttons, and the Stripe checkout script: checked
 // by php -l and, under php -S on 127.0.0.1 with a stand-in for Stripe on
-// another port, refusing every foreign price, bad quantity, bad mode and
+// another port (requests sent by PHP's own client), refusing every foreign price, bad quantity, bad mode and
 // foreign return address before Stripe is called.
 
 #include "generator/HtmlGenerator.h"
@@ -138,7 +138,6 @@ class StripeCheckoutTest : public ::testing::Test {
  protected:
   void SetUp() override {
     LOOM_REQUIRE_TOOL("php");
-    LOOM_REQUIRE_TOOL("curl");
     sitePort = loomtest::FreeLoopbackPort();
     stripePort = loomtest::FreeLoopbackPort();
     ASSERT_GT(sitePort, 0);
@@ -179,13 +178,25 @@ class StripeCheckoutTest : public ::testing::Test {
   }
 
   // Posts the JSON text to the script; answers the status and sets `body`.
+  // The requests are sent by PHP itself: the method, the address and the
+  // body file come as arguments; the reply's status goes to the standard
+  // output and its body into a file.
   int Post(const std::string& json, std::string& body, const char* method = "POST") {
     loomtest::WriteText(site.File("request.json"), json);
-    const std::string command = std::string("curl -s -X ") + method + " -o " +
-                                site.File("reply.txt").ToStdString() +
-                                " -w '%{http_code}' -H 'Content-Type: application/json'" +
-                                " --data-binary @" + site.File("request.json").ToStdString() +
-                                " http://127.0.0.1:" + std::to_string(sitePort) + "/stripe-checkout.php";
+    loomtest::WriteText(
+        site.File("client.php"),
+        "<?php\n"
+        "$context = stream_context_create(array('http' => array('method' => $argv[1],\n"
+        "   'header' => \"Content-Type: application/json\\r\\n\",\n"
+        "   'content' => file_get_contents($argv[3]), 'ignore_errors' => true, 'timeout' => 30)));\n"
+        "$reply = file_get_contents($argv[2], false, $context);\n"
+        "file_put_contents($argv[4], $reply === false ? '' : $reply);\n"
+        "preg_match('#^HTTP/\\S+\\s+(\\d+)#', $http_response_header[0], $match);\n"
+        "echo $match[1];\n");
+    const std::string command = "php " + site.File("client.php").ToStdString() + " " + method +
+                                " http://127.0.0.1:" + std::to_string(sitePort) + "/stripe-checkout.php " +
+                                site.File("request.json").ToStdString() + " " +
+                                site.File("reply.txt").ToStdString();
     std::string status;
     loomtest::RunCommand(command, &status);
     body = loomtest::ReadText(site.File("reply.txt"));

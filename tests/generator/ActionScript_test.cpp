@@ -144,6 +144,11 @@ TEST(ActionScript, ClicksRunTheActionsInChromium) {
        "visible"},
       {"hide", Handler(site, Event(kEventHide, "Hidden")), "<div id=\"Hidden\">h</div>",
        "getComputedStyle(E('Hidden')).visibility", "hidden"},
+      {"show and hide by display", Handler(site, Event(kEventShow, "Collapsed")),
+       "<div id=\"Collapsed\" style=\"display:none\">d</div>",
+       "getComputedStyle(E('Collapsed')).display + ',' + (ShowObject('Collapsed', 0), "
+       "getComputedStyle(E('Collapsed')).display)",
+       "block,none"},
       {"move", Handler(site, Event(kEventMove, "Moved", [](CEventEx& e) { e.m_x = 30, e.m_y = 40; })),
        "<div id=\"Moved\" style=\"position:absolute\">m</div>",
        "E('Moved').style.left + ',' + E('Moved').style.top", "30px,40px"},

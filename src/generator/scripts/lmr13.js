@@ -66,8 +66,9 @@ function printElement(id)
    style.parentNode.removeChild(style);
 }
 
-// Shows (1) or hides (0) the element; a shown element also loses a
-// display:none it was hidden with.
+// Shows (1) or hides (0) the element. An element hidden with display:none
+// (as pages that hide that way write it) is shown by its display and hidden
+// again the same way; any other by its visibility.
 function ShowObject(id, flag)
 {
    var element = lwElement(id);
@@ -81,7 +82,12 @@ function ShowObject(id, flag)
       if (element.style.display === 'none' || window.getComputedStyle(element).display === 'none')
       {
          element.style.display = element.getAttribute('data-display') || 'block';
+         element.setAttribute('data-lw-hide', 'display');
       }
+   }
+   else if (element.getAttribute('data-lw-hide') === 'display')
+   {
+      element.style.display = 'none';
    }
    else
    {

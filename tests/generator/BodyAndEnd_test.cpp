@@ -8,6 +8,8 @@
 #include "core/LoomDoc.h"
 #include "core/LoomPage.h"
 #include "records/EventEx.h"
+#include "support/TestHelpers.h"
+#include "util/LoomAppServices.h"
 
 #include <gtest/gtest.h>
 
@@ -179,4 +181,22 @@ TEST(BodyAndEnd, FormattingKeepsPhpBlocks) {
   EXPECT_FALSE(text.Contains("<php>"));
   EXPECT_FALSE(text.Contains("\r\n\r\n"));
   EXPECT_TRUE(text.Contains("<p>x</p>"));
+}
+
+TEST(BodyAndEnd, PageEventsPublishTheirFiles) {
+  loomtest::TempDir source, site;
+  loomtest::WriteText(source.File("pic.png"), "not really a picture");
+  EndPage p;
+  auto event = std::make_unique<CEventEx>();
+  event->m_event = "onload";
+  event->m_action = kEventSetImage;
+  event->m_target = "Image1";
+  event->m_value = source.File("pic.png");
+  p.gen.m_pageEvents.push_back(std::move(event));
+  p.state.outputFolder = site.Path();
+  const wxString folder = LoomApp().GetTargetFolder("pic.png");
+  const wxString published = (folder.empty() ? wxString() : folder + "/") + "pic.png";
+  EXPECT_TRUE(
+      p.Body("").StartsWith("</head>\r\n<body onload=\"SetImage('Image1','" + published + "');\">\r\n"));
+  EXPECT_EQ(loomtest::ReadText(site.File(published)), "not really a picture");
 }

@@ -12,6 +12,7 @@
 #include "support/TestHelpers.h"
 #include "util/BuiltinFiles.h"
 #include "util/Escaping.h"
+#include "util/LoomAppServices.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +138,10 @@ TEST(ActionScript, ClicksRunTheActionsInChromium) {
   eventtest::Site site;
   site.Add<CEventTestKind>("Styled");
   site.Add<CTestPanelMenuKind>("Panel1");
+  // A local picture is addressed where publishing puts it (no page loads
+  // anything from outside).
+  const wxString imageFolder = LoomApp().GetTargetFolder("b.png");
+  const std::string publishedImage = Utf8((imageFolder.empty() ? wxString() : imageFolder + "/") + "b.png");
 
   const std::vector<ClickCase> cases = {
       {"show", Handler(site, Event(kEventShow, "Shown")),
@@ -154,10 +159,10 @@ TEST(ActionScript, ClicksRunTheActionsInChromium) {
        "E('Moved').style.left + ',' + E('Moved').style.top", "30px,40px"},
       {"set image",
        Handler(site,
-               Event(kEventSetImage, "Pic", [](CEventEx& e) { e.m_value = "https://img.example/b.png"; })),
+               Event(kEventSetImage, "Pic", [](CEventEx& e) { e.m_value = "/home/user/pictures/b.png"; })),
        "<div id=\"Pic\"><img src=\"a.png\" srcset=\"a2.png 2x\" alt=\"\"></div>",
        "E('Pic').firstChild.getAttribute('src') + ',' + E('Pic').firstChild.hasAttribute('srcset')",
-       "https://img.example/b.png,false"},
+       publishedImage + ",false"},
       {"set class", Handler(site, Event(kEventSetClass, "Styled", [](CEventEx& e) { e.m_value = "big"; })),
        "<div id=\"Styled\" class=\"small\">c</div>", "E('Styled').className", "big"},
       {"show with effect",

@@ -9,8 +9,10 @@
 #include "core/LoomDoc.h"
 #include "core/LoomPage.h"
 #include "records/EventEx.h"
+#include "support/BrowserHarness.h"
 #include "support/TestHelpers.h"
 #include "support/servers/ServerProcess.h"
+#include "util/BuiltinFiles.h"
 #include "util/LoomAppServices.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +23,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -298,4 +302,134 @@ TEST(StripeCheckout, NeverWrittenForAPreview) {
   EXPECT_FALSE(page.gen.WriteStripeCheckout(folder.File("plain")));
   ASSERT_EQ(page.gen.GetFailures().size(), 1u);
   EXPECT_TRUE(page.gen.GetFailures()[0].StartsWith(folder.File("plain/stripe-checkout.php") + ": "));
+}
+
+// ---- The handlers at work in Chromium ------------------------------------
+
+namespace {
+
+// The 17 shop fields of a button, joined by "|".
+wxString ShopFields(const wxString& product, const wxString& quantity, const wxString& amount,
+                    const wxString& name, const wxString& currency) {
+  const wxString fields[17] = {product,
+                               quantity,
+                               "https://shop.example.com/ok.html",
+                               "https://shop.example.com/no.html",
+                               "",
+                               amount,
+                               "",
+                               "",
+                               name,
+                               "0",
+                               currency,
+                               "1",
+                               "2.50",
+                               "",
+                               "",
+                               "",
+                               ""};
+  wxString code;
+  for (int i = 0; i < 17; ++i) code += (i ? "|" : "") + fields[i];
+  return code;
+}
+
+// A page of buttons carrying the shop attributes the event writer gives
+// them, the generated handlers, and stand-ins for the platforms' scripts that
+// log what they are asked; clicking each button in turn gives the log. The
+// Gumroad link is only read: its handler sets the address it follows.
+std::string RunShopPage(ShopPage& page, const std::vector<std::pair<wxString, CEventEx>>& buttons) {
+  loomtest::TempDir folder;
+  std::string jquery;
+  if (!GetBuiltinFile("jquery-1.12.4.min.js", jquery)) return "no jQuery";
+  loomtest::WriteText(folder.File("jquery.js"), jquery);
+  std::string html =
+      "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><script src=\"jquery.js\"></script>\n<script>\n"
+      "var shopLog = [];\n"
+      "window.open = function(url, name) { shopLog.push('open ' + name + ' ' + url); return null; };\n"
+      "HTMLFormElement.prototype.submit = function() { shopLog.push('submit ' + this.action + ' ' +"
+      " $(this).serialize()); };\n"
+      "window.fetch = function(url, options) { shopLog.push('fetch ' + url + ' ' + options.body);"
+      " return new Promise(function() {}); };\n"
+      "function Stripe(key) { shopLog.push('stripe ' + key); return {}; }\n"
+      "function cart_addItem(item) { shopLog.push('vibracart ' + JSON.stringify(item)); }\n"
+      "var paypal = { minicart: { cart: { add: function(item) { shopLog.push('cart ' + "
+      "JSON.stringify(item)); } } } };\n"
+      "$(document).ready(function()\n{\n" +
+      std::string(page.Handlers().utf8_str()) + "});\n</script></head><body>\n";
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    auto object = std::make_unique<CLoomObject>();
+    object->SetPage(page.state.page);
+    object->SetDocument(&page.doc);
+    object->m_events.push_back(buttons[i].second);
+    html += "<a id=\"b" + std::to_string(i) + "\" href=\"#\" " +
+            std::string(object->GetEventAttributes().utf8_str()) + ">" +
+            std::string(buttons[i].first.utf8_str()) + "</a>\n";
+  }
+  html +=
+      "<pre id=\"loom-result\"></pre>\n<script>\n$(document).ready(function() {\n"
+      "  $('a').each(function() { if ($(this).attr('data-ecommerce-platform') === 'gumroad')"
+      " shopLog.push('gumroad ' + $(this).attr('href')); });\n"
+      "  $('a').each(function() { if ($(this).attr('data-ecommerce-platform') !== 'gumroad') this.click(); "
+      "});\n"
+      "  document.getElementById('loom-result').textContent = encodeURIComponent(shopLog.join('\\n'));\n"
+      "});\n</script></body></html>\n";
+  loomtest::WriteText(folder.File("page.html"), html);
+  wxString result;
+  std::string error;
+  if (!loomtest::browser::RunPage(folder.File("page.html"), result, error)) return error;
+  return std::string(result.utf8_str());
+}
+
+CEventEx ShopEvent(int platform, const wxString& code, int x = 0) {
+  CEventEx event;
+  event.m_event = "onclick";
+  event.m_action = kEventEcommerce;
+  event.m_y = platform;
+  event.m_x = x;
+  event.m_code = code;
+  return event;
+}
+
+}  // namespace
+
+TEST(ShopHandlers, ButtonsCallTheirPlatformsInChromium) {
+  LOOM_REQUIRE_TOOL_IF(!loomtest::browser::FindChromium().empty(), "chromium");
+  ShopPage page;
+  page.doc.m_siteAddress = "https://shop.example.com";
+  page.doc.m_ecommerceAccounts = "||seller@example.com||pk_test_9";
+  CHtmlGenerator& g = page.gen;
+  g.m_shopPaypal = g.m_shopStripe = g.m_shopWebmoney = g.m_shopGumroad = g.m_shopVibracart = true;
+  const std::string log =
+      RunShopPage(page, {{"paypal", ShopEvent(3, ShopFields("SKU 1", "2", "9.99", "Tea & cake", "EUR"))},
+                         {"stripe", ShopEvent(5, ShopFields("price_9", "3", "", "", ""), 1)},
+                         {"webmoney", ShopEvent(7, ShopFields("Z123", "", "5", "Gift", ""))},
+                         {"gumroad", ShopEvent(1, "#product-x|||||||||1")},
+                         {"vibracart", ShopEvent(6, ShopFields("V1", "", "", "", "USD"))}});
+  EXPECT_EQ(
+      log,
+      "stripe pk_test_9\n"
+      "gumroad #product-x\n"
+      "open _click https://www.paypal.com/cgi-bin/webscr?add=1&cmd=_xclick&business=seller%40example.com"
+      "&item_name=Tea%20%26%20cake&item_number=SKU%201&amount=9.99&currency_code=EUR&shipping=2.50"
+      "&shipping2=undefined&handling=undefined&no_shipping=undefined"
+      "&return=https%3A%2F%2Fshop.example.com%2Fok.html&cancel_return=https%3A%2F%2Fshop.example.com%2Fno."
+      "html\n"
+      "fetch stripe-checkout.php {\"lineItems\":[{\"price\":\"price_9\",\"quantity\":3}],\"mode\":"
+      "\"subscription\",\"successUrl\":\"https://shop.example.com/ok.html\",\"cancelUrl\":"
+      "\"https://shop.example.com/no.html\"}\n"
+      "submit https://merchant.webmoney.ru/lmi/payment.asp LMI_PAYEE_PURSE=Z123&LMI_PAYMENT_DESC=Gift"
+      "&LMI_PAYMENT_AMOUNT=5&LMI_SUCCESS_URL=https%3A%2F%2Fshop.example.com%2Fok.html"
+      "&LMI_FAIL_URL=https%3A%2F%2Fshop.example.com%2Fno.html&LMI_SIM_MODE=0\n"
+      "vibracart {\"item_number\":\"V1\",\"currency_code\":\"USD\"}");
+
+  ShopPage cart;
+  cart.doc.m_siteAddress = "https://shop.example.com";
+  cart.gen.m_shopPaypal = cart.gen.m_hasPaypalCart = true;
+  EXPECT_EQ(
+      RunShopPage(cart, {{"paypal", ShopEvent(3, ShopFields("SKU 2", "", "4.00", "Mug", "GBP"))}}),
+      "cart "
+      "{\"amount\":\"4.00\",\"currency_code\":\"GBP\",\"business\":\"pay@example.com\",\"item_name\":\"Mug\","
+      "\"item_number\":\"SKU 2\",\"shipping\":\"2.50\",\"quantity\":1,"
+      "\"return\":\"https://shop.example.com/ok.html\",\"cancel_return\":\"https://shop.example.com/"
+      "no.html\"}");
 }

@@ -1,5 +1,285 @@
+// The end of the head, the body with its layout container and the markup
+// prepared before, the end-of-body scripts and the shop platforms' scripts,
+// the closing tags; then the final passes over the whole document: optional
+// re-formatting, redundant type attributes, adjacent style elements, the
+// web-font renames, the site variables and the page and date placeholders.
+
 #include "generator/HtmlGenerator.h"
 
-void CHtmlGenerator::WriteBody(CPageWriteState& /*state*/, wxString& out) { out << "</head>\r\n<body>\r\n</body>\r\n</html>\r\n"; }
+#include "core/LoomDoc.h"
+#include "core/LoomPage.h"
+#include "markup/HtmlParser.h"
+#include "records/EventEx.h"
+#include "util/Escaping.h"
+#include "util/LoomAppServices.h"
+#include "util/TextHelpers.h"
 
-void CHtmlGenerator::FinishPage(CPageWriteState& /*state*/, wxString& /*out*/) {}
+#include <exception>
+
+namespace {
+
+wxString ShopField(const CLoomDoc* doc, int index) {
+  return doc != nullptr ? GetDelimitedField(doc->m_ecommerceAccounts, index) : wxString();
+}
+
+// Cuts every style-sheet link element out of the text and returns them in
+// their order; canonical and alternate links stay where they are.
+wxString CutStyleLinks(wxString& text) {
+  wxString links;
+  size_t from = 0;
+  for (;;) {
+    const size_t start = text.find("<link", from);
+    if (start == wxString::npos) break;
+    size_t end = text.find(">\r\n", start);
+    size_t length = 3;
+    if (end == wxString::npos) {
+      end = text.find(">", start);
+      length = 1;
+      if (end == wxString::npos) break;
+    }
+    const wxString element = text.substr(start, end + length - start);
+    if (element.Contains("rel=\"canonical\"") || element.Contains("rel=\"alternate\"")) {
+      from = start + 1;
+      continue;
+    }
+    links += element;
+    text.erase(start, end + length - start);
+    from = start;
+  }
+  return links;
+}
+
+// Cuts every script element, includes too, out of the text and returns them
+// in their order; structured data ("application/ld+json") stays.
+wxString CutScriptElements(wxString& text) {
+  wxString scripts;
+  size_t from = 0;
+  for (;;) {
+    const size_t start = text.find("<script", from);
+    if (start == wxString::npos) break;
+    size_t end = text.find("</script>\r\n", start);
+    size_t length = 11;
+    if (end == wxString::npos) {
+      end = text.find("</script>", start);
+      length = 9;
+      if (end == wxString::npos) break;
+    }
+    const wxString element = text.substr(start, end + length - start);
+    if (element.Contains("application/ld+json")) {
+      from = end + length;
+      continue;
+    }
+    scripts += element;
+    text.erase(start, end + length - start);
+    from = start;
+  }
+  return scripts;
+}
+
+// The six font-variant rewrites of one renamed web font, in the two passes:
+// first with the weight in the patterns, then without it.
+void RenameWebFont(wxString& text, const wxString& name, const wxString& family, const wxString& weight) {
+  for (int pass = 0; pass < 2; ++pass) {
+    wxString p1 = "font-family: \"" + name + "\";";
+    if (pass == 0) p1 += "\r\n   font-weight: normal;";
+    const wxString r1 = "font-family: \"" + family + "\";\r\n   font-weight: " + weight + ";";
+    wxString p2 = p1;
+    p2.Replace(": normal", ": bold");
+    wxString p3 = p2, r3 = r1;
+    p3.Replace("\"", "");
+    r3.Replace("\"", "");
+    wxString p4 = "font-family:'" + name + "';";
+    if (pass == 0) p4 += "font-weight:normal;";
+    const wxString r4 = "font-family:'" + family + "';font-weight:" + weight + ";";
+    wxString p5 = p4;
+    p5.Replace(":normal", ":bold");
+    wxString p6 = p5, r6 = r4;
+    p6.Replace("'", "");
+    r6.Replace("'", "");
+    text.Replace(p1, r1);
+    text.Replace(p2, r1);
+    text.Replace(p3, r3);
+    text.Replace(p4, r4);
+    text.Replace(p5, r4);
+    text.Replace(p6, r6);
+  }
+}
+
+}  // namespace
+
+void CHtmlGenerator::WriteBody(CPageWriteState& state, wxString& out) {
+  const CGeneratorPreferences& services = LoomApp().GeneratorPreferences();
+  out << "</head>\r\n<body";
+  if (!m_bodyClass.empty()) out << " class=\"" << HtmlEscape(m_bodyClass) << "\"";
+  if (m_usesScrollSpy) out << " data-bs-spy=\"scroll\"";
+
+  // The page's own events become attributes of the body, asked of a blank
+  // object that belongs to the page; the files they name are published.
+  if (!m_pageEvents.empty()) {
+    CLoomObject pageObject;
+    pageObject.SetPage(state.page);
+    pageObject.SetDocument(m_doc);
+    for (const auto& event : m_pageEvents) {
+      if (event) pageObject.m_events.push_back(*event);
+    }
+    if (!state.outputFolder.empty()) pageObject.PublishEventFiles(state.outputFolder);
+    const wxString attributes = pageObject.GetEventAttributes();
+    if (!attributes.empty()) out << " " << attributes;
+  }
+  if (!m_codeInsideBody.empty()) out << " " << m_codeInsideBody;
+  out << ">\r\n";
+
+  const bool noOverflow = m_overflow[0] == 5;
+  if (noOverflow) out << "<div id=\"no-overflow\">\r\n";
+  if (!m_codeAfterBody.empty()) out << m_codeAfterBody << "\r\n";
+  out << m_bodyTopHtml;
+
+  // The layout container: a vertical centring needs the spacer, except when
+  // the page is both centred and full size.
+  bool container = false;
+  if (m_centerVertical && !(m_centerHorizontal && m_fullPageSize)) {
+    out << "<div id=\"space\"><br></div>\r\n<div id=\"container\">\r\n";
+    container = true;
+  } else if (!m_centerVertical && (m_centerHorizontal || m_fullPageSize)) {
+    out << "<div id=\"container\">\r\n";
+    container = true;
+  }
+  out << m_bodyHtml;
+  if (container) out << "</div>\r\n";
+  out << m_bodyEndHtml << m_codeBeforeBodyEnd;
+  if (!state.listenerScript.empty()) {
+    out << "<script type=\"text/javascript\">\r\n" << state.listenerScript << "</script>\r\n";
+  }
+
+  if (m_cssAtEnd) out << CutStyleLinks(out);
+  if (!m_preloaderImage.empty()) out << "<div id=\"preloader\"></div>\r\n";
+  if (m_scriptsAtEnd) out << CutScriptElements(out);
+
+  // The page's own script file, when its inline scripts go into one.
+  if (m_externalPageJs) {
+    wxString copy = out, script;
+    ExtractScriptBlocks(copy, script);
+    if (!script.Strip(wxString::leading).empty()) {
+      wxString element = "<script src=\"" + state.jsFolder + m_pageFileName + ".js";
+      element += m_cacheBustValue != -1 ? wxString::Format("?v=%d\"", m_cacheBustValue) : wxString("\"");
+      if (m_asyncScripts) element += " async";
+      element += "></script>\r\n";
+      if (m_scriptsAtEnd) {
+        out << element;
+      } else {
+        out.Replace("</head>", element + "</head>");
+      }
+    }
+  }
+  out.Replace("</HEAD>", "</head>");
+  if (noOverflow) out << "</div>\r\n";
+
+  // The shop platforms' own scripts.
+  const wxString paddle = ShopField(m_doc, 1);
+  if (m_shopEcwid) {
+    out << "<script data-cfasync=\"false\" type=\"text/javascript\" src=\"" << services.ecwidHost
+        << "/script.js?" << UrlEncode(ShopField(m_doc, 0)) << "\" charset=\"utf-8\"></script>\r\n";
+    if (!state.widgetList.empty()) {
+      out << "<script>\r\n   window._xnext_initialization_scripts=[" << state.widgetList
+          << "];\r\n</script>\r\n";
+    }
+  }
+  if (m_shopGumroad) out << "<script src=\"" << services.gumroadHost << "/js/gumroad.js\"></script>\r\n";
+  if (m_shopPaddle) {
+    out << "<script src=\"" << services.paddleHost
+        << (paddle.length() < 11 ? "/paddle/paddle.js" : "/paddle/v2/paddle.js") << "\"></script>\r\n";
+  }
+  if (m_shopSnipcart) {
+    out << "<script src=\"" << services.snipcartHost << "/themes/v3.0.27/default/snipcart.js\"></script>\r\n"
+        << "<script type=\"text/javascript\" id=\"snipcart\" data-api-key=\""
+        << HtmlEscape(ShopField(m_doc, 3)) << "\" src=\"" << services.snipcartHost
+        << "/scripts/snipcart.js\"></script>\r\n";
+  }
+  if (m_shopStripe || m_shopVibracart)
+    out << "<script src=\"" << services.stripeJsHost << "/v3\"></script>\r\n";
+  if (m_shopPaypalSdk) {
+    out << "<script src=\"" << services.paypalHost << "/sdk/js?client-id=" << UrlEncode(ShopField(m_doc, 6))
+        << "\" data-namespace=\"paypal_sdk\"></script>\r\n";
+  }
+  if (m_shopVibracart) {
+    wxString path = ShopField(m_doc, 5);
+    while (path.EndsWith("/")) path.RemoveLast();
+    path = HtmlEscape(path);
+    out << "<script type=\"text/javascript\" src=\"" << path
+        << (m_shopVibracartMini ? "/vcsettingsminicart.js\"></script>\r\n"
+                                : "/vcsettingspopup.js\"></script>\r\n");
+    out << "<script type=\"text/javascript\" src=\"" << path << "/vibracart.js\"></script>\r\n";
+    out << "<script type=\"text/javascript\">\r\nstartcart();\r\n</script>\r\n";
+  }
+  if (m_scriptFiles.Index("minicart.min.js") != wxNOT_FOUND) {
+    out << "<script type=\"text/javascript\" src=\"" << state.jsFolder << "minicart.min.js\"></script>\r\n";
+  }
+  out << "</body>\r\n</html>" << m_codeEndOfPage;
+}
+
+void CHtmlGenerator::FinishPage(CPageWriteState& state, wxString& out) {
+  if (m_htmlFormatting != 0) {
+    try {
+      CHtmlParser parser;
+      std::unique_ptr<CHtmlParser::CHtmlDocument> document = parser.Parse(out);
+      wxString written;
+      int level = m_htmlFormatting == 1 ? 0 : -999;
+      document->GetNodes().WriteHtml(written, &level);
+      written.Replace("<php>", "<?php");
+      written.Replace("</php>", "?>");
+      written.Replace("<prg>", "<?prg");
+      written.Replace("</prg>", "?>");
+      written.Replace("\r\n\r\n", "\r\n");
+      if (m_htmlFormatting == 1 && m_externalPageJs) {
+        // The page's own script element stands unindented.
+        const wxString element = "<script src=\"" + state.jsFolder + m_pageFileName + ".js";
+        size_t at = 0;
+        while ((at = written.find("   " + element, at)) != wxString::npos) written.erase(at, 3);
+      }
+      out = written;
+    } catch (const std::exception&) {
+      // The document stays as it was.
+    }
+  }
+
+  if (m_docType == 3) {
+    out.Replace(" type=\"text/css\"", "");
+    out.Replace(" type=\"text/javascript\"", "");
+    out.Replace("</style>\r\n<style>\r\n", "");
+  } else {
+    out.Replace("</style>\r\n<style type=\"text/css\">\r\n", "");
+  }
+
+  for (const wxString& entry : m_webFontRenames) {
+    RenameWebFont(out, GetDelimitedField(entry, 0), GetDelimitedField(entry, 1), GetDelimitedField(entry, 2));
+  }
+
+  for (const wxString& variable : m_siteVariables) {
+    const wxString name = GetDelimitedField(variable, 0);
+    if (!name.empty()) out.Replace(name, GetDelimitedField(variable, 1));
+  }
+
+  // The page and date placeholders; the time is read once.
+  if (!state.now.IsValid()) state.now = wxDateTime::Now();
+  const wxDateTime& now = state.now;
+  const wxString format = GetSiteVariable("$DATE_FORMAT$", "%Y-%m-%d");
+  wxString name, extension;
+  wxDateTime modified;
+  if (state.item != nullptr) {
+    name = state.item->GetName();
+    extension = state.item->GetExtension();
+  } else if (state.page != nullptr) {
+    name = state.page->m_name;
+    extension = state.page->m_extension;
+  }
+  if (state.page != nullptr) modified = state.page->m_lastModified;
+  out.Replace("$PAGE_NAME$", name);
+  out.Replace("$PAGE_TITLE$", m_title);
+  out.Replace("$PAGE_FILENAME$", name + "." + extension);
+  out.Replace("$PAGE_DATE_MODIFIED$", modified.IsValid() ? modified.Format(format) : wxString());
+  out.Replace("$PAGE_DATE_PUBLISHED$", now.Format(format));
+  out.Replace("$DATE_YEAR$", wxString::Format("%04d", now.GetYear()));
+  out.Replace("$DATE_MONTH$", wxString::Format("%d", static_cast<int>(now.GetMonth()) + 1));
+  out.Replace("$DATE_DAY$", wxString::Format("%d", static_cast<int>(now.GetDay())));
+  out.Replace("$DATE_TIME$", now.Format("%H:%M:%S"));
+}

@@ -20,6 +20,7 @@
 
 #include <wx/arrstr.h>
 #include <wx/colour.h>
+#include <wx/datetime.h>
 #include <wx/gdicmn.h>
 #include <wx/object.h>
 #include <wx/string.h>
@@ -114,6 +115,11 @@ struct CPageWriteState {
   // running number of the ids given to elements that had none.
   std::map<wxString, wxString> inlineStyles;
   int generatedIdCounter = 0;
+
+  // ---- Body and document end (BodyAndEnd.cpp) ----
+  // The time the page and date placeholders show; read once by FinishPage
+  // when still invalid.
+  wxDateTime now;
 };
 
 class CHtmlGenerator : public wxObject {
@@ -191,11 +197,23 @@ class CHtmlGenerator : public wxObject {
   // ---- Script includes (ScriptIncludes.cpp) ----
   void WriteScriptIncludes(CPageWriteState& state, wxString& out);
   // ---- Lightbox launcher and page-wide effects (PageEffects.cpp) ----
+  // Writes the lightbox launcher function into the head.
   void WriteLightboxAndEffects(CPageWriteState& state, wxString& out);
+  // Appends the mouse-tracking, dark-theme and 3D-tilt start-up to the
+  // DOMContentLoaded script (called by WriteReadyScripts after its own
+  // additions).
+  void AppendPageEffects(CPageWriteState& state);
   // ---- Document-ready scripts (ReadyScripts.cpp) ----
   void WriteReadyScripts(CPageWriteState& state, wxString& out);
   // ---- Shop button handlers (ShopHandlers.cpp) ----
+  // Appends the click handlers of the page's shop platforms to `out` (the
+  // document-ready script) and gathers the price ids of the Stripe buttons.
   void WriteShopHandlers(CPageWriteState& state, wxString& out);
+  // Text for the inside of a JavaScript string literal (either quote).
+  static wxString JsStringText(const wxString& text);
+  // The price ids of the page's Stripe buttons, the only ones its checkout
+  // script accepts.
+  wxArrayString m_stripePriceIds;
   // Writes "stripe-checkout.php" into the page folder for pages with Stripe
   // buttons; only when publishing (never for a preview). False, with the
   // failure recorded, when it cannot be written.

@@ -4,7 +4,9 @@
 // "jquery-1.12.4.min.js", ...). Their bytes are the published builds of the
 // npm packages pinned by package-lock.json, embedded by the build; the list of
 // names and their sources is src/util/builtins/builtins.txt, the licences are
-// in docs/third-party.md.
+// in docs/third-party.md. Beside them the program carries scripts of its own,
+// made at build time (the action script "lmr13.min.js", minified from
+// src/generator/scripts/lmr13.js).
 
 #include <wx/string.h>
 

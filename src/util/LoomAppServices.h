@@ -32,6 +32,19 @@ struct CGeneratorPreferences {
   wxString webFontsCaFile;
   // Licence key of a page library that asks for one; empty by default.
   wxString fullPageLicenseKey;
+  // Licence key written into the lightbox gallery's options; empty by default.
+  wxString lightGalleryLicenseKey;
+  // Outside services whose scripts generated pages load or call (scheme and
+  // host, no path; the pages add the services' own paths and query keys).
+  wxString youTubeApiHost = "https://www.youtube.com";
+  wxString ecwidHost = "https://app.ecwid.com";
+  wxString gumroadHost = "https://gumroad.com";
+  wxString paddleHost = "https://cdn.paddle.com";
+  wxString snipcartHost = "https://cdn.snipcart.com";
+  wxString stripeJsHost = "https://js.stripe.com";
+  wxString stripeApiHost = "https://api.stripe.com";
+  wxString paypalHost = "https://www.paypal.com";  // the cart and the SDK
+  wxString webMoneyHost = "https://merchant.webmoney.ru";
 };
 
 // One entry of the Google web-font catalogue: the family and its character

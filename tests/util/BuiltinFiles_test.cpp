@@ -1,7 +1,8 @@
 // The built-in library files: each name gives the bytes of the npm file the
 // build embedded (read from the list the build wrote), each starts with its
 // release's banner, unknown names give nothing, and the third-party notice
-// lists every embedded name with its version.
+// lists every embedded name with its version. Our own generated scripts are
+// embedded beside them, listed apart.
 #include "util/BuiltinFiles.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -28,11 +30,11 @@ std::string ReadBytes(const std::string& path) {
   return text.str();
 }
 
-// The list builtin_files.py wrote beside the generated source.
-std::string MapPath() {
+// A list builtin_files.py wrote beside the generated source.
+std::string MapPath(const char* name = "builtin_files_map.txt") {
   wxFileName dir(wxStandardPaths::Get().GetExecutablePath());
   for (int up = 0; up < 6 && dir.GetDirCount() > 0; ++up) {
-    const wxString candidate = dir.GetPath() + "/generated/builtins/builtin_files_map.txt";
+    const wxString candidate = dir.GetPath() + "/generated/builtins/" + name;
     if (wxFileExists(candidate)) return candidate.utf8_string();
     dir.RemoveLastDir();
   }
@@ -58,10 +60,23 @@ std::vector<MapRow> ReadMap() {
   return rows;
 }
 
+// Our own generated files: name and path.
+std::vector<std::pair<std::string, std::string>> ReadOwnMap() {
+  std::vector<std::pair<std::string, std::string>> rows;
+  std::ifstream in(MapPath("builtin_own_files.txt"));
+  std::string line;
+  while (std::getline(in, line)) {
+    const size_t tab = line.find('\t');
+    if (tab != std::string::npos) rows.emplace_back(line.substr(0, tab), line.substr(tab + 1));
+  }
+  return rows;
+}
+
 TEST(BuiltinFiles, EveryNameGivesTheBytesOfItsPackageFile) {
   const std::vector<MapRow> rows = ReadMap();
+  const auto own = ReadOwnMap();
   ASSERT_FALSE(rows.empty()) << "no map at " << MapPath();
-  ASSERT_EQ(rows.size(), GetBuiltinFileCount());
+  ASSERT_EQ(rows.size() + own.size(), GetBuiltinFileCount());
   std::set<std::string> mapNames;
   for (const MapRow& row : rows) {
     SCOPED_TRACE(row.name);
@@ -74,6 +89,15 @@ TEST(BuiltinFiles, EveryNameGivesTheBytesOfItsPackageFile) {
     EXPECT_TRUE(bytes == expected) << bytes.size() << " bytes, the package file has " << expected.size();
     EXPECT_TRUE(HasBuiltinFile(wxString::FromUTF8(row.name)));
     EXPECT_EQ(FindBuiltinFile(row.name).size(), expected.size());
+  }
+  for (const auto& [name, path] : own) {
+    SCOPED_TRACE(name);
+    mapNames.insert(name);
+    const std::string expected = ReadBytes(path);
+    ASSERT_FALSE(expected.empty());
+    std::string bytes;
+    ASSERT_TRUE(GetBuiltinFile(wxString::FromUTF8(name), bytes));
+    EXPECT_TRUE(bytes == expected);
   }
   const std::vector<wxString> names = GetBuiltinFileNames();
   EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));

@@ -228,6 +228,21 @@ bool CHtmlGenerator::GeneratePageFiles(CLoomPageItem* item, CLoomObjectList& obj
     }
   }
 
+  text = FinishPageText(text, path, merge);
+
+  // The checkout script holds the shop's secret key: it goes out with a
+  // published site only, never into a preview folder.
+  if (m_shopStripe && !m_preview) WriteStripeCheckout(pageFolder);
+
+  WriteTextFile(path, text, m_writeBom);
+  return GetFailures().size() == failuresBefore;
+}
+
+wxString CHtmlGenerator::FinishPageText(const wxString& html, const wxString& path, bool merge) {
+  const wxFileName name(path);
+  const wxString pageFolder = name.GetPath();
+  m_pageFileName = name.GetName();
+  wxString text = html;
   if (m_docType == 2) text = FormatHtml(text);
   if (m_stripPhp) RemovePhpBlocks(text);
 
@@ -282,11 +297,5 @@ bool CHtmlGenerator::GeneratePageFiles(CLoomPageItem* item, CLoomObjectList& obj
   text.Replace("</SCRIPT>", "</script>");
 
   if (merge) MoveContentToInsertPoint(text);
-
-  // The checkout script holds the shop's secret key: it goes out with a
-  // published site only, never into a preview folder.
-  if (m_shopStripe && !m_preview) WriteStripeCheckout(pageFolder);
-
-  WriteTextFile(path, WithCrLf(text), m_writeBom);
-  return GetFailures().size() == failuresBefore;
+  return WithCrLf(text);
 }

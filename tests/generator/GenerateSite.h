@@ -90,6 +90,13 @@ class FakeObject : public CLoomObject {
   }
 };
 
+// A document that outlives its views: the framework deletes a document
+// whose last view goes, which a test's own document must not be.
+class TestDoc : public CLoomDoc {
+ public:
+  void OnChangedViewList() override {}
+};
+
 // The project's record as the save writes it.
 inline std::string SavedBytes(CLoomDoc& doc) {
   std::ostringstream out;
@@ -192,7 +199,7 @@ class SiteTest : public ::testing::Test {
   loomtest::TempDir dir;
   wxString out;
   RecordingHost host;
-  CLoomDoc doc;
+  TestDoc doc;
   CLoomPageItem *index = nullptr, *docs = nullptr, *intro = nullptr, *detail = nullptr, *about = nullptr,
                 *notes = nullptr;
   wxString notesSource;

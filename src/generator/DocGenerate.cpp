@@ -339,7 +339,6 @@ void CLoomDoc::FillGenerator(CLoomPage* page, CHtmlGenerator& g) {
   if (g.m_shopVibracart) g.m_shopVibracartMini = PageUsesEvent(page, "ecommerce-vibracartpro-mini");
   g.m_shopWebmoney = PageUsesEvent(page, "ecommerce-webmoney");
   g.m_shopPaypal = PageUsesEvent(page, "ecommerce-paypal");
-  g.m_hasPaypalCart = PageHasKind(page, KindRole::PayPal);
   g.m_shopPaypalSdk = PageUsesEvent(page, "ecommerce-paypal-sdk");
   g.m_cardShipping = AnyObject(page, [](CLoomObject& o) { return o.HasSpecialItems(); });
   g.m_usesVideoBackground = PageUsesEvent(page, "video-background");

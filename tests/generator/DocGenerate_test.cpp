@@ -5,8 +5,11 @@
 
 #include "GenerateSite.h"
 
+#include "core/ObjectKind.h"
 #include "core/Style.h"
+#include "generator/GeneratorObjectInfo.h"
 #include "records/EventEx.h"
+#include "support/StandIns.h"
 #include "util/Files.h"
 
 #include <wx/ffile.h>
@@ -16,6 +19,31 @@ using gentest::SiteTest;
 namespace {
 
 bool Exists(const wxString& path) { return wxFileName::FileExists(path); }
+
+// A form with the built-in form processor, and the user administration.
+class CTestFormKind : public CLoomObject, public CGeneratorObjectInfo {
+ public:
+  bool processor = true;
+  wxString errorPage;
+  bool UsesBuiltinFormProcessor() const override { return processor; }
+  wxString GetFormErrorPageLink() const override { return errorPage; }
+
+ private:
+  wxDECLARE_DYNAMIC_CLASS(CTestFormKind);
+};
+LOOMTEST_STAND_IN(CTestFormKind, CLoomObject);
+LOOM_REGISTER_KIND(CTestFormKind, 0, "Unknown", KindRole::Form, {});
+
+class CTestAdminKind : public CLoomObject, public CGeneratorObjectInfo {
+ public:
+  bool IsUserAdministration() const override { return true; }
+  wxString GetAvatarFolder() const override { return "avatars"; }
+
+ private:
+  wxDECLARE_DYNAMIC_CLASS(CTestAdminKind);
+};
+LOOMTEST_STAND_IN(CTestAdminKind, CLoomObject);
+LOOM_REGISTER_KIND(CTestAdminKind, 0, "Unknown", {}, {});
 
 }  // namespace
 
@@ -123,6 +151,14 @@ TEST_F(SiteTest, HostileNamesNeverLeaveTheOutputFolder) {
       DeleteDirectory(out);
     }
   }
+}
+
+TEST_F(SiteTest, AHostilePageExtensionIsRefused) {
+  index->GetPage()->m_extension = "html/../../../x";
+  EXPECT_FALSE(doc.GeneratePage(nullptr, index, false, kGenerateAll, out, false));
+  ASSERT_EQ(doc.GetGenerateFailures().size(), 1u);
+  EXPECT_TRUE(doc.GetGenerateFailures()[0].Contains("index.html/../../../x")) << doc.GetGenerateFailures()[0];
+  EXPECT_EQ(gentest::Listing(dir.Path()), (std::vector<std::string>{"notes.txt"}));
 }
 
 TEST_F(SiteTest, AnOutputFolderThatCannotBeMadeFailsNamingIt) {
@@ -300,9 +336,26 @@ TEST_F(SiteTest, FillGeneratorNamesTheProjectStyleSheetAndCopiesOptions) {
   EXPECT_FALSE(unformatted.m_scriptsAtEnd);
 }
 
-TEST_F(SiteTest, PageListHoldsEveryPageInTreeOrder) {
+TEST_F(SiteTest, PageListAvatarFolderAndFormErrorPage) {
   std::vector<wxString> names;
   for (CLoomPageItem* item : doc.GetPageList()) names.push_back(item->GetName());
   EXPECT_EQ(names, (std::vector<wxString>{"index", "intro", "detail", "about"}));
+
   EXPECT_EQ(doc.GetAvatarsPath(detail, false), "avatars") << "no user administration on the site";
+  intro->GetPage()->AddObject(std::make_unique<CTestAdminKind>());
+  EXPECT_EQ(doc.GetAvatarsPath(index, false), "docs/avatars");
+  EXPECT_EQ(doc.GetAvatarsPath(detail, false), "./avatars");
+  EXPECT_EQ(doc.GetAvatarsPath(detail, true), "docs/avatars") << "as seen from the site's first page";
+
+  CHtmlGenerator none;
+  EXPECT_FALSE(doc.GetFormErrorPage(index->GetPage(), none));
+  auto off = std::make_unique<CTestFormKind>();
+  off->processor = false;
+  index->GetPage()->AddObject(std::move(off));
+  auto form = std::make_unique<CTestFormKind>();
+  form->errorPage = wxString::Format("smartlink://page%05d", about->GetPageId());
+  index->GetPage()->AddObject(std::move(form));
+  CHtmlGenerator g;
+  doc.FillGenerator(index->GetPage(), g);
+  EXPECT_EQ(g.m_formErrorPage, "./about.html");
 }

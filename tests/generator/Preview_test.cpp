@@ -93,8 +93,10 @@ TEST_F(PreviewTest, SiteScopeWritesEveryPageAndAFailureOpensNothing) {
   doc.PreviewPage(kDefaultBrowser);
   ASSERT_EQ(host.opened.size(), 1u);
   EXPECT_EQ(host.opened[0].first, preview + "/docs/intro.html");
-  EXPECT_EQ(gentest::Listing(preview), (std::vector<std::string>{"about.html", "docs", "docs/detail.html",
-                                                                 "docs/intro.html", "index.html", "notes.txt"}));
+  std::vector<std::string> written = gentest::Listing(preview);
+  std::erase(written, doc.m_searchIndexFileName.utf8_string());  // the site's search index comes with it
+  EXPECT_EQ(written, (std::vector<std::string>{"about.html", "docs", "docs/detail.html", "docs/intro.html",
+                                               "index.html", "notes.txt"}));
   // The preview flag reaches the pages below the first level: no counting.
   EXPECT_EQ(detail->GetPage()->m_generationCounter, 0);
 

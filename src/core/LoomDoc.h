@@ -595,8 +595,8 @@ class CLoomDoc : public wxDocument {
   // the other document; pages and objects are re-pointed at their owner.
   void SwapRecordWith(CLoomDoc& other);
   // GeneratePage's walk; failures are collected across the walk.
-  bool GenerateNode(class CLoomView* view, CLoomPageItem* item, bool recurse, int mode, const wxString& rootFolder,
-                    bool preview);
+  bool GenerateNode(class CLoomView* view, CLoomPageItem* item, bool recurse, int mode,
+                    const wxString& rootFolder, bool preview);
   wxString m_fileError;
   bool m_fileErrorShown = false;
 

@@ -31,8 +31,8 @@ wxString CPageHtmlDlg::GeneratePageText(CLoomPage& page) {
   }
   // The dialog shows the page's own blocks from its editors.
   for (wxString* code : {&generator.m_codeStartOfPage, &generator.m_codeHead, &generator.m_codeInsideBody,
-                         &generator.m_codeAfterBody, &generator.m_codeBeforeBodyEnd, &generator.m_codeEndOfPage,
-                         &generator.m_codeInsideHtml})
+                         &generator.m_codeAfterBody, &generator.m_codeBeforeBodyEnd,
+                         &generator.m_codeEndOfPage, &generator.m_codeInsideHtml})
     code->clear();
   CLoomObjectList objects;
   for (size_t i = 0; i < page.GetObjectCount(); ++i) objects.push_back(page.GetObject(i));

@@ -87,9 +87,15 @@ wxString PositionCode(const CLoomPage& page, int block, int position) {
 // its own; the writers read it as the first state of a style.
 void FillPageStyle(const CLoomPage& page, CLoomStyle& style) {
   switch (page.m_backgroundMode) {
-    case 1: style.backgroundMode[0] = CLoomStyle::kBackgroundImage; break;
-    case 2: style.backgroundMode[0] = CLoomStyle::kBackgroundGradient; break;
-    default: style.backgroundMode[0] = CLoomStyle::kBackgroundSolid; break;
+    case 1:
+      style.backgroundMode[0] = CLoomStyle::kBackgroundImage;
+      break;
+    case 2:
+      style.backgroundMode[0] = CLoomStyle::kBackgroundGradient;
+      break;
+    default:
+      style.backgroundMode[0] = CLoomStyle::kBackgroundSolid;
+      break;
   }
   style.backgroundColour[0] = page.m_backgroundColour;
   style.gradientColour[0] = page.m_gradientColour;
@@ -99,7 +105,8 @@ void FillPageStyle(const CLoomPage& page, CLoomStyle& style) {
   style.backgroundVAlign[0] = page.m_backgroundVAlign;
   style.backgroundRepeat[0] = page.m_backgroundRepeat;
   // Only an image background keeps its image.
-  if (style.backgroundMode[0] == CLoomStyle::kBackgroundImage) style.backgroundImage[0] = page.m_backgroundImage;
+  if (style.backgroundMode[0] == CLoomStyle::kBackgroundImage)
+    style.backgroundImage[0] = page.m_backgroundImage;
 }
 
 // The extension the page file takes: the page's own without a leading ".",
@@ -168,14 +175,14 @@ std::vector<CLoomPageItem*> CLoomDoc::GetPageList() const {
   return list;
 }
 
-bool CLoomDoc::GeneratePage(CLoomView* view, CLoomPageItem* item, bool recurse, int mode, const wxString& rootFolder,
-                            bool preview) {
+bool CLoomDoc::GeneratePage(CLoomView* view, CLoomPageItem* item, bool recurse, int mode,
+                            const wxString& rootFolder, bool preview) {
   m_generateFailures.clear();
   return GenerateNode(view, item, recurse, mode, rootFolder, preview);
 }
 
-bool CLoomDoc::GenerateNode(CLoomView* view, CLoomPageItem* item, bool recurse, int mode, const wxString& rootFolder,
-                            bool preview) {
+bool CLoomDoc::GenerateNode(CLoomView* view, CLoomPageItem* item, bool recurse, int mode,
+                            const wxString& rootFolder, bool preview) {
   if (!item) return true;
   CLoomPage* page = item->GetPage();
   auto fail = [&](const wxString& path, const wxString& reason) {
@@ -210,9 +217,11 @@ bool CLoomDoc::GenerateNode(CLoomView* view, CLoomPageItem* item, bool recurse, 
     } else if (item->IsExternalFile()) {
       if (page->m_dontPublish) return true;
       wxString target;
-      if (!SafeJoinPath(folder, item->GetName(), target, &reason)) return fail(folder + "/" + item->GetName(), reason);
+      if (!SafeJoinPath(folder, item->GetName(), target, &reason))
+        return fail(folder + "/" + item->GetName(), reason);
       const wxString& source = item->GetExternalFilePath();
-      if (!wxFileName::FileExists(source)) return fail(target, _("the source file does not exist: ") + source);
+      if (!wxFileName::FileExists(source))
+        return fail(target, _("the source file does not exist: ") + source);
       if (!MakeDirectory(folder)) return fail(folder, _("the folder cannot be created"));
       if (!wxCopyFile(source, target, true)) return fail(target, _("the file cannot be copied"));
       // An external file has no children.
@@ -243,7 +252,8 @@ bool CLoomDoc::GenerateNode(CLoomView* view, CLoomPageItem* item, bool recurse, 
           CLoomObjectList objects;
           for (size_t i = 0; i < page->GetObjectCount(); ++i) objects.push_back(page->GetObject(i));
           written = generator.GeneratePageFiles(item, objects, path, mode, false);
-          if (!written && !generator.HasFailures()) generator.ReportFailure(path, _("the page was not written"));
+          if (!written && !generator.HasFailures())
+            generator.ReportFailure(path, _("the page was not written"));
         }
       }
       if (generator.HasFailures()) {
@@ -348,7 +358,8 @@ void CLoomDoc::FillGenerator(CLoomPage* page, CHtmlGenerator& g) {
   const bool iconFonts = AnyObject(page, [](CLoomObject& o) { return o.UsesIconFont(); });
   g.m_fontAwesomeVersion = iconFonts ? m_fontAwesomeVersion : -1;
 
-  for (int kind : {kEventShow, kEventHide, kEventCss3AnimationResume, kEventCss3AnimationPause, kEventAnimateCss3})
+  for (int kind :
+       {kEventShow, kEventHide, kEventCss3AnimationResume, kEventCss3AnimationPause, kEventAnimateCss3})
     if (PageUsesAction(page, kind)) {
       g.m_actShowHide = true;
       break;
@@ -446,7 +457,8 @@ void CLoomDoc::FillGenerator(CLoomPage* page, CHtmlGenerator& g) {
     const wxString base = StyleBaseName(style->name);
     style->spareFlag = false;
     for (CLoomPage* p : scope)
-      if (AnyObject(p, [&](CLoomObject& o) { return o.UsesStyleClass(style->name) || o.UsesStyleClass(base); })) {
+      if (AnyObject(
+              p, [&](CLoomObject& o) { return o.UsesStyleClass(style->name) || o.UsesStyleClass(base); })) {
         style->spareFlag = true;
         break;
       }
@@ -501,7 +513,8 @@ wxString CLoomDoc::GetAvatarsPath(const CLoomPageItem* item, bool fromFirstPage)
     const CLoomPage* page = pageItem->GetPage();
     for (size_t i = 0; i < page->GetObjectCount(); ++i) {
       const auto* info = InfoOf(*page->GetObject(i));
-      if (info && info->IsUserAdministration()) return GetRelativePath(pageItem, from) + info->GetAvatarFolder();
+      if (info && info->IsUserAdministration())
+        return GetRelativePath(pageItem, from) + info->GetAvatarFolder();
     }
   }
   return "avatars";

@@ -32,11 +32,16 @@ namespace {
 // build.
 wxString JQueryFileName(int version) {
   switch (version) {
-    case 0: return "jquery-1.7.2.min.js";
-    case 2: return "jquery-4.0.0.min.js";
-    case 3: return "jquery-3.7.1.min.js";
-    case 4: return "jquery-3.7.1.slim.min.js";
-    default: return "jquery-1.12.4.min.js";
+    case 0:
+      return "jquery-1.7.2.min.js";
+    case 2:
+      return "jquery-4.0.0.min.js";
+    case 3:
+      return "jquery-3.7.1.min.js";
+    case 4:
+      return "jquery-3.7.1.slim.min.js";
+    default:
+      return "jquery-1.12.4.min.js";
   }
 }
 
@@ -155,8 +160,8 @@ static bool WriteBuiltinBytes(CHtmlGenerator& generator, const wxString& path, c
   return true;
 }
 
-bool CHtmlGenerator::GeneratePageFiles(CLoomPageItem* item, CLoomObjectList& objects, const wxString& path, int mode,
-                                       bool merge) {
+bool CHtmlGenerator::GeneratePageFiles(CLoomPageItem* item, CLoomObjectList& objects, const wxString& path,
+                                       int mode, bool merge) {
   m_generateMode = mode;
   const wxFileName name(path);
   const wxString pageFolder = name.GetPath();
@@ -169,10 +174,10 @@ bool CHtmlGenerator::GeneratePageFiles(CLoomPageItem* item, CLoomObjectList& obj
     bool ready = false;
     for (const auto& event : m_pageEvents)
       if (event->m_event == "ondocumentready") ready = true;
-    if (m_usesPopupWindows || m_usesScrollReveal || m_actShowHide || m_actMove || m_actRotate || m_actToggle ||
-        m_actToggleClass || m_actSetImage || m_actSetClass || m_actAnimate || m_actMediaPlay || m_actMediaPause ||
-        m_actMediaStop || m_usesVideoBackground || m_actEffect || !m_preloaderImage.empty() || m_usesLightboxLinks ||
-        ready)
+    if (m_usesPopupWindows || m_usesScrollReveal || m_actShowHide || m_actMove || m_actRotate ||
+        m_actToggle || m_actToggleClass || m_actSetImage || m_actSetClass || m_actAnimate || m_actMediaPlay ||
+        m_actMediaPause || m_actMediaStop || m_usesVideoBackground || m_actEffect ||
+        !m_preloaderImage.empty() || m_usesLightboxLinks || ready)
       AddUniqueString(m_scriptFiles, "jquery-1.12.4.min.js");
     if (m_actEffect || m_actToggle || m_actToggleClass) AddUniqueString(m_scriptFiles, "jquery-ui.min.js");
     if (m_actAnimate || m_actRotate) AddUniqueString(m_scriptFiles, "lw.rotate.min.js");
@@ -196,7 +201,8 @@ bool CHtmlGenerator::GeneratePageFiles(CLoomPageItem* item, CLoomObjectList& obj
     if (!m_jqueryUiTheme.empty()) {
       wxString cssFolder, target, source, reason;
       if (!PublishFolderOf(*this, pageFolder, "x.css", cssFolder)) return false;
-      const wxString themes = LoomApp().GetUserFolder().empty() ? wxString() : LoomApp().GetUserFolder() + "/themes";
+      const wxString themes =
+          LoomApp().GetUserFolder().empty() ? wxString() : LoomApp().GetUserFolder() + "/themes";
       if (!SafeJoinPath(cssFolder, m_jqueryUiTheme, target, &reason) ||
           (!themes.empty() && !SafeJoinPath(themes, m_jqueryUiTheme, source, &reason))) {
         ReportFailure(cssFolder + "/" + m_jqueryUiTheme, reason);
@@ -275,8 +281,8 @@ wxString CHtmlGenerator::FinishPageText(const wxString& html, const wxString& pa
   if (m_externalPageJs) {
     wxString script;
     ExtractScriptBlocks(text, script);
-    RemoveAll(script, {"<script type=\"text/javascript\">\r\n", "<script type=\"text/javascript\">", "<script>\r\n",
-                       "<script>", "</script>\r\n", "</script>"});
+    RemoveAll(script, {"<script type=\"text/javascript\">\r\n", "<script type=\"text/javascript\">",
+                       "<script>\r\n", "<script>", "</script>\r\n", "</script>"});
     if (!script.empty()) {
       if (m_jsFormatting == 1) script = CJavaScriptMinify().Minify(script);
       wxString folder, jsPath, reason;

@@ -76,7 +76,9 @@ wxString PreviewFolder(bool empty) {
 // on every way out.
 class CPublishMarkScope {
  public:
-  explicit CPublishMarkScope(CLoomPage& page) : m_page(page), m_saved(page.m_dontPublish) { page.m_dontPublish = 0; }
+  explicit CPublishMarkScope(CLoomPage& page) : m_page(page), m_saved(page.m_dontPublish) {
+    page.m_dontPublish = 0;
+  }
   ~CPublishMarkScope() { m_page.m_dontPublish = m_saved; }
   CPublishMarkScope(const CPublishMarkScope&) = delete;
   CPublishMarkScope& operator=(const CPublishMarkScope&) = delete;
@@ -123,7 +125,8 @@ void CLoomDoc::PreviewPage(int commandId) {
           break;
         }
         if (top->GetPage() != page)
-          for (size_t i = 0; i < top->GetPage()->GetObjectCount(); ++i) top->GetPage()->GetObject(i)->ReleaseCache();
+          for (size_t i = 0; i < top->GetPage()->GetObjectCount(); ++i)
+            top->GetPage()->GetObject(i)->ReleaseCache();
       }
       if (generated && !WriteSearchIndex(folder)) {
         m_generateFailures.Add(folder + ": " + _("the search index cannot be written"));

@@ -64,8 +64,9 @@ wxString GeneratorText(CLoomDoc& doc, CLoomPage& page) {
   CHtmlGenerator generator;
   doc.FillGenerator(&page, generator);
   generator.m_doc = &doc;
-  generator.m_codeStartOfPage = generator.m_codeHead = generator.m_codeInsideBody = generator.m_codeAfterBody =
-      generator.m_codeBeforeBodyEnd = generator.m_codeEndOfPage = generator.m_codeInsideHtml = wxString();
+  generator.m_codeStartOfPage = generator.m_codeHead = generator.m_codeInsideBody =
+      generator.m_codeAfterBody = generator.m_codeBeforeBodyEnd = generator.m_codeEndOfPage =
+          generator.m_codeInsideHtml = wxString();
   CLoomObjectList objects;
   for (size_t i = 0; i < page.GetObjectCount(); ++i) objects.push_back(page.GetObject(i));
   return generator.GetPageHtml(page.GetPageItem(), objects, wxString());
@@ -112,7 +113,8 @@ TEST(PageHtmlDlg, GeneratedHtmlAndXhtmlFormatting) {
   EXPECT_EQ(html, GeneratorText(site.doc, site.page));
   for (const wxString& block : blocks) EXPECT_EQ(html.find(block), wxString::npos) << block;
   site.page.m_documentType = 2;
-  EXPECT_EQ(CPageHtmlDlg::GeneratePageText(site.page), CHtmlGenerator::FormatHtml(GeneratorText(site.doc, site.page)));
+  EXPECT_EQ(CPageHtmlDlg::GeneratePageText(site.page),
+            CHtmlGenerator::FormatHtml(GeneratorText(site.doc, site.page)));
   wxString formatted;
   CPageHtmlDlg::FormatHtml(formatted, "<div><php>echo 1;</php></div>");
   EXPECT_EQ(formatted, "<div>\r\n<?phpecho 1;?>\r\n</div>");

@@ -55,8 +55,8 @@ TEST_F(SiteTest, SiteTreeBecomesFoldersPagesAndCopiedFiles) {
 
   // A sub page lies in its parent page's folder; the external file is copied
   // byte for byte.
-  const std::vector<std::string> expected = {"about.html", "docs", "docs/detail.html", "docs/intro.html",
-                                             "index.html", "notes.txt"};
+  const std::vector<std::string> expected = {"about.html",      "docs",       "docs/detail.html",
+                                             "docs/intro.html", "index.html", "notes.txt"};
   EXPECT_EQ(gentest::Listing(out), expected);
   EXPECT_EQ(loomtest::ReadText(out + "/notes.txt"), "external notes\n");
 
@@ -87,8 +87,9 @@ TEST_F(SiteTest, ExtensionAndPhpRemovalDecideTheFileName) {
     bool removePhp;
     const char* file;
   } cases[] = {
-      {"html", false, true, "index.html"}, {".htm", false, true, "index.htm"}, {"", false, true, "index.html"},
-      {"php", false, true, "index.php"},   {"php", true, true, "index.html"},  {"php", true, false, "index.php"},
+      {"html", false, true, "index.html"}, {".htm", false, true, "index.htm"},
+      {"", false, true, "index.html"},     {"php", false, true, "index.php"},
+      {"php", true, true, "index.html"},   {"php", true, false, "index.php"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.extension) + (c.preview ? " preview" : "") + (c.removePhp ? " remove" : ""));
@@ -124,7 +125,8 @@ TEST_F(SiteTest, DontPublishAndChangedOnlyModeSkipANodeButNotItsChildren) {
   const std::string before = gentest::SavedBytes(doc);
   ASSERT_TRUE(GenerateSite(kGenerateChanged));
   EXPECT_EQ(gentest::Listing(out), (std::vector<std::string>{"about.html", "docs", "docs/detail.html"}));
-  EXPECT_TRUE(gentest::SameBytes(before, gentest::SavedBytes(doc))) << "the publish run, not generation, clears the flags";
+  EXPECT_TRUE(gentest::SameBytes(before, gentest::SavedBytes(doc)))
+      << "the publish run, not generation, clears the flags";
 
   // Mode 1 writes the page file only.
   DeleteDirectory(out);
@@ -188,7 +190,8 @@ TEST_F(SiteTest, AFolderMadeReadOnlyMidRunFailsNamingThePageAndStopsTheWalk) {
   chmod((out + "/docs").fn_str(), 0755);
   EXPECT_FALSE(ok);
   ASSERT_FALSE(doc.GetGenerateFailures().empty());
-  EXPECT_TRUE(doc.GetGenerateFailures()[0].StartsWith(out + "/docs/intro.html")) << doc.GetGenerateFailures()[0];
+  EXPECT_TRUE(doc.GetGenerateFailures()[0].StartsWith(out + "/docs/intro.html"))
+      << doc.GetGenerateFailures()[0];
   // The pages after the failure are not written, and nothing claims success.
   EXPECT_FALSE(Exists(out + "/docs/detail.html"));
   EXPECT_FALSE(Exists(out + "/about.html"));
@@ -212,7 +215,8 @@ TEST_F(SiteTest, CacheBustingCountsPublishesButNotPreviews) {
   page->m_generationCounter = 65534;
   ASSERT_TRUE(doc.GeneratePage(nullptr, index, false, kGenerateAll, out, false));
   EXPECT_EQ(page->m_generationCounter, 0);
-  EXPECT_TRUE(gentest::SameBytes(withOption, gentest::SavedBytes(doc))) << "the counter is not part of the project";
+  EXPECT_TRUE(gentest::SameBytes(withOption, gentest::SavedBytes(doc)))
+      << "the counter is not part of the project";
 
   CHtmlGenerator generator;
   page->m_generationCounter = 7;
@@ -286,7 +290,8 @@ TEST_F(SiteTest, FillGeneratorCopiesTheStylesThePageUses) {
   doc.FillGenerator(index->GetPage(), g);
   std::vector<std::pair<std::string, bool>> copied;
   for (const auto& style : g.m_styles) copied.push_back({style->name.utf8_string(), style->spareFlag});
-  const std::vector<std::pair<std::string, bool>> expected = {{"menu:hover", true}, {"menu", true}, {"Heading", false}};
+  const std::vector<std::pair<std::string, bool>> expected = {
+      {"menu:hover", true}, {"menu", true}, {"Heading", false}};
   EXPECT_EQ(copied, expected);
 
   // The single global style sheet takes every style.

@@ -48,7 +48,7 @@ TEST_F(PageFilesTest, LibraryFilesAreTheBuiltInCopiesUnderTheChosenJQueryName) {
   struct Case {
     int version;
     const char* file;
-  } cases[] = {{0, "jquery-1.7.2.min.js"}, {1, "jquery-1.12.4.min.js"}, {2, "jquery-4.0.0.min.js"},
+  } cases[] = {{0, "jquery-1.7.2.min.js"}, {1, "jquery-1.12.4.min.js"},     {2, "jquery-4.0.0.min.js"},
                {3, "jquery-3.7.1.min.js"}, {4, "jquery-3.7.1.slim.min.js"}, {9, "jquery-1.12.4.min.js"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -60,8 +60,8 @@ TEST_F(PageFilesTest, LibraryFilesAreTheBuiltInCopiesUnderTheChosenJQueryName) {
     g.m_uses3dTilt = true;
     g.m_scriptFiles.Add("no-such-library.js");  // a name without a copy writes nothing
     ASSERT_TRUE(Write(g));
-    EXPECT_EQ(gentest::Listing(out), (std::vector<std::string>{c.file, "jquery-ui.min.js", "page.html",
-                                                                 "vanilla-tilt.min.js"}));
+    EXPECT_EQ(gentest::Listing(out),
+              (std::vector<std::string>{c.file, "jquery-ui.min.js", "page.html", "vanilla-tilt.min.js"}));
     EXPECT_EQ(loomtest::ReadText(out + "/" + c.file), Builtin(c.file));
     EXPECT_EQ(loomtest::ReadText(out + "/jquery-ui.min.js"), Builtin("jquery-ui.min.js"));
     EXPECT_EQ(gentest::ModeOf(out + "/" + c.file), 0666 & ~gentest::CurrentUmask());
@@ -129,7 +129,8 @@ TEST_F(PageFilesTest, ThemeFolderAndFontFilesExceptInModeOne) {
   ASSERT_TRUE(Write(all));
   EXPECT_EQ(gentest::Listing(out),
             (std::vector<std::string>{"Brand.woff2", "jquery-1.12.4.min.js", "page.html", "smoothness",
-                                      "smoothness/images", "smoothness/images/a.png", "smoothness/jquery-ui.min.css"}));
+                                      "smoothness/images", "smoothness/images/a.png",
+                                      "smoothness/jquery-ui.min.css"}));
   EXPECT_EQ(loomtest::ReadText(out + "/Brand.woff2"), "wOF2 font bytes");
 
   // A theme name that would lead out of the page folder is refused.
@@ -194,16 +195,18 @@ TEST_F(PageFilesTest, FinalPageText) {
        "<div>$CONTENTPLACEHOLDER_INSERTPOINT$</div>$CONTENTPLACEHOLDER_START$X$CONTENTPLACEHOLDER_END$<p>"
        "$CONTENTPLACEHOLDER_INSERTPOINT$",
        true, 0, 0, "<div>X</div><p>"},
-      {"markers stay without merge", "$CONTENTPLACEHOLDER_START$X$CONTENTPLACEHOLDER_END$$CONTENTPLACEHOLDER_INSERTPOINT$",
-       false, 0, 0, "$CONTENTPLACEHOLDER_START$X$CONTENTPLACEHOLDER_END$$CONTENTPLACEHOLDER_INSERTPOINT$"},
-      {"end before start", "$CONTENTPLACEHOLDER_END$X$CONTENTPLACEHOLDER_START$$CONTENTPLACEHOLDER_INSERTPOINT$", true,
-       0, 0, "$CONTENTPLACEHOLDER_END$X$CONTENTPLACEHOLDER_START$$CONTENTPLACEHOLDER_INSERTPOINT$"},
+      {"markers stay without merge",
+       "$CONTENTPLACEHOLDER_START$X$CONTENTPLACEHOLDER_END$$CONTENTPLACEHOLDER_INSERTPOINT$", false, 0, 0,
+       "$CONTENTPLACEHOLDER_START$X$CONTENTPLACEHOLDER_END$$CONTENTPLACEHOLDER_INSERTPOINT$"},
+      {"end before start",
+       "$CONTENTPLACEHOLDER_END$X$CONTENTPLACEHOLDER_START$$CONTENTPLACEHOLDER_INSERTPOINT$", true, 0, 0,
+       "$CONTENTPLACEHOLDER_END$X$CONTENTPLACEHOLDER_START$$CONTENTPLACEHOLDER_INSERTPOINT$"},
       {"no insert point", "$CONTENTPLACEHOLDER_START$X$CONTENTPLACEHOLDER_END$", true, 0, 0,
        "$CONTENTPLACEHOLDER_START$X$CONTENTPLACEHOLDER_END$"},
-      {"compact style blocks", "<style type=\"text/css\">\np { color : red ; }\n</style><style></style>", false, 3, 0,
-       "<style type=\"text/css\">p{color:red;}</style><style></style>"},
-      {"minified script blocks", "<script>\nvar  a = 1 ;\n</script><script src=\"x.js\"></script>", false, 0, 1,
-       "<script>\r\nvar a=1;</script><script src=\"x.js\"></script>"},
+      {"compact style blocks", "<style type=\"text/css\">\np { color : red ; }\n</style><style></style>",
+       false, 3, 0, "<style type=\"text/css\">p{color:red;}</style><style></style>"},
+      {"minified script blocks", "<script>\nvar  a = 1 ;\n</script><script src=\"x.js\"></script>", false, 0,
+       1, "<script>\r\nvar a=1;</script><script src=\"x.js\"></script>"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -51,7 +51,9 @@ TEST_F(PreviewTest, TheShownPageIsWrittenAndOpened) {
     const char* extension;
     bool removePhp;
     const char* file;
-  } cases[] = {{"html", true, "intro.html"}, {"php", true, "intro.html"}, {"php", false, "intro.php"},
+  } cases[] = {{"html", true, "intro.html"},
+               {"php", true, "intro.html"},
+               {"php", false, "intro.php"},
                {".htm", true, "intro.htm"}};
   intro->GetPage()->m_dontPublish = 1;  // previewed all the same
   for (const Case& c : cases) {
@@ -108,9 +110,9 @@ TEST_F(PreviewTest, SiteScopeWritesEveryPageAndAFailureOpensNothing) {
   EXPECT_TRUE(host.warnings[0].StartsWith("Preview Exception\n")) << host.warnings[0];
   EXPECT_TRUE(host.warnings[0].Contains("../escape")) << host.warnings[0];
   EXPECT_EQ(gentest::Listing(dir.Path() + "/run"),
-            (std::vector<std::string>{"loomwright-preview", "loomwright-preview/docs",
-                                      "loomwright-preview/docs/detail.html", "loomwright-preview/docs/intro.html",
-                                      "loomwright-preview/index.html"}));
+            (std::vector<std::string>{
+                "loomwright-preview", "loomwright-preview/docs", "loomwright-preview/docs/detail.html",
+                "loomwright-preview/docs/intro.html", "loomwright-preview/index.html"}));
 }
 
 TEST_F(PreviewTest, EmptyingTheFolderRemovesLinksNotWhatTheyPointAt) {

@@ -81,5 +81,6 @@ TEST(AppServices, FindGradientIgnoresCaseAndMarksMeshGradients) {
   const CGradientColor* mesh = app.FindGradient("aurora [mesh]");
   ASSERT_EQ(mesh, &app.MeshGradients()[0]);
   EXPECT_TRUE(app.MeshGradients()[0].m_mesh) << "the catalogue's record keeps the mark";
-  EXPECT_EQ(app.FindGradient("Aurora")->m_name, "Sunset") << "without the suffix only the gradient list counts";
+  EXPECT_EQ(app.FindGradient("Aurora")->m_name, "Sunset")
+      << "without the suffix only the gradient list counts";
 }

@@ -238,7 +238,11 @@ bool CHtmlGenerator::GeneratePageFiles(CLoomPageItem* item, CLoomObjectList& obj
 
   // The checkout script holds the shop's secret key: it goes out with a
   // published site only, never into a preview folder.
-  if (m_shopStripe && !m_preview) WriteStripeCheckout(pageFolder);
+  if (m_shopStripe && !m_preview) {
+    const size_t failuresNow = GetFailures().size();
+    if (!WriteStripeCheckout(pageFolder) && GetFailures().size() == failuresNow)
+      ReportFailure(pageFolder + "/stripe-checkout.php", _("the checkout script cannot be written"));
+  }
 
   WriteTextFile(path, text, m_writeBom);
   return GetFailures().size() == failuresBefore;

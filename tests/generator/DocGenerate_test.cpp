@@ -341,6 +341,29 @@ TEST_F(SiteTest, FillGeneratorNamesTheProjectStyleSheetAndCopiesOptions) {
   EXPECT_FALSE(unformatted.m_scriptsAtEnd);
 }
 
+TEST_F(SiteTest, FillGeneratorPicksWebFontsByTheSiteMode) {
+  const auto savedFonts = LoomApp().GoogleFonts();
+  LoomApp().GoogleFonts() = {{"Roboto", {"latin"}}};
+  auto object = std::make_unique<gentest::FakeObject>();
+  object->fonts = gentest::Strings({"Roboto", "Arial", "Roboto"});
+  index->GetPage()->AddObject(std::move(object));
+  doc.m_webFonts = gentest::Strings({"Brand|/fonts/brand.ttf||||"});
+  struct Case {
+    int mode;
+    std::vector<wxString> webFonts, fontFaces;
+  } cases[] = {
+      {0, {"Roboto"}, {}}, {1, {"Roboto"}, {"Brand|/fonts/brand.ttf||||"}}, {2, {"Roboto", "Arial"}, {}}};
+  for (const Case& c : cases) {
+    doc.m_webFontMode = c.mode;
+    CHtmlGenerator g;
+    doc.FillGenerator(index->GetPage(), g);
+    EXPECT_EQ(std::vector<wxString>(g.m_webFonts.begin(), g.m_webFonts.end()), c.webFonts) << c.mode;
+    EXPECT_EQ(std::vector<wxString>(g.m_fontFaceFonts.begin(), g.m_fontFaceFonts.end()), c.fontFaces)
+        << c.mode;
+  }
+  LoomApp().GoogleFonts() = savedFonts;
+}
+
 TEST_F(SiteTest, PageListAvatarFolderAndFormErrorPage) {
   std::vector<wxString> names;
   for (CLoomPageItem* item : doc.GetPageList()) names.push_back(item->GetName());

@@ -147,3 +147,16 @@ TEST_F(PreviewTest, WithoutARuntimeFolderAPrivateFolderIsMadeInTheTemporaryFolde
   EXPECT_TRUE(wxFileName::FileExists(path));
   DeleteDirectory(folder);
 }
+
+TEST_F(PreviewTest, ALinkInPlaceOfThePreviewFolderIsNeitherFollowedNorEmptied) {
+  REQUIRE_TEXT_WRITER(dir.Path());
+  const wxString elsewhere = dir.File("elsewhere");
+  wxMkdir(elsewhere, 0700);
+  loomtest::WriteText(elsewhere + "/mine.txt", "mine");
+  ASSERT_EQ(symlink(elsewhere.fn_str(), preview.fn_str()), 0);
+  doc.PreviewPage(kDefaultBrowser);
+  ASSERT_EQ(host.opened.size(), 1u);
+  EXPECT_FALSE(host.opened[0].first.StartsWith(runtimeDir)) << host.opened[0].first;
+  EXPECT_EQ(gentest::Listing(elsewhere), std::vector<std::string>{"mine.txt"});
+  DeleteDirectory(host.opened[0].first.BeforeLast('/').BeforeLast('/'));
+}

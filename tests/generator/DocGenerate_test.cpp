@@ -8,6 +8,7 @@
 #include "core/ObjectKind.h"
 #include "core/Style.h"
 #include "generator/GeneratorObjectInfo.h"
+#include "records/AnimationCatalogue.h"
 #include "records/EventEx.h"
 #include "support/StandIns.h"
 #include "util/Files.h"
@@ -339,6 +340,31 @@ TEST_F(SiteTest, FillGeneratorNamesTheProjectStyleSheetAndCopiesOptions) {
   doc.FillGenerator(page, unformatted);
   EXPECT_EQ(unformatted.m_htmlFormatting + unformatted.m_cssFormatting + unformatted.m_jsFormatting, 0);
   EXPECT_FALSE(unformatted.m_scriptsAtEnd);
+}
+
+TEST_F(SiteTest, FillGeneratorTakesTheAnimationsThePageUses) {
+  const CAnimationKeyFramesList savedSets = LoomKeyFrameSets().GetSets();
+  CAnimationKeyFramesList sets(3);
+  sets[0].m_name = "fadeIn";
+  sets[1].m_name = "spin";
+  sets[2].m_name = "bounce";
+  LoomKeyFrameSets().Replace(sets);
+  doc.m_styles.clear();
+  auto style = std::make_unique<CStyle>();
+  style->name = "spinner";
+  style->animationName = "spin";
+  doc.m_styles.push_back(std::move(style));
+  auto object = std::make_unique<gentest::FakeObject>();
+  object->events = gentest::Strings({"fadeIn"});
+  object->classes = gentest::Strings({"spinner"});
+  index->GetPage()->AddObject(std::move(object));
+
+  CHtmlGenerator g;
+  doc.FillGenerator(index->GetPage(), g);
+  std::vector<wxString> names;
+  for (const auto& animation : g.m_animations) names.push_back(animation->m_name);
+  EXPECT_EQ(names, (std::vector<wxString>{"fadeIn", "spin"}));
+  LoomKeyFrameSets().Replace(savedSets);
 }
 
 TEST_F(SiteTest, FillGeneratorPicksWebFontsByTheSiteMode) {

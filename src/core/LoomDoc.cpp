@@ -238,7 +238,7 @@ void CLoomDoc::SetDefaults() {
   m_userRoles.Add("Guest");
   m_siteAddress = kPlaceholderAddress;
   m_baseUrl = m_siteAddress;
-  for (const auto& [extension, folder] : LoomApp().GetFileTypes()) m_fileTypes.Add(extension + "|" + folder);
+  m_fileTypes = LoomApp().GetFileTypeList();
   m_mobileViewWidth = 600;
 }
 

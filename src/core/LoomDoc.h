@@ -292,6 +292,15 @@ class CLoomDoc : public wxDocument {
   // What the last GeneratePage could not write, each "path: reason".
   const wxArrayString& GetGenerateFailures() const { return m_generateFailures; }
   wxArrayString m_generateFailures;
+  // Every page item of the site (folders and external files left out), in
+  // tree order: each node before its children.
+  std::vector<CLoomPageItem*> GetPageList() const;
+  // The folder of the user administration's avatars as seen from the item
+  // (or from the site's first page): "avatars" when the site has none.
+  wxString GetAvatarsPath(const CLoomPageItem* item, bool fromFirstPage) const;
+  // Stores the error page of the page's first form with the built-in form
+  // processor in the generator; false when the page has none.
+  bool GetFormErrorPage(CLoomPage* page, class CHtmlGenerator& generator);
 
   // ---- The site tree
   // The top-level items, in site order.
@@ -585,6 +594,9 @@ class CLoomDoc : public wxDocument {
   // Exchanges everything the document record carries (and the tree) with
   // the other document; pages and objects are re-pointed at their owner.
   void SwapRecordWith(CLoomDoc& other);
+  // GeneratePage's walk; failures are collected across the walk.
+  bool GenerateNode(class CLoomView* view, CLoomPageItem* item, bool recurse, int mode,
+                    const wxString& rootFolder, bool preview);
   wxString m_fileError;
   bool m_fileErrorShown = false;
 

@@ -76,16 +76,10 @@ wxString VersionText(int version) {
   return text;
 }
 
-void FileTypesFromApp(wxArrayString& list) {
-  list.clear();
-  for (const auto& [extension, folder] : LoomApp().GetFileTypes()) list.Add(extension + "|" + folder);
-}
+void FileTypesFromApp(wxArrayString& list) { list = LoomApp().GetFileTypeList(); }
 
-void FileTypesToApp(const wxArrayString& list) {
-  std::map<wxString, wxString> types;
-  for (const wxString& entry : list) types[entry.BeforeFirst('|')] = entry.AfterFirst('|');
-  LoomApp().SetFileTypes(types);
-}
+// The project's list rules, in its own order.
+void FileTypesToApp(const wxArrayString& list) { LoomApp().SetFileTypeList(list); }
 
 }  // namespace
 

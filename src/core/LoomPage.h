@@ -192,6 +192,9 @@ class CLoomPage : public wxObject, public CUndo {
   wxString m_scrollDisableWidth;     // "Minimum Width"
   wxString m_scrollDisableBrowsers;  // "Exclude Browsers"
   wxDateTime m_lastModified;         // invalid until the first change
+  // Raised by each publish with cache busting on (1 to 65534, then 0); it
+  // numbers the page's style sheet and script addresses. Not stored.
+  int m_generationCounter = 0;
 
   // ---- Page properties --------------------------------------------------------
   wxString m_title = "Untitled Page";

@@ -2,7 +2,9 @@
 
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
-#include "util/Escaping.h"
+#include "core/LoomPage.h"
+#include "core/LoomView.h"
+#include "generator/HtmlGenerator.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -19,39 +21,24 @@
 
 // ---- The page's markup as the dialog shows it ----------------------------------------
 
-void CPageHtmlDlg::GetPageHtml(wxString& html, const CLoomPage& pageRef, wxString& extra) {
-  const CLoomPage* page = &pageRef;
-  html.clear();
-  extra.clear();
-  const bool xhtml = page->m_documentType == 2;
-  if (xhtml) {
-    html << "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
-            "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\r\n"
-         << "<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n";
-  } else {
-    html << "<!doctype html>\r\n<html>\r\n";
+wxString CPageHtmlDlg::GeneratePageText(CLoomPage& page) {
+  CHtmlGenerator generator;
+  CLoomDoc* doc = page.GetDocument();
+  if (doc) {
+    doc->FillGenerator(&page, generator);
+    generator.m_doc = doc;
+    generator.m_view = dynamic_cast<CLoomView*>(doc->GetFirstView());
   }
-  html << "<head>\r\n";
-  const wxString charset = HtmlEscape(page->m_charset);
-  if (xhtml)
-    html << "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=" << charset << "\"/>\r\n";
-  else
-    html << "<meta charset=\"" << charset << "\">\r\n";
-  html << "<title>" << HtmlEscape(page->m_title) << "</title>\r\n";
-  html << "</head>\r\n<body>\r\n<div id=\"container\">\r\n";
-  for (size_t i = 0; i < page->GetObjectCount(); ++i) {
-    CLoomObject* object = page->GetObject(i);
-    if (!object) continue;
-    wxString markup = object->GetHTML(false, false);
-    if (!markup.empty()) {
-      html << markup;
-      if (!markup.EndsWith("\n")) html << "\r\n";
-    }
-    extra << object->GetBodyEndHtml();
-  }
-  html << "</div>\r\n";
-  html << extra;
-  html << "</body>\r\n</html>\r\n";
+  // The dialog shows the page's own blocks from its editors.
+  for (wxString* code : {&generator.m_codeStartOfPage, &generator.m_codeHead, &generator.m_codeInsideBody,
+                         &generator.m_codeAfterBody, &generator.m_codeBeforeBodyEnd,
+                         &generator.m_codeEndOfPage, &generator.m_codeInsideHtml})
+    code->clear();
+  CLoomObjectList objects;
+  for (size_t i = 0; i < page.GetObjectCount(); ++i) objects.push_back(page.GetObject(i));
+  wxString html = generator.GetPageHtml(page.GetPageItem(), objects, wxString());
+  if (page.m_documentType == 2) html = CHtmlGenerator::FormatHtml(html);
+  return html;
 }
 
 void CPageHtmlDlg::FormatHtml(wxString& out, const wxString& html) {
@@ -279,14 +266,7 @@ bool EditPageHtml(CLoomPage& page, wxWindow* parent) {
   const int remembered = page.m_activeBreakpoint;
   page.SelectBreakPoint(-1, 0, false);
 
-  wxString html, extra;
-  CPageHtmlDlg::GetPageHtml(html, page, extra);
-  if (page.m_documentType == 2) {
-    wxString formatted;
-    CPageHtmlDlg::FormatHtml(formatted, html);
-    html = formatted;
-  }
-  dlg.SetGeneratedHtml(html);
+  dlg.SetGeneratedHtml(CPageHtmlDlg::GeneratePageText(page));
   for (int block = 0; block < CLoomPage::kHtmlBlockCount; ++block)
     dlg.SetText(block, page.m_customHtml[block]);
 

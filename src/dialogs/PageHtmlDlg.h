@@ -84,11 +84,11 @@ class CPageHtmlDlg : public CLoomDialog {
   static wxString BuildPreview(const wxString& generated,
                                const std::array<wxString, CLoomPage::kHtmlBlockCount>& blocks);
 
-  // The page's markup as the dialog shows it: the page's frame (document
-  // type, html, head with character set and title, body with the objects'
-  // markup in the page container) without the custom blocks; `extra` receives the objects' end-of-body HTML, also written
-  // before "</body>".
-  static void GetPageHtml(wxString& html, const CLoomPage& page, wxString& extra);
+  // The page's document as the page generator writes it, without the page's
+  // own custom blocks (the preview puts them in) and without writing any
+  // file; turned into XHTML for an XHTML page. The page is generated as it
+  // stands: the caller switches it to its default layout first.
+  static wxString GeneratePageText(CLoomPage& page);
   // The HTML with every tag that directly follows another on a line of its
   // own, "<php>" and "</php>" turned into "<?php" and "?>".
   static void FormatHtml(wxString& out, const wxString& html);

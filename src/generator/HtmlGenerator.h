@@ -345,6 +345,11 @@ class CHtmlGenerator : public wxObject {
   // failures recorded, when any file could not be written.
   bool GeneratePageFiles(CLoomPageItem* item, CLoomObjectList& objects, const wxString& path, int mode,
                          bool merge);
+  // The page document's final form before it is written at the path: XHTML
+  // formatting, PHP removal, style and script blocks moved into the page's
+  // own files (written here) or re-formatted, tags in lower case, the master
+  // page's content moved to its insert point (with merge), CR LF line ends.
+  wxString FinishPageText(const wxString& html, const wxString& path, bool merge);
 
   // ======================================================================
   // Fields, in declaration order. Working state of the writers:

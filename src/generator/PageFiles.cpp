@@ -1,3 +1,311 @@
+// The page files writer: one page of the site with everything it needs in
+// its folder. The library files come from the copies built into the program,
+// the jQuery UI theme folder from the user's themes, the font files of
+// hand-made @font-face rules from the site's font list; the page document is
+// post-processed (XHTML form, PHP removed for previews, style and script
+// blocks moved into the page's own files or re-formatted, the master page's
+// content moved to its insert point) and written last. Every file that
+// cannot be written is recorded as a failure, and a failure makes the call
+// answer false.
 #include "generator/HtmlGenerator.h"
 
-bool CHtmlGenerator::GeneratePageFiles(CLoomPageItem* /*item*/, CLoomObjectList& /*objects*/, const wxString& /*path*/, int mode, bool /*merge*/) { m_generateMode = mode; return false; }
+#include "markup/CssParser.h"
+#include "markup/JavaScriptMinify.h"
+#include "records/EventEx.h"
+#include "util/BuiltinFiles.h"
+#include "util/Files.h"
+#include "util/LoomAppServices.h"
+#include "util/TextHelpers.h"
+
+#include <wx/dir.h>
+#include <wx/file.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+
+#include <string>
+
+namespace {
+
+// The name a jQuery library file is written under, by the page's choice of
+// build.
+wxString JQueryFileName(int version) {
+  switch (version) {
+    case 0:
+      return "jquery-1.7.2.min.js";
+    case 2:
+      return "jquery-4.0.0.min.js";
+    case 3:
+      return "jquery-3.7.1.min.js";
+    case 4:
+      return "jquery-3.7.1.slim.min.js";
+    default:
+      return "jquery-1.12.4.min.js";
+  }
+}
+
+// Removes every occurrence of each text, in the order given.
+void RemoveAll(wxString& text, std::initializer_list<const char*> pieces) {
+  for (const char* piece : pieces) text.Replace(piece, wxString());
+}
+
+// Formats the style sheet text; unchanged when it does not parse.
+wxString FormatCss(const wxString& css, int formatting) {
+  CCssParser parser;
+  parser.m_keepStructure = true;
+  if (!parser.Parse(css)) return css;
+  return parser.Format(formatting - 1);
+}
+
+// Re-formats the contents of every element `tag` ("style", "script") in place
+// with the function; stops at the first element the function refuses.
+template <class Reformat>
+void ReformatBlocks(wxString& text, const wxString& tag, Reformat reformat) {
+  const wxString open = "<" + tag;
+  const wxString close = "</" + tag + ">";
+  size_t from = 0;
+  for (;;) {
+    const size_t start = text.find(open, from);
+    if (start == wxString::npos) return;
+    const size_t gt = text.find('>', start);
+    if (gt == wxString::npos) return;
+    const size_t end = text.find(close, gt);
+    if (end == wxString::npos) return;
+    wxString content = text.substr(gt + 1, end - gt - 1);
+    if (!reformat(content)) return;
+    text.replace(gt + 1, end - gt - 1, content);
+    from = gt + 1;
+  }
+}
+
+// Every line end (CR LF, a lone LF, a lone CR) becomes CR LF.
+wxString WithCrLf(const wxString& text) {
+  wxString out;
+  out.reserve(text.length() + text.length() / 32);
+  for (size_t i = 0; i < text.length(); ++i) {
+    const wxUniChar c = text[i];
+    if (c == '\r') {
+      if (i + 1 < text.length() && text[i + 1] == '\n') ++i;
+      out += "\r\n";
+    } else if (c == '\n') {
+      out += "\r\n";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// Moves the content between the master page's start and end markers to its
+// insert point. The text stays as it is unless all three markers are there
+// and the start comes before the end.
+void MoveContentToInsertPoint(wxString& text) {
+  static const wxString kStart = "$CONTENTPLACEHOLDER_START$";
+  static const wxString kEnd = "$CONTENTPLACEHOLDER_END$";
+  static const wxString kInsert = "$CONTENTPLACEHOLDER_INSERTPOINT$";
+  const size_t start = text.find(kStart);
+  const size_t end = text.find(kEnd);
+  if (start == wxString::npos || end == wxString::npos || text.find(kInsert) == wxString::npos || end < start)
+    return;
+  const wxString content = text.substr(start + kStart.length(), end - start - kStart.length());
+  text.erase(start, end + kEnd.length() - start);
+  const size_t insert = text.find(kInsert);
+  if (insert == wxString::npos) return;
+  text = text.substr(0, insert) + content + text.substr(insert + kInsert.length());
+  text.Replace(kInsert, wxString());
+}
+
+}  // namespace
+
+// The folder below the page folder into which files of that kind go: the page
+// folder itself, or the sub-folder the file types name (made safe and created
+// by GetPublishFolder). False with the reason for a sub-folder that would
+// lead out of the page folder.
+static bool PublishFolderOf(CHtmlGenerator& generator, const wxString& pageFolder, const wxString& sample,
+                            wxString& folder) {
+  wxString sub = generator.GetPublishFolder(pageFolder, sample);
+  while (sub.EndsWith("/")) sub.RemoveLast();
+  if (sub.empty()) {
+    folder = pageFolder;
+    return true;
+  }
+  wxString reason;
+  if (!SafeJoinRelativePath(pageFolder, sub, folder, &reason)) {
+    generator.ReportFailure(pageFolder + "/" + sub, reason);
+    return false;
+  }
+  return true;
+}
+
+// Writes bytes held by the program as a new file (an existing one replaced)
+// with permissions 0666 before the file-creation mask.
+static bool WriteBuiltinBytes(CHtmlGenerator& generator, const wxString& path, const std::string& bytes) {
+  wxFile file;
+  {
+    wxLogNull quiet;
+    if (!file.Create(path, true, wxS_DEFAULT)) {
+      generator.ReportFailure(path, _("the file cannot be created"));
+      return false;
+    }
+  }
+  if (!bytes.empty() && file.Write(bytes.data(), bytes.size()) != bytes.size()) {
+    generator.ReportFailure(path, _("the file cannot be written"));
+    return false;
+  }
+  if (!file.Close()) {
+    generator.ReportFailure(path, _("the file cannot be written"));
+    return false;
+  }
+  return true;
+}
+
+bool CHtmlGenerator::GeneratePageFiles(CLoomPageItem* item, CLoomObjectList& objects, const wxString& path,
+                                       int mode, bool merge) {
+  m_generateMode = mode;
+  const wxFileName name(path);
+  const wxString pageFolder = name.GetPath();
+  m_pageFileName = name.GetName();
+  const size_t failuresBefore = GetFailures().size();
+
+  wxString outputFolder;
+  if (mode != kGeneratePageOnly) {
+    // The libraries the page's features need besides what its objects ask.
+    bool ready = false;
+    for (const auto& event : m_pageEvents)
+      if (event->m_event == "ondocumentready") ready = true;
+    if (m_usesPopupWindows || m_usesScrollReveal || m_actShowHide || m_actMove || m_actRotate ||
+        m_actToggle || m_actToggleClass || m_actSetImage || m_actSetClass || m_actAnimate || m_actMediaPlay ||
+        m_actMediaPause || m_actMediaStop || m_usesVideoBackground || m_actEffect ||
+        !m_preloaderImage.empty() || m_usesLightboxLinks || ready)
+      AddUniqueString(m_scriptFiles, "jquery-1.12.4.min.js");
+    if (m_actEffect || m_actToggle || m_actToggleClass) AddUniqueString(m_scriptFiles, "jquery-ui.min.js");
+    if (m_actAnimate || m_actRotate) AddUniqueString(m_scriptFiles, "lw.rotate.min.js");
+    if (m_uses3dTilt) AddUniqueString(m_scriptFiles, "vanilla-tilt.min.js");
+
+    for (const wxString& script : m_scriptFiles) {
+      const bool jquery = script == "jquery-1.12.4.min.js";
+      const wxString fileName = jquery ? JQueryFileName(m_jqueryVersion) : script;
+      std::string bytes;
+      if (!GetBuiltinFile(fileName, bytes)) continue;
+      wxString folder, target, reason;
+      if (!PublishFolderOf(*this, pageFolder, fileName, folder)) return false;
+      if (!SafeJoinPath(folder, fileName, target, &reason)) {
+        ReportFailure(folder + "/" + fileName, reason);
+        return false;
+      }
+      // A library the page cannot have ends the page: it would not work.
+      if (!WriteBuiltinBytes(*this, target, bytes)) return false;
+    }
+
+    if (!m_jqueryUiTheme.empty()) {
+      wxString cssFolder, target, source, reason;
+      if (!PublishFolderOf(*this, pageFolder, "x.css", cssFolder)) return false;
+      const wxString themes =
+          LoomApp().GetUserFolder().empty() ? wxString() : LoomApp().GetUserFolder() + "/themes";
+      if (!SafeJoinPath(cssFolder, m_jqueryUiTheme, target, &reason) ||
+          (!themes.empty() && !SafeJoinPath(themes, m_jqueryUiTheme, source, &reason))) {
+        ReportFailure(cssFolder + "/" + m_jqueryUiTheme, reason);
+      } else if (!MakeDirectory(target)) {
+        ReportFailure(target, _("the folder cannot be created"));
+      } else if (!source.empty() && wxDir::Exists(source) && !wxCopyDir(source, target)) {
+        ReportFailure(target, _("the theme folder cannot be copied"));
+      }
+    }
+    outputFolder = pageFolder;
+  }
+
+  OrderPageObjects(objects);
+  wxString text = GetPageHtml(item, objects, outputFolder);
+
+  if (mode != kGeneratePageOnly) {
+    wxString fontFolder;
+    if (!m_fontFaceFonts.empty() && PublishFolderOf(*this, pageFolder, "x.ttf", fontFolder)) {
+      for (const wxString& entry : m_fontFaceFonts)
+        for (int field = 1; field <= 5; ++field) {
+          const wxString font = GetDelimitedField(entry, field);
+          if (font.empty() || !wxFileName::FileExists(font)) continue;
+          wxString target, reason;
+          if (!SafeJoinPath(fontFolder, ExtractFileName(font), target, &reason))
+            ReportFailure(fontFolder + "/" + ExtractFileName(font), reason);
+          else if (!MakeDirectory(fontFolder) || !wxCopyFile(font, target, true))
+            ReportFailure(target, _("the font file cannot be copied"));
+        }
+    }
+  }
+
+  text = FinishPageText(text, path, merge);
+
+  // The checkout script holds the shop's secret key: it goes out with a
+  // published site only, never into a preview folder.
+  if (m_shopStripe && !m_preview) {
+    const size_t failuresNow = GetFailures().size();
+    if (!WriteStripeCheckout(pageFolder) && GetFailures().size() == failuresNow)
+      ReportFailure(pageFolder + "/stripe-checkout.php", _("the checkout script cannot be written"));
+  }
+
+  WriteTextFile(path, text, m_writeBom);
+  return GetFailures().size() == failuresBefore;
+}
+
+wxString CHtmlGenerator::FinishPageText(const wxString& html, const wxString& path, bool merge) {
+  const wxFileName name(path);
+  const wxString pageFolder = name.GetPath();
+  m_pageFileName = name.GetName();
+  wxString text = html;
+  if (m_docType == 2) text = FormatHtml(text);
+  if (m_stripPhp) RemovePhpBlocks(text);
+
+  if (m_externalPageCss) {
+    wxString css;
+    ExtractStyleBlocks(text, css);
+    RemoveAll(css, {"<style type=\"text/css\">\r\n", "<style type=\"text/css\">", "<style>\r\n", "<style>",
+                    "</style>\r\n", "</style>"});
+    wxString cssPath = ChangeFileExtension(path, "css");
+    wxString folder;
+    if (PublishFolderOf(*this, pageFolder, "x.css", folder) && folder != pageFolder) {
+      wxString reason;
+      if (!SafeJoinPath(folder, m_pageFileName + ".css", cssPath, &reason)) ReportFailure(folder, reason);
+    }
+    if (m_cssFormatting != 0) {
+      css.Replace("content: ''", "content: \"\"");
+      css.Replace("content: ' '", "content: \" \"");
+      css = FormatCss(css, m_cssFormatting);
+    }
+    if (!cssPath.empty()) WriteTextFile(cssPath, css);
+  } else if (m_cssFormatting != 0) {
+    ReformatBlocks(text, "style", [this](wxString& content) {
+      content = FormatCss(content, m_cssFormatting);
+      return true;
+    });
+  }
+  text.Replace("<STYLE", "<style");
+  text.Replace("</STYLE>", "</style>");
+
+  if (m_externalPageJs) {
+    wxString script;
+    ExtractScriptBlocks(text, script);
+    RemoveAll(script, {"<script type=\"text/javascript\">\r\n", "<script type=\"text/javascript\">",
+                       "<script>\r\n", "<script>", "</script>\r\n", "</script>"});
+    if (!script.empty()) {
+      if (m_jsFormatting == 1) script = CJavaScriptMinify().Minify(script);
+      wxString folder, jsPath, reason;
+      if (PublishFolderOf(*this, pageFolder, "x.js", folder)) {
+        if (SafeJoinPath(folder, m_pageFileName + ".js", jsPath, &reason))
+          WriteTextFile(jsPath, script);
+        else
+          ReportFailure(folder, reason);
+      }
+    }
+  } else if (m_jsFormatting == 1) {
+    ReformatBlocks(text, "script", [](wxString& content) {
+      if (!content.empty()) content = CJavaScriptMinify().Minify(content);
+      return true;
+    });
+  }
+  text.Replace("<SCRIPT", "<script");
+  text.Replace("</SCRIPT>", "</script>");
+
+  if (merge) MoveContentToInsertPoint(text);
+  return WithCrLf(text);
+}

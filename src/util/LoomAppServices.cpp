@@ -3,6 +3,7 @@
 #include "util/GradientCatalogue.h"
 #include "util/UtilHooks.h"
 
+#include <wx/filefn.h>
 #include <wx/filename.h>
 
 #include <cmath>
@@ -13,7 +14,42 @@ CLoomAppServices& LoomApp() {
   return current ? *current : fallback;
 }
 
-CLoomAppServices::CLoomAppServices() : m_fileTypes(DefaultFileTypes()) {}
+CLoomAppServices::CLoomAppServices() { SetFileTypes(DefaultFileTypes()); }
+
+void CLoomAppServices::SetFileTypes(const std::map<wxString, wxString>& types) {
+  m_fileTypes.clear();
+  for (const auto& [key, folder] : types) m_fileTypes.Add(key + "|" + folder);
+}
+
+namespace {
+
+// The fields of a file-type entry split at "|"; "\|" stands for a "|" inside
+// a field.
+std::vector<wxString> SplitFileTypeEntry(const wxString& entry) {
+  std::vector<wxString> fields(1);
+  for (size_t i = 0; i < entry.length(); ++i) {
+    if (entry[i] == '\\' && i + 1 < entry.length() && entry[i + 1] == '|') {
+      fields.back() += '|';
+      ++i;
+    } else if (entry[i] == '|') {
+      fields.emplace_back();
+    } else {
+      fields.back() += entry[i];
+    }
+  }
+  return fields;
+}
+
+}  // namespace
+
+std::map<wxString, wxString> CLoomAppServices::GetFileTypes() const {
+  std::map<wxString, wxString> types;
+  for (const wxString& entry : m_fileTypes) {
+    const std::vector<wxString> fields = SplitFileTypeEntry(entry);
+    if (fields.size() >= 2 && types.count(fields[0]) == 0) types[fields[0]] = fields[1];
+  }
+  return types;
+}
 
 std::map<wxString, wxString> CLoomAppServices::DefaultFileTypes() {
   return {{"bmp", "images"}, {"jpg", "images"}, {"gif", "images"}, {"png", "images"}, {"js", "js"}};
@@ -28,13 +64,22 @@ int CLoomAppServices::ScaleFontSize(int size) const {
 wxString CLoomAppServices::GetTargetFolder(const wxString& fileNameOrAddress,
                                            const wxString& ownerAssetFolder) const {
   if (!ownerAssetFolder.empty()) return ownerAssetFolder;
-  wxString name = fileNameOrAddress;
   // An address may carry a query or fragment after the file name.
-  name = name.BeforeFirst('?').BeforeFirst('#');
+  const wxString name = fileNameOrAddress.BeforeFirst('?').BeforeFirst('#');
+  const wxString fileName = wxFileName(name).GetFullName();
   wxString ext = wxFileName(name).GetExt().Lower();
-  if (ext.empty()) return wxString();
-  auto it = m_fileTypes.find(ext);
-  return it == m_fileTypes.end() ? wxString() : it->second;
+  ext.Replace(".", wxString());
+  for (const wxString& entry : m_fileTypes) {
+    const std::vector<wxString> fields = SplitFileTypeEntry(entry.Lower());
+    if (fields.size() < 2) continue;
+    if (!ext.empty() && fields[0] == ext) return fields[1];
+    // A pattern is matched against the name as it is; a hidden file's name
+    // (a leading dot) never matches.
+    if (fields[0].Contains(".") && !fileName.empty() && !fileName.StartsWith(".") &&
+        wxMatchWild(fields[0], fileName, false))
+      return fields[1];
+  }
+  return wxString();
 }
 
 const CGradientColor* CLoomAppServices::FindGradient(const wxString& name) const {
@@ -42,10 +87,15 @@ const CGradientColor* CLoomAppServices::FindGradient(const wxString& name) const
   if (mesh != wxNOT_FOUND) {
     const wxString base = name.Left(mesh);
     for (const auto& g : m_meshGradients)
-      if (g.m_name == base) return &g;
+      if (g.m_name.CmpNoCase(base) == 0) {
+        // The catalogue's own record keeps the mark: the lists are this
+        // object's, handed out for changing through MeshGradients().
+        const_cast<CGradientColor&>(g).m_mesh = true;
+        return &g;
+      }
   }
   for (const auto& g : m_gradients)
-    if (g.m_name == name) return &g;
+    if (g.m_name.CmpNoCase(name) == 0) return &g;
   if (!m_gradients.empty()) return &m_gradients.front();
   return nullptr;
 }

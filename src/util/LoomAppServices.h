@@ -7,6 +7,7 @@
 
 #include "util/GradientColor.h"
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 
 #include <map>
@@ -73,20 +74,27 @@ class CLoomAppServices {
   void SetScreenDpi(int dpi) { m_dpi = dpi > 0 ? dpi : 96; }
   int ScaleFontSize(int size) const;
 
-  // Publishable file types: extension (lower case, no dot) -> sub-folder.
-  void SetFileTypes(const std::map<wxString, wxString>& types) { m_fileTypes = types; }
-  const std::map<wxString, wxString>& GetFileTypes() const { return m_fileTypes; }
+  // Publishable file types, an ordered list of entries "key|folder" (a "\|"
+  // inside a field is a literal "|"): the key is an extension without dot,
+  // or, when it holds a dot, a file-name pattern with the wildcards "*" and
+  // "?". The map form lists extension -> sub-folder (in the map's order).
+  void SetFileTypes(const std::map<wxString, wxString>& types);
+  std::map<wxString, wxString> GetFileTypes() const;
+  void SetFileTypeList(const wxArrayString& entries) { m_fileTypes = entries; }
+  const wxArrayString& GetFileTypeList() const { return m_fileTypes; }
   static std::map<wxString, wxString> DefaultFileTypes();
 
   // The folder (relative, no trailing slash) into which a file referenced by a
   // page object is published: the owner's asset folder when set, else the
-  // folder its extension maps to, else empty.
+  // folder of the first entry whose key is the file's extension or a pattern
+  // its name matches (entries compared in lower case), else empty.
   wxString GetTargetFolder(const wxString& fileNameOrAddress,
                            const wxString& ownerAssetFolder = wxString()) const;
 
-  // The gradient catalogue. FindGradient looks a name up (" [mesh]" names
-  // among the mesh gradients first); an unknown name gives the first gradient,
-  // and null comes back only when the catalogue is empty.
+  // The gradient catalogue. FindGradient looks a name up ignoring case
+  // (" [mesh]" names among the mesh gradients first; the mesh gradient found
+  // is marked as one); an unknown name gives the first gradient, and null
+  // comes back only when the catalogue is empty.
   std::vector<CGradientColor>& Gradients() { return m_gradients; }
   std::vector<CGradientColor>& MeshGradients() { return m_meshGradients; }
   const CGradientColor* FindGradient(const wxString& name) const;
@@ -115,7 +123,7 @@ class CLoomAppServices {
   wxString m_appFolder;
   wxString m_userFolder;
   int m_dpi = 96;
-  std::map<wxString, wxString> m_fileTypes;
+  wxArrayString m_fileTypes;
   std::vector<CGradientColor> m_gradients;
   std::vector<CGradientColor> m_meshGradients;
   CGeneratorPreferences m_generatorPreferences;

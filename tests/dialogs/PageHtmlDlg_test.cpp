@@ -6,6 +6,7 @@
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
+#include "generator/HtmlGenerator.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -57,6 +58,20 @@ struct SiteFixture {
   }
 };
 
+// The page's text as a page generator filled from the document writes it
+// with no output folder and no page code of its own.
+wxString GeneratorText(CLoomDoc& doc, CLoomPage& page) {
+  CHtmlGenerator generator;
+  doc.FillGenerator(&page, generator);
+  generator.m_doc = &doc;
+  generator.m_codeStartOfPage = generator.m_codeHead = generator.m_codeInsideBody =
+      generator.m_codeAfterBody = generator.m_codeBeforeBodyEnd = generator.m_codeEndOfPage =
+          generator.m_codeInsideHtml = wxString();
+  CLoomObjectList objects;
+  for (size_t i = 0; i < page.GetObjectCount(); ++i) objects.push_back(page.GetObject(i));
+  return generator.GetPageHtml(page.GetPageItem(), objects, wxString());
+}
+
 std::array<wxString, CLoomPage::kHtmlBlockCount> Blocks() {
   std::array<wxString, CLoomPage::kHtmlBlockCount> b;
   b[CLoomPage::kHtmlHead] = "<meta name=\"x\" content=\"</head>\">";
@@ -90,12 +105,16 @@ TEST(PageHtmlDlg, PreviewMergesEveryBlockAtItsPlace) {
 
 TEST(PageHtmlDlg, GeneratedHtmlAndXhtmlFormatting) {
   SiteFixture site;
-  wxString html, extra;
-  CPageHtmlDlg::GetPageHtml(html, site.page, extra);
-  EXPECT_TRUE(html.StartsWith("<!doctype html>\r\n<html>\r\n<head>\r\n"));
-  EXPECT_NE(html.find("<title>Home &amp; &lt;away&gt;</title>"), wxString::npos);
-  EXPECT_NE(html.find("<div id=\"wb_Text1\"><span>Hi</span></div>"), wxString::npos);
-  EXPECT_TRUE(html.EndsWith("</body>\r\n</html>\r\n"));
+  const auto blocks = Blocks();
+  for (int b = 0; b < CLoomPage::kHtmlBlockCount; ++b) site.page.m_customHtml[b] = blocks[b];
+  // The page generator's own text, without the page's blocks: the preview
+  // puts those in from the editors.
+  const wxString html = CPageHtmlDlg::GeneratePageText(site.page);
+  EXPECT_EQ(html, GeneratorText(site.doc, site.page));
+  for (const wxString& block : blocks) EXPECT_EQ(html.find(block), wxString::npos) << block;
+  site.page.m_documentType = 2;
+  EXPECT_EQ(CPageHtmlDlg::GeneratePageText(site.page),
+            CHtmlGenerator::FormatHtml(GeneratorText(site.doc, site.page)));
   wxString formatted;
   CPageHtmlDlg::FormatHtml(formatted, "<div><php>echo 1;</php></div>");
   EXPECT_EQ(formatted, "<div>\r\n<?phpecho 1;?>\r\n</div>");
@@ -119,8 +138,8 @@ TEST(PageHtmlDlg, TabsEditThePageBlocksAndOkWritesThemBack) {
       EXPECT_EQ(notebook->GetSelection(), 1);
       EXPECT_EQ(dlg.GetEditor(CPageHtmlDlg::kHead)->GetValue(), blocks[CLoomPage::kHtmlHead]);
       EXPECT_EQ(dlg.GetEditor(CPageHtmlDlg::kHtmlTag)->GetValue(), blocks[CLoomPage::kHtmlTagAttributes]);
-      EXPECT_NE(dlg.GetPreview()->GetText().find("<html lang=\"en\">"), wxString::npos);
-      EXPECT_NE(dlg.GetPreview()->GetText().find("wb_Text1"), wxString::npos);
+      EXPECT_EQ(dlg.GetGeneratedHtml(), GeneratorText(site.doc, site.page));
+      EXPECT_EQ(dlg.GetPreview()->GetText(), CPageHtmlDlg::BuildPreview(dlg.GetGeneratedHtml(), blocks));
       // An edit shows in the view at once.
       dlg.GetEditor(CPageHtmlDlg::kEndOfPage)->SetValue("<!--new end-->");
       EXPECT_TRUE(dlg.GetPreview()->GetText().EndsWith("<!--new end-->"));
@@ -155,8 +174,7 @@ TEST(PageHtmlDlg, XhtmlPageShowsFormattedHtmlAndBreakpointIsRestored) {
 
   CDialogScript script([&](CPageHtmlDlg& dlg) {
     EXPECT_EQ(site.page.m_activeBreakpoint, -1);  // generated from the default layout
-    EXPECT_NE(dlg.GetGeneratedHtml().find("<div id=\"wb_Text1\">\r\n<span>"), wxString::npos);
-    EXPECT_NE(dlg.GetGeneratedHtml().find("XHTML 1.0 Transitional"), wxString::npos);
+    EXPECT_EQ(dlg.GetGeneratedHtml(), CHtmlGenerator::FormatHtml(GeneratorText(site.doc, site.page)));
     return wxID_CANCEL;
   });
   EXPECT_FALSE(EditPageHtml(site.page));

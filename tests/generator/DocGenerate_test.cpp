@@ -1,0 +1,415 @@
+// The generation driver: a real site document written into a folder (the
+// files that appear, their bytes and permissions, "Don't Publish", the
+// modes), hostile names kept inside the output folder, failures reported with
+// the file and the project left as it was; and what FillGenerator copies.
+
+#include "GenerateSite.h"
+
+#include "core/ObjectKind.h"
+#include "core/Style.h"
+#include "generator/GeneratorObjectInfo.h"
+#include "records/AnimationCatalogue.h"
+#include "records/EventEx.h"
+#include "support/StandIns.h"
+#include "util/Files.h"
+
+#include <wx/ffile.h>
+
+using gentest::SiteTest;
+
+namespace {
+
+bool Exists(const wxString& path) { return wxFileName::FileExists(path); }
+
+// A form with the built-in form processor, and the user administration.
+class CTestFormKind : public CLoomObject, public CGeneratorObjectInfo {
+ public:
+  bool processor = true;
+  wxString errorPage;
+  bool UsesBuiltinFormProcessor() const override { return processor; }
+  wxString GetFormErrorPageLink() const override { return errorPage; }
+
+ private:
+  wxDECLARE_DYNAMIC_CLASS(CTestFormKind);
+};
+LOOMTEST_STAND_IN(CTestFormKind, CLoomObject);
+LOOM_REGISTER_KIND(CTestFormKind, 0, "Unknown", KindRole::Form, {});
+
+class CTestAdminKind : public CLoomObject, public CGeneratorObjectInfo {
+ public:
+  bool IsUserAdministration() const override { return true; }
+  wxString GetAvatarFolder() const override { return "avatars"; }
+
+ private:
+  wxDECLARE_DYNAMIC_CLASS(CTestAdminKind);
+};
+LOOMTEST_STAND_IN(CTestAdminKind, CLoomObject);
+LOOM_REGISTER_KIND(CTestAdminKind, 0, "Unknown", {}, {});
+
+}  // namespace
+
+TEST_F(SiteTest, SiteTreeBecomesFoldersPagesAndCopiedFiles) {
+  REQUIRE_TEXT_WRITER(dir.Path());
+  const std::string before = gentest::SavedBytes(doc);
+  ASSERT_TRUE(GenerateSite()) << doc.GetGenerateFailures()[0];
+  EXPECT_TRUE(doc.GetGenerateFailures().empty());
+
+  // A sub page lies in its parent page's folder; the external file is copied
+  // byte for byte.
+  const std::vector<std::string> expected = {"about.html",      "docs",       "docs/detail.html",
+                                             "docs/intro.html", "index.html", "notes.txt"};
+  EXPECT_EQ(gentest::Listing(out), expected);
+  EXPECT_EQ(loomtest::ReadText(out + "/notes.txt"), "external notes\n");
+
+  const int fileMode = 0666 & ~gentest::CurrentUmask();
+  for (const char* page : {"index.html", "about.html", "docs/intro.html", "docs/detail.html"}) {
+    SCOPED_TRACE(page);
+    const std::string bytes = loomtest::ReadText(out + "/" + page);
+    EXPECT_FALSE(gentest::HasBareLineEnd(bytes));
+    EXPECT_FALSE(bytes.rfind("\xEF\xBB\xBF", 0) == 0) << "no byte order mark unless the page asks";
+    EXPECT_FALSE(wxString::FromUTF8(bytes.data(), bytes.size()).empty() && !bytes.empty()) << "valid UTF-8";
+    EXPECT_EQ(gentest::ModeOf(out + "/" + page), fileMode);
+  }
+  EXPECT_EQ(gentest::ModeOf(out + "/docs"), 0777 & ~gentest::CurrentUmask());
+
+  // A busy message names each page while it is written, and every one ends.
+  EXPECT_EQ(host.busy.size(), 4u);
+  EXPECT_EQ(host.busy[0], "Generating 'index.html'...");
+  EXPECT_EQ(host.ended, 4);
+
+  EXPECT_TRUE(gentest::SameBytes(before, gentest::SavedBytes(doc))) << "generating changed the project";
+}
+
+TEST_F(SiteTest, ExtensionAndPhpRemovalDecideTheFileName) {
+  REQUIRE_TEXT_WRITER(dir.Path());
+  struct Case {
+    const char* extension;
+    bool preview;
+    bool removePhp;
+    const char* file;
+  } cases[] = {
+      {"html", false, true, "index.html"}, {".htm", false, true, "index.htm"},
+      {"", false, true, "index.html"},     {"php", false, true, "index.php"},
+      {"php", true, true, "index.html"},   {"php", true, false, "index.php"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.extension) + (c.preview ? " preview" : "") + (c.removePhp ? " remove" : ""));
+    DeleteDirectory(out);
+    index->GetPage()->m_extension = c.extension;
+    LoomApp().GeneratorPreferences().previewRemovePhp = c.removePhp;
+    const std::string before = gentest::SavedBytes(doc);
+    ASSERT_TRUE(doc.GeneratePage(nullptr, index, false, kGenerateAll, out, c.preview));
+    EXPECT_EQ(gentest::Listing(out), std::vector<std::string>{c.file});
+    EXPECT_EQ(index->GetPage()->m_extension, c.extension) << "the page keeps its own extension";
+    EXPECT_TRUE(gentest::SameBytes(before, gentest::SavedBytes(doc)));
+  }
+}
+
+TEST_F(SiteTest, DontPublishAndChangedOnlyModeSkipANodeButNotItsChildren) {
+  REQUIRE_TEXT_WRITER(dir.Path());
+  intro->GetPage()->m_dontPublish = 1;
+  notes->GetPage()->m_dontPublish = 1;
+  ASSERT_TRUE(GenerateSite());
+  EXPECT_EQ(gentest::Listing(out),
+            (std::vector<std::string>{"about.html", "docs", "docs/detail.html", "index.html"}));
+
+  // Mode 2 writes only the pages that changed since the last publish; each
+  // child is judged by its own flag.
+  DeleteDirectory(out);
+  intro->GetPage()->m_dontPublish = 0;
+  for (CLoomPageItem* item : {index, intro, detail, about}) {
+    item->GetPage()->SetModified(false);
+    item->GetPage()->m_objectsModified = {0, 0, 0};
+  }
+  detail->GetPage()->SetModified(true);
+  about->GetPage()->m_objectsModified[0] = 1;
+  const std::string before = gentest::SavedBytes(doc);
+  ASSERT_TRUE(GenerateSite(kGenerateChanged));
+  EXPECT_EQ(gentest::Listing(out), (std::vector<std::string>{"about.html", "docs", "docs/detail.html"}));
+  EXPECT_TRUE(gentest::SameBytes(before, gentest::SavedBytes(doc)))
+      << "the publish run, not generation, clears the flags";
+
+  // Mode 1 writes the page file only.
+  DeleteDirectory(out);
+  ASSERT_TRUE(GenerateSite(kGeneratePageOnly));
+  EXPECT_EQ(gentest::Listing(out), (std::vector<std::string>{"about.html", "docs", "docs/detail.html",
+                                                             "docs/intro.html", "index.html"}));
+}
+
+TEST_F(SiteTest, HostileNamesNeverLeaveTheOutputFolder) {
+  const char* names[] = {"../x", "a/../../b", "/etc/evil"};
+  for (const char* name : names) {
+    for (CLoomPageItem* item : {index, docs, notes}) {
+      SCOPED_TRACE(std::string(name) + " as " + item->GetName().utf8_string());
+      const wxString saved = item->GetName();
+      item->SetName(name);
+      const std::string before = gentest::SavedBytes(doc);
+      EXPECT_FALSE(doc.GeneratePage(nullptr, item, true, kGenerateAll, out, false));
+      ASSERT_FALSE(doc.GetGenerateFailures().empty());
+      EXPECT_TRUE(doc.GetGenerateFailures()[0].Contains(name)) << doc.GetGenerateFailures()[0];
+      EXPECT_EQ(gentest::Listing(dir.Path()), (std::vector<std::string>{"notes.txt"}))
+          << "nothing written beside or above the output folder";
+      EXPECT_TRUE(gentest::SameBytes(before, gentest::SavedBytes(doc)));
+      item->SetName(saved);
+      DeleteDirectory(out);
+    }
+  }
+}
+
+TEST_F(SiteTest, AHostilePageExtensionIsRefused) {
+  index->GetPage()->m_extension = "html/../../../x";
+  EXPECT_FALSE(doc.GeneratePage(nullptr, index, false, kGenerateAll, out, false));
+  ASSERT_EQ(doc.GetGenerateFailures().size(), 1u);
+  EXPECT_TRUE(doc.GetGenerateFailures()[0].Contains("index.html/../../../x")) << doc.GetGenerateFailures()[0];
+  EXPECT_EQ(gentest::Listing(dir.Path()), (std::vector<std::string>{"notes.txt"}));
+}
+
+TEST_F(SiteTest, AnOutputFolderThatCannotBeMadeFailsNamingIt) {
+  // A file where the output folder should be: no folder can be made there,
+  // whoever runs the test.
+  loomtest::WriteText(out, "in the way");
+  const std::string before = gentest::SavedBytes(doc);
+  EXPECT_FALSE(GenerateSite());
+  ASSERT_EQ(doc.GetGenerateFailures().size(), 1u);
+  EXPECT_TRUE(doc.GetGenerateFailures()[0].StartsWith(out)) << doc.GetGenerateFailures()[0];
+  EXPECT_TRUE(gentest::SameBytes(before, gentest::SavedBytes(doc)));
+  EXPECT_EQ(loomtest::ReadText(out), "in the way");
+}
+
+TEST_F(SiteTest, AFolderMadeReadOnlyMidRunFailsNamingThePageAndStopsTheWalk) {
+  REQUIRE_TEXT_WRITER(dir.Path());
+  // As the page intro is about to be written its folder becomes read-only,
+  // and a folder stands where its file would go (which stops even a user
+  // whom permissions do not stop).
+  host.onBusy = [&](const wxString& message) {
+    if (!message.Contains("intro")) return;
+    wxMkdir(out + "/docs/intro.html");
+    chmod((out + "/docs").fn_str(), 0555);
+  };
+  const std::string before = gentest::SavedBytes(doc);
+  const bool ok = GenerateSite();
+  chmod((out + "/docs").fn_str(), 0755);
+  EXPECT_FALSE(ok);
+  ASSERT_FALSE(doc.GetGenerateFailures().empty());
+  EXPECT_TRUE(doc.GetGenerateFailures()[0].StartsWith(out + "/docs/intro.html"))
+      << doc.GetGenerateFailures()[0];
+  // The pages after the failure are not written, and nothing claims success.
+  EXPECT_FALSE(Exists(out + "/docs/detail.html"));
+  EXPECT_FALSE(Exists(out + "/about.html"));
+  EXPECT_TRUE(Exists(out + "/index.html"));
+  EXPECT_TRUE(gentest::SameBytes(before, gentest::SavedBytes(doc)));
+}
+
+TEST_F(SiteTest, CacheBustingCountsPublishesButNotPreviews) {
+  REQUIRE_TEXT_WRITER(dir.Path());
+  CLoomPage* page = index->GetPage();
+  const std::string before = gentest::SavedBytes(doc);
+  ASSERT_TRUE(doc.GeneratePage(nullptr, index, false, kGenerateAll, out, false));
+  EXPECT_EQ(page->m_generationCounter, 0) << "off unless the site asks";
+  doc.m_cacheBusting = true;
+  const std::string withOption = gentest::SavedBytes(doc);
+  ASSERT_TRUE(doc.GeneratePage(nullptr, index, false, kGenerateAll, out, false));
+  ASSERT_TRUE(doc.GeneratePage(nullptr, index, false, kGenerateAll, out, false));
+  EXPECT_EQ(page->m_generationCounter, 2);
+  ASSERT_TRUE(doc.GeneratePage(nullptr, index, false, kGenerateAll, out, true));
+  EXPECT_EQ(page->m_generationCounter, 2) << "a preview never counts";
+  page->m_generationCounter = 65534;
+  ASSERT_TRUE(doc.GeneratePage(nullptr, index, false, kGenerateAll, out, false));
+  EXPECT_EQ(page->m_generationCounter, 0);
+  EXPECT_TRUE(gentest::SameBytes(withOption, gentest::SavedBytes(doc)))
+      << "the counter is not part of the project";
+
+  CHtmlGenerator generator;
+  page->m_generationCounter = 7;
+  doc.FillGenerator(page, generator);
+  EXPECT_EQ(generator.m_cacheBustValue, 7);
+  doc.m_cacheBusting = false;
+  CHtmlGenerator plain;
+  doc.FillGenerator(page, plain);
+  EXPECT_EQ(plain.m_cacheBustValue, -1);
+  (void)before;
+}
+
+TEST_F(SiteTest, GeneratingAPageOnABreakpointRestoresIt) {
+  REQUIRE_TEXT_WRITER(dir.Path());
+  CLoomPage* page = index->GetPage();
+  CBreakPoint breakpoint;
+  page->m_breakpoints.push_back(breakpoint);
+  page->SelectBreakPoint(0);
+  ASSERT_EQ(page->m_activeBreakpoint, 0);
+  const std::string before = gentest::SavedBytes(doc);
+  ASSERT_TRUE(doc.GeneratePage(nullptr, index, false, kGenerateAll, out, false));
+  EXPECT_EQ(page->m_activeBreakpoint, 0);
+  EXPECT_TRUE(gentest::SameBytes(before, gentest::SavedBytes(doc)));
+}
+
+// ---- FillGenerator ---------------------------------------------------------------
+
+TEST_F(SiteTest, FillGeneratorTakesFeatureFlagsFromTheObjects) {
+  CLoomPage* page = index->GetPage();
+  auto object = std::make_unique<gentest::FakeObject>();
+  object->events = gentest::Strings({"onscrollreveal", "ecommerce-stripe", "video-background"});
+  object->links = gentest::Strings({"javascript:popupwnd('a.html')"});
+  object->actions = {kEventCss3AnimationPause, kEventRotate, kEventHideEffect};
+  object->scripts = gentest::Strings({"lw.scrollspy.min.js"});
+  page->AddObject(std::move(object));
+  CEventEx toggle;
+  toggle.m_action = kEventToggle;
+  page->m_events.push_back(toggle);
+
+  CHtmlGenerator g;
+  doc.FillGenerator(page, g);
+  EXPECT_TRUE(g.m_usesScrollReveal);
+  EXPECT_TRUE(g.m_shopStripe);
+  EXPECT_TRUE(g.m_usesVideoBackground);
+  EXPECT_FALSE(g.m_shopPaypal);
+  EXPECT_TRUE(g.m_usesPopupWindows);
+  EXPECT_FALSE(g.m_usesLightboxLinks);
+  EXPECT_TRUE(g.m_actShowHide) << "an animation pause counts as show and hide";
+  EXPECT_TRUE(g.m_actRotate);
+  EXPECT_TRUE(g.m_actEffect);
+  EXPECT_TRUE(g.m_actToggle) << "the page's own events count";
+  EXPECT_FALSE(g.m_actMove);
+  EXPECT_TRUE(g.m_usesScrollSpy);
+  ASSERT_EQ(g.m_pageEvents.size(), 1u);
+  EXPECT_EQ(g.m_pageEvents[0]->m_action, kEventToggle);
+}
+
+TEST_F(SiteTest, FillGeneratorCopiesTheStylesThePageUses) {
+  doc.m_styles.clear();
+  for (const char* name : {"menu:hover", "menu", "unused", "Heading"}) {
+    auto style = std::make_unique<CStyle>();
+    style->name = name;
+    if (wxString(name) == "Heading") style->tag = "h2";
+    doc.m_styles.push_back(std::move(style));
+  }
+  auto object = std::make_unique<gentest::FakeObject>();
+  object->classes = gentest::Strings({"menu", "H2"});
+  index->GetPage()->AddObject(std::move(object));
+
+  CHtmlGenerator g;
+  doc.FillGenerator(index->GetPage(), g);
+  std::vector<std::pair<std::string, bool>> copied;
+  for (const auto& style : g.m_styles) copied.push_back({style->name.utf8_string(), style->spareFlag});
+  const std::vector<std::pair<std::string, bool>> expected = {
+      {"menu:hover", true}, {"menu", true}, {"Heading", false}};
+  EXPECT_EQ(copied, expected);
+
+  // The single global style sheet takes every style.
+  doc.m_singleGlobalCss = true;
+  CHtmlGenerator global;
+  doc.FillGenerator(index->GetPage(), global);
+  EXPECT_EQ(global.m_styles.size(), 4u);
+}
+
+TEST_F(SiteTest, FillGeneratorNamesTheProjectStyleSheetAndCopiesOptions) {
+  struct Case {
+    std::vector<const char*> variables;
+    const char* expected;
+  } cases[] = {
+      {{}, "site"},
+      {{"$OTHER$|x", "$PROJECT_CSS$|theme"}, "theme"},
+      {{"$PROJECT_CSS$X|no", "$PROJECT_CSS$|first", "$PROJECT_CSS$|second"}, "first"},
+  };
+  doc.SetTitle("site");
+  for (const Case& c : cases) {
+    doc.m_siteVariables.clear();
+    for (const char* variable : c.variables) doc.m_siteVariables.Add(variable);
+    CHtmlGenerator g;
+    doc.FillGenerator(index->GetPage(), g);
+    EXPECT_EQ(g.m_projectCssName, c.expected);
+    EXPECT_EQ(g.m_siteVariables, doc.m_siteVariables);
+  }
+
+  CLoomPage* page = index->GetPage();
+  doc.m_htmlFormatting = 2;
+  doc.m_cssFormatting = 1;
+  doc.m_jsFormatting = 1;
+  doc.m_scriptsToEnd = true;
+  page->m_byteOrderMark = true;
+  page->m_title = "Welcome";
+  CHtmlGenerator g;
+  doc.FillGenerator(page, g);
+  EXPECT_EQ(g.m_title, "Welcome");
+  EXPECT_TRUE(g.m_writeBom);
+  EXPECT_EQ(g.m_htmlFormatting, 2);
+  EXPECT_EQ(g.m_cssFormatting, 1);
+  EXPECT_TRUE(g.m_scriptsAtEnd);
+  page->m_disableFormatting = true;
+  CHtmlGenerator unformatted;
+  doc.FillGenerator(page, unformatted);
+  EXPECT_EQ(unformatted.m_htmlFormatting + unformatted.m_cssFormatting + unformatted.m_jsFormatting, 0);
+  EXPECT_FALSE(unformatted.m_scriptsAtEnd);
+}
+
+TEST_F(SiteTest, FillGeneratorTakesTheAnimationsThePageUses) {
+  const CAnimationKeyFramesList savedSets = LoomKeyFrameSets().GetSets();
+  CAnimationKeyFramesList sets(3);
+  sets[0].m_name = "fadeIn";
+  sets[1].m_name = "spin";
+  sets[2].m_name = "bounce";
+  LoomKeyFrameSets().Replace(sets);
+  doc.m_styles.clear();
+  auto style = std::make_unique<CStyle>();
+  style->name = "spinner";
+  style->animationName = "spin";
+  doc.m_styles.push_back(std::move(style));
+  auto object = std::make_unique<gentest::FakeObject>();
+  object->events = gentest::Strings({"fadeIn"});
+  object->classes = gentest::Strings({"spinner"});
+  index->GetPage()->AddObject(std::move(object));
+
+  CHtmlGenerator g;
+  doc.FillGenerator(index->GetPage(), g);
+  std::vector<wxString> names;
+  for (const auto& animation : g.m_animations) names.push_back(animation->m_name);
+  EXPECT_EQ(names, (std::vector<wxString>{"fadeIn", "spin"}));
+  LoomKeyFrameSets().Replace(savedSets);
+}
+
+TEST_F(SiteTest, FillGeneratorPicksWebFontsByTheSiteMode) {
+  const auto savedFonts = LoomApp().GoogleFonts();
+  LoomApp().GoogleFonts() = {{"Roboto", {"latin"}}};
+  auto object = std::make_unique<gentest::FakeObject>();
+  object->fonts = gentest::Strings({"Roboto", "Arial", "Roboto"});
+  index->GetPage()->AddObject(std::move(object));
+  doc.m_webFonts = gentest::Strings({"Brand|/fonts/brand.ttf||||"});
+  struct Case {
+    int mode;
+    std::vector<wxString> webFonts, fontFaces;
+  } cases[] = {
+      {0, {"Roboto"}, {}}, {1, {"Roboto"}, {"Brand|/fonts/brand.ttf||||"}}, {2, {"Roboto", "Arial"}, {}}};
+  for (const Case& c : cases) {
+    doc.m_webFontMode = c.mode;
+    CHtmlGenerator g;
+    doc.FillGenerator(index->GetPage(), g);
+    EXPECT_EQ(std::vector<wxString>(g.m_webFonts.begin(), g.m_webFonts.end()), c.webFonts) << c.mode;
+    EXPECT_EQ(std::vector<wxString>(g.m_fontFaceFonts.begin(), g.m_fontFaceFonts.end()), c.fontFaces)
+        << c.mode;
+  }
+  LoomApp().GoogleFonts() = savedFonts;
+}
+
+TEST_F(SiteTest, PageListAvatarFolderAndFormErrorPage) {
+  std::vector<wxString> names;
+  for (CLoomPageItem* item : doc.GetPageList()) names.push_back(item->GetName());
+  EXPECT_EQ(names, (std::vector<wxString>{"index", "intro", "detail", "about"}));
+
+  EXPECT_EQ(doc.GetAvatarsPath(detail, false), "avatars") << "no user administration on the site";
+  intro->GetPage()->AddObject(std::make_unique<CTestAdminKind>());
+  EXPECT_EQ(doc.GetAvatarsPath(index, false), "docs/avatars");
+  EXPECT_EQ(doc.GetAvatarsPath(detail, false), "./avatars");
+  EXPECT_EQ(doc.GetAvatarsPath(detail, true), "docs/avatars") << "as seen from the site's first page";
+
+  CHtmlGenerator none;
+  EXPECT_FALSE(doc.GetFormErrorPage(index->GetPage(), none));
+  auto off = std::make_unique<CTestFormKind>();
+  off->processor = false;
+  index->GetPage()->AddObject(std::move(off));
+  auto form = std::make_unique<CTestFormKind>();
+  form->errorPage = wxString::Format("smartlink://page%05d", about->GetPageId());
+  index->GetPage()->AddObject(std::move(form));
+  CHtmlGenerator g;
+  doc.FillGenerator(index->GetPage(), g);
+  EXPECT_EQ(g.m_formErrorPage, "./about.html");
+}

@@ -61,7 +61,7 @@ TEST_F(PageFilesTest, LibraryFilesAreTheBuiltInCopiesUnderTheChosenJQueryName) {
     g.m_scriptFiles.Add("no-such-library.js");  // a name without a copy writes nothing
     ASSERT_TRUE(Write(g));
     EXPECT_EQ(gentest::Listing(out),
-              (std::vector<std::string>{c.file, "jquery-ui.min.js", "page.html", "vanilla-tilt.min.js"}));
+              (std::vector<std::string>{c.file, "jquery-ui.min.js", "lmr13.min.js", "page.html", "vanilla-tilt.min.js"}));
     EXPECT_EQ(loomtest::ReadText(out + "/" + c.file), Builtin(c.file));
     EXPECT_EQ(loomtest::ReadText(out + "/jquery-ui.min.js"), Builtin("jquery-ui.min.js"));
     EXPECT_EQ(gentest::ModeOf(out + "/" + c.file), 0666 & ~gentest::CurrentUmask());
@@ -128,7 +128,7 @@ TEST_F(PageFilesTest, ThemeFolderAndFontFilesExceptInModeOne) {
   fill(all);
   ASSERT_TRUE(Write(all));
   EXPECT_EQ(gentest::Listing(out),
-            (std::vector<std::string>{"Brand.woff2", "jquery-1.12.4.min.js", "page.html", "smoothness",
+            (std::vector<std::string>{"Brand.woff2", "jquery-1.12.4.min.js", "lmr13.min.js", "page.html", "smoothness",
                                       "smoothness/images", "smoothness/images/a.png",
                                       "smoothness/jquery-ui.min.css"}));
   EXPECT_EQ(loomtest::ReadText(out + "/Brand.woff2"), "wOF2 font bytes");
@@ -152,13 +152,18 @@ TEST_F(PageFilesTest, ALibraryFileThatCannotBeWrittenStopsThePage) {
   EXPECT_FALSE(wxFileName::FileExists(page)) << "nothing after the failure is written";
 }
 
-TEST_F(PageFilesTest, ExternalStyleSheetIsWrittenEvenWhenEmpty) {
+TEST_F(PageFilesTest, ExternalStyleSheetTakesThePageStyles) {
   REQUIRE_TEXT_WRITER(dir.Path());
   CHtmlGenerator g;
   g.m_externalPageCss = true;
   ASSERT_TRUE(Write(g, kGeneratePageOnly));
   EXPECT_EQ(gentest::Listing(out), (std::vector<std::string>{"page.css", "page.html"}));
-  EXPECT_EQ(loomtest::ReadText(out + "/page.css"), "");
+  // The page's own rules move into its sheet; the page links it and keeps no
+  // style element of its own.
+  EXPECT_EQ(loomtest::ReadText(out + "/page.css").rfind("body\r\n{\r\n", 0), 0u);
+  const std::string html = loomtest::ReadText(page);
+  EXPECT_EQ(html.find("<style"), std::string::npos);
+  EXPECT_NE(html.find("page.css"), std::string::npos);
 }
 
 TEST_F(PageFilesTest, TheCheckoutScriptNeverGoesIntoAPreview) {

@@ -73,11 +73,13 @@ inline Result CheckSite(const std::string& root, const std::vector<Page>& pages,
     config << "],\"steps\":[";
     for (size_t s = 0; s < page.steps.size(); ++s) {
       const Step& step = page.steps[s];
-      config << (s ? "," : "") << "{";
-      if (!step.click.empty()) config << "\"click\":" << JsonString(step.click);
-      if (step.wait) config << "\"wait\":" << step.wait;
+      std::vector<std::string> fields;
+      if (!step.click.empty()) fields.push_back("\"click\":" + JsonString(step.click));
+      if (step.wait) fields.push_back("\"wait\":" + std::to_string(step.wait));
       if (!step.eval.empty())
-        config << "\"eval\":" << JsonString(step.eval) << ",\"name\":" << JsonString(step.name);
+        fields.push_back("\"eval\":" + JsonString(step.eval) + ",\"name\":" + JsonString(step.name));
+      config << (s ? "," : "") << "{";
+      for (size_t f = 0; f < fields.size(); ++f) config << (f ? "," : "") << fields[f];
       config << "}";
     }
     config << "]}";

@@ -180,4 +180,24 @@ void BM_GenerateSite(benchmark::State& state) {
 }
 BENCHMARK(BM_GenerateSite)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The page text alone (what the page HTML view shows): filling a generator
+// and writing the document of every page, no file written.
+void BM_PageText(benchmark::State& state) {
+  wxLogNull quiet;
+  Site site;
+  size_t bytes = 0;
+  for (auto _ : state) {
+    for (const auto& item : site.doc.GetItems()) {
+      CHtmlGenerator generator;
+      site.doc.FillGenerator(item->GetPage(), generator);
+      CLoomObjectList objects;
+      for (size_t i = 0; i < item->GetPage()->GetObjectCount(); ++i) objects.push_back(item->GetPage()->GetObject(i));
+      bytes += generator.GetPageHtml(item.get(), objects, wxString()).length();
+    }
+  }
+  state.counters["pages_per_s"] = benchmark::Counter(double(kPages) * state.iterations(), benchmark::Counter::kIsRate);
+  benchmark::DoNotOptimize(bytes);
+}
+BENCHMARK(BM_PageText)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace

@@ -27,6 +27,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -283,6 +284,10 @@ class CHtmlGenerator : public wxObject {
   // Writes the text as UTF-8 (with a byte order mark when asked) with
   // permissions 0666; a failure is recorded (ReportFailure) and answers false.
   bool WriteTextFile(const wxString& path, const wxString& text, bool bom = false);
+  // Writes the bytes as the file (permissions 0666 before the creation mask);
+  // a file that already holds exactly these bytes is left as it is. A failure
+  // is recorded and answers false.
+  bool WriteFileBytes(const wxString& path, const std::string& bytes);
   // (GetPublishFolder with an empty page folder only names the folder and
   // creates nothing; a folder name that would leave the page folder gives "".)
 

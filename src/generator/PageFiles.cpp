@@ -138,27 +138,6 @@ static bool PublishFolderOf(CHtmlGenerator& generator, const wxString& pageFolde
   return true;
 }
 
-// Writes bytes held by the program as a new file (an existing one replaced)
-// with permissions 0666 before the file-creation mask.
-static bool WriteBuiltinBytes(CHtmlGenerator& generator, const wxString& path, const std::string& bytes) {
-  wxFile file;
-  {
-    wxLogNull quiet;
-    if (!file.Create(path, true, wxS_DEFAULT)) {
-      generator.ReportFailure(path, _("the file cannot be created"));
-      return false;
-    }
-  }
-  if (!bytes.empty() && file.Write(bytes.data(), bytes.size()) != bytes.size()) {
-    generator.ReportFailure(path, _("the file cannot be written"));
-    return false;
-  }
-  if (!file.Close()) {
-    generator.ReportFailure(path, _("the file cannot be written"));
-    return false;
-  }
-  return true;
-}
 
 bool CHtmlGenerator::GeneratePageFiles(CLoomPageItem* item, CLoomObjectList& objects, const wxString& path,
                                        int mode, bool merge) {
@@ -195,7 +174,7 @@ bool CHtmlGenerator::GeneratePageFiles(CLoomPageItem* item, CLoomObjectList& obj
         return false;
       }
       // A library the page cannot have ends the page: it would not work.
-      if (!WriteBuiltinBytes(*this, target, bytes)) return false;
+      if (!WriteFileBytes(target, bytes)) return false;
     }
 
     if (!m_jqueryUiTheme.empty()) {

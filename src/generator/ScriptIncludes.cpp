@@ -135,10 +135,9 @@ void CHtmlGenerator::WriteScriptIncludes(CPageWriteState& state, wxString& out) 
     ReportFailure(path, "the program carries no copy of this file");
     return;
   }
-  wxLogNull quiet;  // a failure is recorded with its path instead
-  wxFile file;
-  if (!MakeDirectory(folder) || !file.Create(path, true, wxS_DEFAULT) ||
-      !file.Write(bytes.data(), bytes.size()) || !file.Close()) {
-    ReportFailure(path, wxSysErrorMsgStr());
+  if (!MakeDirectory(folder)) {
+    ReportFailure(folder, "the folder cannot be created");
+    return;
   }
+  WriteFileBytes(path, bytes);
 }

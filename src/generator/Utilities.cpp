@@ -7,6 +7,7 @@
 #include <wx/filename.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
@@ -43,16 +44,40 @@ wxString CHtmlGenerator::GetPublishFolder(const wxString& pageFolder, const wxSt
   return name;
 }
 
-bool CHtmlGenerator::WriteTextFile(const wxString& path, const wxString& text, bool bom) {
+namespace {
+
+// True when the path names a regular file holding exactly these bytes. A
+// site written again (every page of a run writes the same library files)
+// then keeps the file instead of creating it anew.
+bool HoldsSameBytes(const wxString& path, const std::string& bytes) {
+  const int fd = open(path.fn_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return false;
+  struct stat info {};
+  bool same = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<size_t>(info.st_size) == bytes.size();
+  if (same) {
+    std::string existing(bytes.size(), '\0');
+    size_t done = 0;
+    while (done < existing.size()) {
+      const ssize_t n = read(fd, existing.data() + done, existing.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+    same = done == existing.size() && existing == bytes;
+  }
+  close(fd);
+  return same;
+}
+
+}  // namespace
+
+bool CHtmlGenerator::WriteFileBytes(const wxString& path, const std::string& bytes) {
+  if (HoldsSameBytes(path, bytes)) return true;
   const int fd = open(path.fn_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) {
     ReportFailure(path, wxString::FromUTF8(std::strerror(errno)));
     return false;
   }
-  std::string bytes;
-  if (bom) bytes = "\xEF\xBB\xBF";
-  const wxScopedCharBuffer utf8 = text.utf8_str();
-  bytes.append(utf8.data(), utf8.length());
   size_t done = 0;
   int error = 0;
   while (done < bytes.size()) {
@@ -70,4 +95,12 @@ bool CHtmlGenerator::WriteTextFile(const wxString& path, const wxString& text, b
     return false;
   }
   return true;
+}
+
+bool CHtmlGenerator::WriteTextFile(const wxString& path, const wxString& text, bool bom) {
+  std::string bytes;
+  if (bom) bytes = "\xEF\xBB\xBF";
+  const wxScopedCharBuffer utf8 = text.utf8_str();
+  bytes.append(utf8.data(), utf8.length());
+  return WriteFileBytes(path, bytes);
 }

@@ -136,7 +136,7 @@ void CHtmlGenerator::WriteScriptIncludes(CPageWriteState& state, wxString& out) 
     return;
   }
   if (!MakeDirectory(folder)) {
-    ReportFailure(folder, "the folder cannot be created");
+    ReportFailure(path, "its folder cannot be created");
     return;
   }
   WriteFileBytes(path, bytes);

@@ -3,9 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include "PrivateHome.h"
+#include "util/MemoryTuning.h"
 
 int main(int argc, char** argv) {
   loomtest::CPrivateHome home;
+  KeepFreedMemoryForReuse();  // as the program does
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

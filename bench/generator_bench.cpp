@@ -49,30 +49,31 @@ class CBenchObject : public CLoomObject {
  public:
   CBenchObject(int kind, int seed, const wxRect& rect) : CLoomObject(rect), m_kind(kind), m_seed(seed) {}
   wxString GetHTML(bool, bool) override {
-    const wxString id = GetName();
+    const wxString& id = GetName();
     switch (m_kind) {
       case 0:
-        return "<h2 id=\"" + id + "\">" + Sentence(m_seed, 5) + "</h2>\r\n";
+        return L"<h2 id=\"" + id + L"\">" + Text(m_seed, 5) + L"</h2>\r\n";
       case 1:
-        return "<div id=\"" + id + "\"><p>" + Sentence(m_seed, 40) + " <a href=\"page" +
-               wxString::Format("%d", m_seed % kPages + 1) + ".html\">" + Sentence(m_seed + 1, 3) +
-               "</a></p></div>\r\n";
+        return L"<div id=\"" + id + L"\"><p>" + Text(m_seed, 40) + L" <a href=\"page" +
+               wxString::Format(L"%d", m_seed % kPages + 1) + L".html\">" + Text(m_seed + 1, 3) +
+               L"</a></p></div>\r\n";
       case 2:
-        return "<img src=\"images/photo" + wxString::Format("%d", m_seed % 20) + ".jpg\" id=\"" + id +
-               "\" alt=\"" + Sentence(m_seed, 3) + "\" style=\"width:$WIDTH$px;height:$HEIGHT$px\">\r\n";
+        return L"<img src=\"images/photo" + wxString::Format(L"%d", m_seed % 20) + L".jpg\" id=\"" + id +
+               L"\" alt=\"" + Text(m_seed, 3) + L"\" style=\"width:$WIDTH$px;height:$HEIGHT$px\">\r\n";
       default:
-        return "<button id=\"" + id + "\" type=\"button\">" + Sentence(m_seed, 2) + "</button>\r\n";
+        return L"<button id=\"" + id + L"\" type=\"button\">" + Text(m_seed, 2) + L"</button>\r\n";
     }
   }
   wxString GetCSS() override {
-    return "#" + GetName() + "\r\n{\r\n   font-family: Arial;\r\n   font-size: 13px;\r\n   color: #1F2937;\r\n}\r\n";
+    return L"#" + GetName() + L"\r\n{\r\n   font-family: Arial;\r\n   font-size: 13px;\r\n   color: #1F2937;\r\n}\r\n";
   }
   wxString GetReadyScript() override {
-    return m_kind == 3 ? "   $('#" + GetName() + "').on('click', function() { $(this).toggleClass('on'); });\r\n"
+    return m_kind == 3 ? L"   $('#" + GetName() + L"').on('click', function() { $(this).toggleClass('on'); });\r\n"
                        : wxString();
   }
 
  private:
+  static wxString Text(int seed, int words) { return wxString::FromUTF8(Sentence(seed, words)); }
   int m_kind;
   int m_seed;
 };

@@ -8,6 +8,7 @@
 #include "util/LoomAppServices.h"
 #include "util/Files.h"
 #include "util/GradientCatalogue.h"
+#include "util/MemoryTuning.h"
 
 #include <wx/app.h>
 #include <wx/cmdline.h>
@@ -34,6 +35,7 @@ class CLoomApp : public wxApp, public CLoomAppServices {
 
 bool CLoomApp::OnInit() {
   if (!wxApp::OnInit()) return false;
+  KeepFreedMemoryForReuse();
   SetAppName("Loomwright");
   SetVendorName("Brantwell");
   // Every layer's hooks, this object among them, before anything below

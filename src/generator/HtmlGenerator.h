@@ -28,6 +28,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -60,11 +61,11 @@ class CHtmlObject : public wxObject {
   bool m_relative = false;  // a badge was appended to the markup
   int m_opacity = 100;      // percent
   bool m_visible = true;
-  wxString m_name = "lw_";  // the object's name; the wrapper id is "lw_" + name
+  wxString m_name = L"lw_";  // the object's name; the wrapper id is "lw_" + name
   wxString m_style;         // text of the wrapper's style attribute
   wxString m_attributes;    // further attribute text of the wrapper
   int m_margins[4] = {0, 0, 0, 0};  // top, right, bottom, left
-  wxString m_tag = "div";
+  wxString m_tag = L"div";
   wxString m_classes;
   int m_accessMode = 0;  // 0 everyone, 1 logged-in visitors, 2 visitors not logged in, 3 listed roles
   wxString m_roles;      // role names separated by "|"
@@ -287,7 +288,12 @@ class CHtmlGenerator : public wxObject {
   // Writes the bytes as the file (permissions 0666 before the creation mask);
   // a file that already holds exactly these bytes is left as it is. A failure
   // is recorded and answers false.
-  bool WriteFileBytes(const wxString& path, const std::string& bytes);
+  bool WriteFileBytes(const wxString& path, std::string_view bytes);
+  // Writes the program's copy of the named library file as the file; a file
+  // that still holds what an earlier page of the run wrote there is kept
+  // without reading it again. False, with the failure recorded, when the
+  // program has no such copy or the file cannot be written.
+  bool WriteBuiltinFile(const wxString& path, const wxString& name);
   // (GetPublishFolder with an empty page folder only names the folder and
   // creates nothing; a folder name that would leave the page folder gives "".)
 
@@ -408,7 +414,7 @@ class CHtmlGenerator : public wxObject {
   wxColour m_linkColorVisited, m_linkColorActive, m_linkColor, m_linkColorHover;
   wxColour m_textColor;
   int m_underlineMode = 1;
-  wxString m_defaultFontName = "Arial";
+  wxString m_defaultFontName = L"Arial";
   int m_defaultFontSize = 10;
   wxString m_lineHeight;
   wxString m_metaAuthor, m_metaDescription, m_metaKeywords, m_metaGenerator, m_metaCategories;
@@ -472,7 +478,7 @@ class CHtmlGenerator : public wxObject {
   bool m_minWidthQueries = false;
   bool m_viewportMeta = false;
   std::vector<std::unique_ptr<CBreakPoint>> m_breakpoints;
-  wxString m_lightboxKind = "magnificpopup";
+  wxString m_lightboxKind = L"magnificpopup";
   CLoomDoc* m_doc = nullptr;    // not owned
   CLoomView* m_view = nullptr;  // not owned
 

@@ -14,11 +14,11 @@ int g_elementCounter = 0;  // one per process: every page numbers from the drive
 wxString AlignmentDeclaration(int alignment) {
   switch (alignment) {
     case 1:
-      return "text-align:center;";
+      return L"text-align:center;";
     case 2:
-      return "text-align:right;";
+      return L"text-align:right;";
     case 3:
-      return "text-align:justify;";
+      return L"text-align:justify;";
     default:
       return wxString();
   }
@@ -39,18 +39,18 @@ wxString PhpSingleQuoted(const wxString& text) {
 wxString AccessCondition(const CHtmlObject& element) {
   switch (element.m_accessMode) {
     case 1:
-      return "isset($_SESSION['username'])";
+      return L"isset($_SESSION['username'])";
     case 2:
-      return "!isset($_SESSION['username'])";
+      return L"!isset($_SESSION['username'])";
     case 3: {
       wxArrayString roles;
-      SplitTrimmed(element.m_roles, "|", roles);
+      SplitTrimmed(element.m_roles, L"|", roles);
       wxString condition;
       for (const wxString& role : roles) {
         // A blank name is no role: PHP would match it for visitors without one.
         if (role.empty()) continue;
-        if (!condition.empty()) condition += " || ";
-        condition += "$_SESSION['role'] == '" + PhpSingleQuoted(role) + "'";
+        if (!condition.empty()) condition += L" || ";
+        condition += L"$_SESSION['role'] == '" + PhpSingleQuoted(role) + L"'";
       }
       return condition;
     }
@@ -63,37 +63,37 @@ wxString AccessCondition(const CHtmlObject& element) {
 void ApplyFlowSize(wxString& text, const CHtmlObject& element) {
   const int margins = element.m_margins[1] + element.m_margins[3];
   const wxString fullWidth =
-      margins != 0 ? "width:calc(100% - " + IntToString(margins) + "px);" : "width:100%;";
+      margins != 0 ? L"width:calc(100% - " + IntToString(margins) + L"px);" : L"width:100%;";
   const wxString width = IntToString(element.m_rect.width);
   const wxString height = IntToString(element.m_rect.height);
   switch (element.m_sizingMode) {
     case 1:
-      text.Replace("width:$CX$px;", fullWidth);
-      text.Replace("height:$CY$px;", wxEmptyString);
+      text.Replace(L"width:$CX$px;", fullWidth);
+      text.Replace(L"height:$CY$px;", wxEmptyString);
       break;
     case 2:
-      text.Replace("width:$CX$px;", fullWidth);
-      text.Replace("height:$CY$px;", "height:auto;");
+      text.Replace(L"width:$CX$px;", fullWidth);
+      text.Replace(L"height:$CY$px;", L"height:auto;");
       break;
     case 3:
-      text.Replace("width:$CX$px;", fullWidth);
-      text.Replace("$CY$", height);
+      text.Replace(L"width:$CX$px;", fullWidth);
+      text.Replace(L"$CY$", height);
       break;
     case 4:
-      text.Replace("$CX$", width);
-      text.Replace("height:$CY$px;", wxEmptyString);
+      text.Replace(L"$CX$", width);
+      text.Replace(L"height:$CY$px;", wxEmptyString);
       break;
     case 5:
-      text.Replace("width:$CX$px;", wxEmptyString);
-      text.Replace("$CY$", height);
+      text.Replace(L"width:$CX$px;", wxEmptyString);
+      text.Replace(L"$CY$", height);
       break;
     case 6:
-      text.Replace("width:$CX$px;", wxEmptyString);
-      text.Replace("height:$CY$px;", wxEmptyString);
+      text.Replace(L"width:$CX$px;", wxEmptyString);
+      text.Replace(L"height:$CY$px;", wxEmptyString);
       break;
     default:
-      text.Replace("$CX$", width);
-      text.Replace("$CY$", height);
+      text.Replace(L"$CX$", width);
+      text.Replace(L"$CY$", height);
       break;
   }
 }
@@ -106,44 +106,45 @@ wxString CHtmlGenerator::WriteObject() {
     const wxString counter = IntToString(g_elementCounter);
 
     if (m_numberZIndex) {
-      element.m_markup.Replace("$Z_INDEX$", counter);
+      element.m_markup.Replace(L"$Z_INDEX$", counter);
     } else {
-      element.m_markup.Replace(";z-index:$Z_INDEX$", wxEmptyString);
-      element.m_markup.Replace("z-index:$Z_INDEX$", wxEmptyString);
+      element.m_markup.Replace(L";z-index:$Z_INDEX$", wxEmptyString);
+      element.m_markup.Replace(L"z-index:$Z_INDEX$", wxEmptyString);
     }
 
     wxString text;
     if (!element.m_wrapped) {
-      element.m_markup.Replace("$LEFT$", IntToString(element.m_rect.x));
-      element.m_markup.Replace("$TOP$", IntToString(element.m_rect.y));
-      element.m_markup.Replace("$WIDTH$", IntToString(element.m_rect.width));
-      element.m_markup.Replace("$HEIGHT$", IntToString(element.m_rect.height));
-      text = element.m_markup + "\r\n";
+      element.m_markup.Replace(L"$LEFT$", IntToString(element.m_rect.x));
+      element.m_markup.Replace(L"$TOP$", IntToString(element.m_rect.y));
+      element.m_markup.Replace(L"$WIDTH$", IntToString(element.m_rect.width));
+      element.m_markup.Replace(L"$HEIGHT$", IntToString(element.m_rect.height));
+      text = element.m_markup + L"\r\n";
     } else {
-      const wxString attributes = (element.m_affix ? " data-lw-spy=\"affix\" " : "") + element.m_attributes;
+      const wxString attributes = (element.m_affix ? L" data-lw-spy=\"affix\" " : L"") + element.m_attributes;
       const wxString opacity = CssOpacity(element.m_opacity, true);
-      const wxString zIndex = m_numberZIndex && element.m_numbered ? "z-index:" + counter + ";" : wxString();
+      const wxString zIndex = m_numberZIndex && element.m_numbered ? L"z-index:" + counter + L";" : wxString();
       const wxString classes =
-          element.m_classes.empty() ? wxString() : " class=\"" + element.m_classes + "\"";
+          element.m_classes.empty() ? wxString() : L" class=\"" + element.m_classes + L"\"";
       const wxString tag =
-          m_html5SemanticTags || element.m_tag == "picture" ? element.m_tag : wxString("div");
-      const wxString id = "lw_" + element.m_name;
+          m_html5SemanticTags || element.m_tag == L"picture" ? element.m_tag : wxString(L"div");
+      const wxString id = L"lw_" + element.m_name;
 
       if (!m_flowLayout) {
         wxString visibility;
-        if (!element.m_visible) visibility = m_hideWithDisplayNone ? "display:none;" : "visibility:hidden;";
-        const wxString lineBreak = m_htmlFormatting == 1 ? "\r\n" : "";
+        if (!element.m_visible) visibility = m_hideWithDisplayNone ? L"display:none;" : L"visibility:hidden;";
+        const wxString lineBreak = m_htmlFormatting == 1 ? L"\r\n" : L"";
         const wxRect& r = element.m_rect;
-        text << "<" << tag << " id=\"" << id << "\" style=\"position:absolute;left:" << r.x
-             << "px;top:" << r.y << "px;width:" << r.width << "px;height:" << r.height << "px;" << opacity
-             << visibility << alignment << zIndex << element.m_style << "\"" << classes << attributes
-             << ">\r\n"
-             << element.m_markup << lineBreak << "</" << tag << ">\r\n";
+        text << L"<" << tag << L" id=\"" << id << L"\" style=\"position:absolute;left:" << IntToString(r.x)
+             << L"px;top:" << IntToString(r.y) << L"px;width:" << IntToString(r.width) << L"px;height:"
+             << IntToString(r.height) << L"px;" << opacity
+             << visibility << alignment << zIndex << element.m_style << L"\"" << classes << attributes
+             << L">\r\n"
+             << element.m_markup << lineBreak << L"</" << tag << L">\r\n";
       } else {
         // A display value of the object's own style replaces the one the
         // wrapper would write.
         wxString display;
-        const int at = element.m_style.Find("display:");
+        const int at = element.m_style.Find(L"display:");
         if (at != wxNOT_FOUND) {
           const size_t end = element.m_style.find(';', size_t(at));
           display = end == wxString::npos ? element.m_style.Mid(size_t(at))
@@ -151,18 +152,18 @@ wxString CHtmlGenerator::WriteObject() {
           element.m_style.Replace(display, wxEmptyString);
           // A declaration at the end of the style may lack its ";"; the
           // wrapper's own declarations follow it.
-          if (!display.EndsWith(";")) display += ";";
+          if (!display.EndsWith(L";")) display += L";";
         }
-        const wxString relative = element.m_relative ? "position:relative;" : "";
-        const wxString value = !element.m_visible          ? "none"
-                               : element.m_sizingMode != 0 ? "block"
-                                                           : "inline-block";
-        text << "<" << tag << " id=\"" << id << "\" style=\"display:" << value << ";" << relative
-             << "width:$CX$px;height:$CY$px;" << opacity << alignment << zIndex << element.m_style << "\""
-             << classes << attributes << ">\r\n"
-             << element.m_markup << "\r\n</" << tag << ">\r\n";
+        const wxString relative = element.m_relative ? L"position:relative;" : L"";
+        const wxString value = !element.m_visible          ? L"none"
+                               : element.m_sizingMode != 0 ? L"block"
+                                                           : L"inline-block";
+        text << L"<" << tag << L" id=\"" << id << L"\" style=\"display:" << value << L";" << relative
+             << L"width:$CX$px;height:$CY$px;" << opacity << alignment << zIndex << element.m_style << L"\""
+             << classes << attributes << L">\r\n"
+             << element.m_markup << L"\r\n</" << tag << L">\r\n";
         if (!display.empty())
-          text.Replace(element.m_sizingMode != 0 ? "display:block;" : "display:inline-block;", display);
+          text.Replace(element.m_sizingMode != 0 ? L"display:block;" : L"display:inline-block;", display);
         ApplyFlowSize(text, element);
       }
     }
@@ -171,7 +172,7 @@ wxString CHtmlGenerator::WriteObject() {
     if (condition.empty())
       m_bodyHtml += text;
     else
-      m_bodyHtml << "<?php if (" << condition << ") { ?>\r\n" << text << "<?php } ?>\r\n";
+      m_bodyHtml << L"<?php if (" << condition << L") { ?>\r\n" << text << L"<?php } ?>\r\n";
     ++g_elementCounter;
   }
   return m_bodyHtml;

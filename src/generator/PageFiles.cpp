@@ -33,21 +33,21 @@ namespace {
 wxString JQueryFileName(int version) {
   switch (version) {
     case 0:
-      return "jquery-1.7.2.min.js";
+      return L"jquery-1.7.2.min.js";
     case 2:
-      return "jquery-4.0.0.min.js";
+      return L"jquery-4.0.0.min.js";
     case 3:
-      return "jquery-3.7.1.min.js";
+      return L"jquery-3.7.1.min.js";
     case 4:
-      return "jquery-3.7.1.slim.min.js";
+      return L"jquery-3.7.1.slim.min.js";
     default:
-      return "jquery-1.12.4.min.js";
+      return L"jquery-1.12.4.min.js";
   }
 }
 
 // Removes every occurrence of each text, in the order given.
-void RemoveAll(wxString& text, std::initializer_list<const char*> pieces) {
-  for (const char* piece : pieces) text.Replace(piece, wxString());
+void RemoveAll(wxString& text, std::initializer_list<const wchar_t*> pieces) {
+  for (const wchar_t* piece : pieces) text.Replace(piece, wxString());
 }
 
 // Formats the style sheet text; unchanged when it does not parse.
@@ -62,8 +62,8 @@ wxString FormatCss(const wxString& css, int formatting) {
 // with the function; stops at the first element the function refuses.
 template <class Reformat>
 void ReformatBlocks(wxString& text, const wxString& tag, Reformat reformat) {
-  const wxString open = "<" + tag;
-  const wxString close = "</" + tag + ">";
+  const wxString open = L"<" + tag;
+  const wxString close = L"</" + tag + L">";
   size_t from = 0;
   for (;;) {
     const size_t start = text.find(open, from);
@@ -87,9 +87,9 @@ wxString WithCrLf(const wxString& text) {
     const wxUniChar c = text[i];
     if (c == '\r') {
       if (i + 1 < text.length() && text[i + 1] == '\n') ++i;
-      out += "\r\n";
+      out += L"\r\n";
     } else if (c == '\n') {
-      out += "\r\n";
+      out += L"\r\n";
     } else {
       out += c;
     }
@@ -101,9 +101,9 @@ wxString WithCrLf(const wxString& text) {
 // insert point. The text stays as it is unless all three markers are there
 // and the start comes before the end.
 void MoveContentToInsertPoint(wxString& text) {
-  static const wxString kStart = "$CONTENTPLACEHOLDER_START$";
-  static const wxString kEnd = "$CONTENTPLACEHOLDER_END$";
-  static const wxString kInsert = "$CONTENTPLACEHOLDER_INSERTPOINT$";
+  static const wxString kStart = L"$CONTENTPLACEHOLDER_START$";
+  static const wxString kEnd = L"$CONTENTPLACEHOLDER_END$";
+  static const wxString kInsert = L"$CONTENTPLACEHOLDER_INSERTPOINT$";
   const size_t start = text.find(kStart);
   const size_t end = text.find(kEnd);
   if (start == wxString::npos || end == wxString::npos || text.find(kInsert) == wxString::npos || end < start)
@@ -125,14 +125,14 @@ void MoveContentToInsertPoint(wxString& text) {
 static bool PublishFolderOf(CHtmlGenerator& generator, const wxString& pageFolder, const wxString& sample,
                             wxString& folder) {
   wxString sub = generator.GetPublishFolder(pageFolder, sample);
-  while (sub.EndsWith("/")) sub.RemoveLast();
+  while (sub.EndsWith(L"/")) sub.RemoveLast();
   if (sub.empty()) {
     folder = pageFolder;
     return true;
   }
   wxString reason;
   if (!SafeJoinRelativePath(pageFolder, sub, folder, &reason)) {
-    generator.ReportFailure(pageFolder + "/" + sub, reason);
+    generator.ReportFailure(pageFolder + L"/" + sub, reason);
     return false;
   }
   return true;
@@ -152,43 +152,42 @@ bool CHtmlGenerator::GeneratePageFiles(CLoomPageItem* item, CLoomObjectList& obj
     // The libraries the page's features need besides what its objects ask.
     bool ready = false;
     for (const auto& event : m_pageEvents)
-      if (event->m_event == "ondocumentready") ready = true;
+      if (event->m_event == L"ondocumentready") ready = true;
     if (m_usesPopupWindows || m_usesScrollReveal || m_actShowHide || m_actMove || m_actRotate ||
         m_actToggle || m_actToggleClass || m_actSetImage || m_actSetClass || m_actAnimate || m_actMediaPlay ||
         m_actMediaPause || m_actMediaStop || m_usesVideoBackground || m_actEffect ||
         !m_preloaderImage.empty() || m_usesLightboxLinks || ready)
-      AddUniqueString(m_scriptFiles, "jquery-1.12.4.min.js");
-    if (m_actEffect || m_actToggle || m_actToggleClass) AddUniqueString(m_scriptFiles, "jquery-ui.min.js");
-    if (m_actAnimate || m_actRotate) AddUniqueString(m_scriptFiles, "lw.rotate.min.js");
-    if (m_uses3dTilt) AddUniqueString(m_scriptFiles, "vanilla-tilt.min.js");
+      AddUniqueString(m_scriptFiles, L"jquery-1.12.4.min.js");
+    if (m_actEffect || m_actToggle || m_actToggleClass) AddUniqueString(m_scriptFiles, L"jquery-ui.min.js");
+    if (m_actAnimate || m_actRotate) AddUniqueString(m_scriptFiles, L"lw.rotate.min.js");
+    if (m_uses3dTilt) AddUniqueString(m_scriptFiles, L"vanilla-tilt.min.js");
 
     for (const wxString& script : m_scriptFiles) {
-      const bool jquery = script == "jquery-1.12.4.min.js";
+      const bool jquery = script == L"jquery-1.12.4.min.js";
       const wxString fileName = jquery ? JQueryFileName(m_jqueryVersion) : script;
-      std::string bytes;
-      if (!GetBuiltinFile(fileName, bytes)) continue;
+      if (!HasBuiltinFile(fileName)) continue;
       wxString folder, target, reason;
       if (!PublishFolderOf(*this, pageFolder, fileName, folder)) return false;
       if (!SafeJoinPath(folder, fileName, target, &reason)) {
-        ReportFailure(folder + "/" + fileName, reason);
+        ReportFailure(folder + L"/" + fileName, reason);
         return false;
       }
       // A library the page cannot have ends the page: it would not work.
-      if (!WriteFileBytes(target, bytes)) return false;
+      if (!WriteBuiltinFile(target, fileName)) return false;
     }
 
     if (!m_jqueryUiTheme.empty()) {
       wxString cssFolder, target, source, reason;
-      if (!PublishFolderOf(*this, pageFolder, "x.css", cssFolder)) return false;
+      if (!PublishFolderOf(*this, pageFolder, L"x.css", cssFolder)) return false;
       const wxString themes =
-          LoomApp().GetUserFolder().empty() ? wxString() : LoomApp().GetUserFolder() + "/themes";
+          LoomApp().GetUserFolder().empty() ? wxString() : LoomApp().GetUserFolder() + L"/themes";
       if (!SafeJoinPath(cssFolder, m_jqueryUiTheme, target, &reason) ||
           (!themes.empty() && !SafeJoinPath(themes, m_jqueryUiTheme, source, &reason))) {
-        ReportFailure(cssFolder + "/" + m_jqueryUiTheme, reason);
+        ReportFailure(cssFolder + L"/" + m_jqueryUiTheme, reason);
       } else if (!MakeDirectory(target)) {
-        ReportFailure(target, _("the folder cannot be created"));
+        ReportFailure(target, _(L"the folder cannot be created"));
       } else if (!source.empty() && wxDir::Exists(source) && !wxCopyDir(source, target)) {
-        ReportFailure(target, _("the theme folder cannot be copied"));
+        ReportFailure(target, _(L"the theme folder cannot be copied"));
       }
     }
     outputFolder = pageFolder;
@@ -199,16 +198,16 @@ bool CHtmlGenerator::GeneratePageFiles(CLoomPageItem* item, CLoomObjectList& obj
 
   if (mode != kGeneratePageOnly) {
     wxString fontFolder;
-    if (!m_fontFaceFonts.empty() && PublishFolderOf(*this, pageFolder, "x.ttf", fontFolder)) {
+    if (!m_fontFaceFonts.empty() && PublishFolderOf(*this, pageFolder, L"x.ttf", fontFolder)) {
       for (const wxString& entry : m_fontFaceFonts)
         for (int field = 1; field <= 5; ++field) {
           const wxString font = GetDelimitedField(entry, field);
           if (font.empty() || !wxFileName::FileExists(font)) continue;
           wxString target, reason;
           if (!SafeJoinPath(fontFolder, ExtractFileName(font), target, &reason))
-            ReportFailure(fontFolder + "/" + ExtractFileName(font), reason);
+            ReportFailure(fontFolder + L"/" + ExtractFileName(font), reason);
           else if (!MakeDirectory(fontFolder) || !wxCopyFile(font, target, true))
-            ReportFailure(target, _("the font file cannot be copied"));
+            ReportFailure(target, _(L"the font file cannot be copied"));
         }
     }
   }
@@ -220,7 +219,7 @@ bool CHtmlGenerator::GeneratePageFiles(CLoomPageItem* item, CLoomObjectList& obj
   if (m_shopStripe && !m_preview) {
     const size_t failuresNow = GetFailures().size();
     if (!WriteStripeCheckout(pageFolder) && GetFailures().size() == failuresNow)
-      ReportFailure(pageFolder + "/stripe-checkout.php", _("the checkout script cannot be written"));
+      ReportFailure(pageFolder + L"/stripe-checkout.php", _(L"the checkout script cannot be written"));
   }
 
   WriteTextFile(path, text, m_writeBom);
@@ -238,52 +237,52 @@ wxString CHtmlGenerator::FinishPageText(const wxString& html, const wxString& pa
   if (m_externalPageCss) {
     wxString css;
     ExtractStyleBlocks(text, css);
-    RemoveAll(css, {"<style type=\"text/css\">\r\n", "<style type=\"text/css\">", "<style>\r\n", "<style>",
-                    "</style>\r\n", "</style>"});
-    wxString cssPath = ChangeFileExtension(path, "css");
+    RemoveAll(css, {L"<style type=\"text/css\">\r\n", L"<style type=\"text/css\">", L"<style>\r\n", L"<style>",
+                    L"</style>\r\n", L"</style>"});
+    wxString cssPath = ChangeFileExtension(path, L"css");
     wxString folder;
-    if (PublishFolderOf(*this, pageFolder, "x.css", folder) && folder != pageFolder) {
+    if (PublishFolderOf(*this, pageFolder, L"x.css", folder) && folder != pageFolder) {
       wxString reason;
-      if (!SafeJoinPath(folder, m_pageFileName + ".css", cssPath, &reason)) ReportFailure(folder, reason);
+      if (!SafeJoinPath(folder, m_pageFileName + L".css", cssPath, &reason)) ReportFailure(folder, reason);
     }
     if (m_cssFormatting != 0) {
-      css.Replace("content: ''", "content: \"\"");
-      css.Replace("content: ' '", "content: \" \"");
+      css.Replace(L"content: ''", L"content: \"\"");
+      css.Replace(L"content: ' '", L"content: \" \"");
       css = FormatCss(css, m_cssFormatting);
     }
     if (!cssPath.empty()) WriteTextFile(cssPath, css);
   } else if (m_cssFormatting != 0) {
-    ReformatBlocks(text, "style", [this](wxString& content) {
+    ReformatBlocks(text, L"style", [this](wxString& content) {
       content = FormatCss(content, m_cssFormatting);
       return true;
     });
   }
-  text.Replace("<STYLE", "<style");
-  text.Replace("</STYLE>", "</style>");
+  text.Replace(L"<STYLE", L"<style");
+  text.Replace(L"</STYLE>", L"</style>");
 
   if (m_externalPageJs) {
     wxString script;
     ExtractScriptBlocks(text, script);
-    RemoveAll(script, {"<script type=\"text/javascript\">\r\n", "<script type=\"text/javascript\">",
-                       "<script>\r\n", "<script>", "</script>\r\n", "</script>"});
+    RemoveAll(script, {L"<script type=\"text/javascript\">\r\n", L"<script type=\"text/javascript\">",
+                       L"<script>\r\n", L"<script>", L"</script>\r\n", L"</script>"});
     if (!script.empty()) {
       if (m_jsFormatting == 1) script = CJavaScriptMinify().Minify(script);
       wxString folder, jsPath, reason;
-      if (PublishFolderOf(*this, pageFolder, "x.js", folder)) {
-        if (SafeJoinPath(folder, m_pageFileName + ".js", jsPath, &reason))
+      if (PublishFolderOf(*this, pageFolder, L"x.js", folder)) {
+        if (SafeJoinPath(folder, m_pageFileName + L".js", jsPath, &reason))
           WriteTextFile(jsPath, script);
         else
           ReportFailure(folder, reason);
       }
     }
   } else if (m_jsFormatting == 1) {
-    ReformatBlocks(text, "script", [](wxString& content) {
+    ReformatBlocks(text, L"script", [](wxString& content) {
       if (!content.empty()) content = CJavaScriptMinify().Minify(content);
       return true;
     });
   }
-  text.Replace("<SCRIPT", "<script");
-  text.Replace("</SCRIPT>", "</script>");
+  text.Replace(L"<SCRIPT", L"<script");
+  text.Replace(L"</SCRIPT>", L"</script>");
 
   if (merge) MoveContentToInsertPoint(text);
   return WithCrLf(text);

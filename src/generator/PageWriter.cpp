@@ -20,8 +20,8 @@ wxString CHtmlGenerator::GetPageHtml(CLoomPageItem* item, CLoomObjectList& objec
   state.item = item;
   state.page = item ? item->GetPage() : nullptr;
   state.outputFolder = outputFolder;
-  state.cssFolder = FolderPrefix("x.css");
-  state.jsFolder = FolderPrefix("x.js");
+  state.cssFolder = FolderPrefix(L"x.css");
+  state.jsFolder = FolderPrefix(L"x.js");
   m_scrollRevealIds.Clear();
   m_darkInvertIds.Clear();
   // Objects look each other up by name many times while a page is written:
@@ -32,7 +32,15 @@ wxString CHtmlGenerator::GetPageHtml(CLoomPageItem* item, CLoomObjectList& objec
   // document's fixed order.
   CollectObjects(state, objects);
 
+  // The document holds every collected text at least once and the body
+  // markup twice over (elements, then wrappers): room for all of it at once
+  // spares the growing text its copies.
+  size_t expected = 16384 + state.headCode.length() + state.phpCode.length() + state.readyScript.length() +
+                    state.plainScript.length() + 2 * state.objectCss.length() + state.responsiveCss.length() +
+                    m_bodyTopHtml.length() + m_bodyEndHtml.length();
+  for (const auto& element : m_objects) expected += 2 * element->m_markup.length() + 256;
   wxString out;
+  out.reserve(expected);
   WritePhpPreamble(state, out);
   WriteHead(state, out);
   WritePageStyle(state, out);

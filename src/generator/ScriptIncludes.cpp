@@ -130,14 +130,9 @@ void CHtmlGenerator::WriteScriptIncludes(CPageWriteState& state, wxString& out) 
     return;
   }
   const wxString path = folder + "/" + kActionScript;
-  std::string bytes;
-  if (!GetBuiltinFile(kActionScript, bytes)) {
-    ReportFailure(path, "the program carries no copy of this file");
-    return;
-  }
   if (!MakeDirectory(folder)) {
     ReportFailure(path, "its folder cannot be created");
     return;
   }
-  WriteFileBytes(path, bytes);
+  WriteBuiltinFile(path, kActionScript);
 }

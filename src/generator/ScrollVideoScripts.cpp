@@ -27,7 +27,7 @@ bool FindVariable(const wxArrayString& variables, const wxString& key, wxString&
 
 // Scripts address the object's effects on its wrapper when it has one.
 wxString EffectId(const CLoomObject& object) {
-  return object.NeedsOuterWrapper() ? "lw_" + object.GetName() : object.GetName();
+  return object.NeedsOuterWrapper() ? L"lw_" + object.GetName() : object.GetName();
 }
 
 bool PageHasScrollAnimation(const CLoomPage* page) {
@@ -43,30 +43,30 @@ void CHtmlGenerator::CollectScrollAndVideo(CPageWriteState& state, CLoomObject& 
                                            const wxString& /*markup*/) {
   const CLoomStyle& style = object.GetStyle();
   const wxString& mode = style.backgroundSize[0];
-  if (mode == "parallax") {
+  if (mode == L"parallax") {
     wxString options;
     wxString speed;
-    if (FindVariable(m_siteVariables, "$PARALLAX_SPEED$", speed)) options = "speed:" + speed;
+    if (FindVariable(m_siteVariables, L"$PARALLAX_SPEED$", speed)) options = L"speed:" + speed;
     if (state.page != nullptr && state.page->m_disableScrollTransitionsOnSmallScreens &&
         !state.page->m_scrollDisableWidth.empty()) {
-      if (!options.empty()) options += ",";
-      options += "minWidth:" + state.page->m_scrollDisableWidth;
+      if (!options.empty()) options += L",";
+      options += L"minWidth:" + state.page->m_scrollDisableWidth;
     }
-    if (!options.empty()) options = "{" + options + "}";
-    state.readyScript += "   $('#" + EffectId(object) + "').parallax(" + options + ");\r\n";
+    if (!options.empty()) options = L"{" + options + L"}";
+    state.readyScript += L"   $('#" + EffectId(object) + L"').parallax(" + options + L");\r\n";
     state.parallax = true;
-  } else if (mode == "universal-parallax") {
+  } else if (mode == L"universal-parallax") {
     state.universalParallax = true;
   }
-  if (mode == "parallax" || mode == "fixed" || mode == "cover") {
-    if (!state.safariSelectors.empty()) state.safariSelectors += ",";
-    state.safariSelectors += "#" + EffectId(object);
+  if (mode == L"parallax" || mode == L"fixed" || mode == L"cover") {
+    if (!state.safariSelectors.empty()) state.safariSelectors += L",";
+    state.safariSelectors += L"#" + EffectId(object);
   }
 
   if (style.backgroundMode[0] == CLoomStyle::kBackgroundVideo && !KindOf(object).Is(KindRole::Shape)) {
     const wxString& video = style.backgroundImage[0];
-    if (video.Contains("youtube.") || video.Contains("youtu.be") || video.Contains("vimeo."))
-      state.videoBackgroundCalls += "   ResponsiveVideo('" + object.GetName() + "-video');\r\n";
+    if (video.Contains(L"youtube.") || video.Contains(L"youtu.be") || video.Contains(L"vimeo."))
+      state.videoBackgroundCalls += L"   ResponsiveVideo('" + object.GetName() + L"-video');\r\n";
   }
 }
 
@@ -79,16 +79,16 @@ void CHtmlGenerator::CollectSkrollr(CPageWriteState& state, CLoomObject& object)
   }
   if (!animated) return;
 
-  const bool forceHeight = HasVariable(m_siteVariables, "$SKROLLR_FORCEHEIGHT$");
-  const bool smooth = HasVariable(m_siteVariables, "$SKROLLR_SMOOTHSCROLLING$");
-  const bool mobileCheck = HasVariable(m_siteVariables, "$SKROLLR_MOBILECHECK$");
+  const bool forceHeight = HasVariable(m_siteVariables, L"$SKROLLR_FORCEHEIGHT$");
+  const bool smooth = HasVariable(m_siteVariables, L"$SKROLLR_SMOOTHSCROLLING$");
+  const bool mobileCheck = HasVariable(m_siteVariables, L"$SKROLLR_MOBILECHECK$");
   wxString text;
-  text += "   function skrollrInit()\r\n";
-  text += "   {\r\n";
-  text += wxString("      skrollr.init({forceHeight: ") + (forceHeight ? "true" : "false") +
-          (mobileCheck ? "" : ", mobileCheck: function() { return false; }") +
-          ", smoothScrolling: " + (smooth ? "true" : "false") + "});\r\n";
-  text += "   }\r\n";
+  text += L"   function skrollrInit()\r\n";
+  text += L"   {\r\n";
+  text += wxString(L"      skrollr.init({forceHeight: ") + (forceHeight ? L"true" : L"false") +
+          (mobileCheck ? L"" : L", mobileCheck: function() { return false; }") +
+          L", smoothScrolling: " + (smooth ? L"true" : L"false") + L"});\r\n";
+  text += L"   }\r\n";
 
   const CLoomPage* page = state.page;
   const bool smallScreens = page != nullptr && page->m_disableScrollTransitionsOnSmallScreens;
@@ -96,41 +96,41 @@ void CHtmlGenerator::CollectSkrollr(CPageWriteState& state, CLoomObject& object)
   const wxString browsers = page != nullptr ? page->m_scrollDisableBrowsers : wxString();
   const bool reducedMotion = page != nullptr && page->m_disableAnimationsReducedMotion;
   if (page == nullptr || (!reducedMotion && (!smallScreens || (width.empty() && browsers.empty())))) {
-    text += "   skrollrInit();\r\n";
+    text += L"   skrollrInit();\r\n";
   } else {
     if (!browsers.empty())
       text +=
-          "   var validBrowser = !(/" + browsers + "/i).test(navigator.userAgent || navigator.vendor);\r\n";
+          L"   var validBrowser = !(/" + browsers + L"/i).test(navigator.userAgent || navigator.vendor);\r\n";
     if (reducedMotion) {
-      text += "   var mediaQuery = window.matchMedia('(prefers-reduced-motion: reduce)');\r\n";
-      text += "   var reducedMotion = (!mediaQuery || mediaQuery.matches);\r\n";
+      text += L"   var mediaQuery = window.matchMedia('(prefers-reduced-motion: reduce)');\r\n";
+      text += L"   var reducedMotion = (!mediaQuery || mediaQuery.matches);\r\n";
     }
     wxArrayString terms;
-    if (smallScreens && !width.empty()) terms.Add("$(window).width() > " + width);
-    if (smallScreens && !browsers.empty()) terms.Add("validBrowser");
-    if (reducedMotion) terms.Add("!reducedMotion");
+    if (smallScreens && !width.empty()) terms.Add(L"$(window).width() > " + width);
+    if (smallScreens && !browsers.empty()) terms.Add(L"validBrowser");
+    if (reducedMotion) terms.Add(L"!reducedMotion");
     wxString condition;
-    for (const wxString& term : terms) condition += (condition.empty() ? "" : " && ") + term;
-    text += "   if (" + condition + ")\r\n";
-    text += "   {\r\n";
-    text += "      skrollrInit();\r\n";
-    text += "   }\r\n";
+    for (const wxString& term : terms) condition += (condition.empty() ? L"" : L" && ") + term;
+    text += L"   if (" + condition + L")\r\n";
+    text += L"   {\r\n";
+    text += L"      skrollrInit();\r\n";
+    text += L"   }\r\n";
     if (smallScreens && !width.empty()) {
-      text += "   $(window).on('resize', function()\r\n";
-      text += "   {\r\n";
-      text += "      var _skrollr = skrollr.get();\r\n";
-      text += "      var windowWidth = $(window).width();\r\n";
-      text += "      if (windowWidth <= " + width + " && _skrollr !== undefined)\r\n";
-      text += "      {\r\n";
-      text += "         _skrollr.destroy();\r\n";
-      text += "      } \r\n";
-      text += "      else\r\n";
-      text += "      if (windowWidth > " + width + " && _skrollr === undefined" +
-              (browsers.empty() ? "" : " && validBrowser") + ")\r\n";
-      text += "      {\r\n";
-      text += "         skrollrInit();\r\n";
-      text += "      }\r\n";
-      text += "   });\r\n";
+      text += L"   $(window).on('resize', function()\r\n";
+      text += L"   {\r\n";
+      text += L"      var _skrollr = skrollr.get();\r\n";
+      text += L"      var windowWidth = $(window).width();\r\n";
+      text += L"      if (windowWidth <= " + width + L" && _skrollr !== undefined)\r\n";
+      text += L"      {\r\n";
+      text += L"         _skrollr.destroy();\r\n";
+      text += L"      } \r\n";
+      text += L"      else\r\n";
+      text += L"      if (windowWidth > " + width + L" && _skrollr === undefined" +
+              (browsers.empty() ? L"" : L" && validBrowser") + L")\r\n";
+      text += L"      {\r\n";
+      text += L"         skrollrInit();\r\n";
+      text += L"      }\r\n";
+      text += L"   });\r\n";
     }
   }
   state.skrollrStart = text;
@@ -142,12 +142,12 @@ namespace {
 // The player states of the YouTube events, in the order of their buffers;
 // the last two have no state.
 struct YouTubeEventName {
-  const char* name;
-  const char* state;
+  const wchar_t* name;
+  const wchar_t* state;
 };
 constexpr YouTubeEventName kYouTubeEvents[] = {
-    {"onunstarted", "-1"}, {"onended", "0"},     {"onplaying", "1"}, {"onpaused", "2"},
-    {"onbuffering", "3"},  {"onvideocued", "5"}, {"onerror", ""},    {"onready", ""},
+    {L"onunstarted", L"-1"}, {L"onended", L"0"},     {L"onplaying", L"1"}, {L"onpaused", L"2"},
+    {L"onbuffering", L"3"},  {L"onvideocued", L"5"}, {L"onerror", L""},    {L"onready", L""},
 };
 constexpr size_t kYouTubeEventCount = sizeof kYouTubeEvents / sizeof kYouTubeEvents[0];
 constexpr size_t kOnError = 6;
@@ -156,41 +156,41 @@ constexpr size_t kOnReady = 7;
 void CollectYouTubePlayer(CPageWriteState& state, CLoomObject& object, const CEventExList& events) {
   const wxString name = object.GetName();
   const wxString ident = MakeIdentifier(name);
-  state.youTubePlayers += "var player" + ident + ";\r\n";
+  state.youTubePlayers += L"var player" + ident + L";\r\n";
 
   wxString buffers[kYouTubeEventCount];
   for (const CEventEx& event : events) {
     for (size_t i = 0; i < kYouTubeEventCount; ++i) {
       if (event.m_event != kYouTubeEvents[i].name) continue;
-      buffers[i] += (i == kOnError || i == kOnReady) ? "   " : "         ";
-      buffers[i] += object.GetActionScript(event) + ";\r\n";
+      buffers[i] += (i == kOnError || i == kOnReady) ? L"   " : L"         ";
+      buffers[i] += object.GetActionScript(event) + L";\r\n";
     }
   }
   wxString cases;
   for (size_t i = 0; i < kOnError; ++i) {
     if (buffers[i].empty()) continue;
-    cases += wxString("      case ") + kYouTubeEvents[i].state + ":\r\n" + buffers[i] + "         break;\r\n";
+    cases += wxString(L"      case ") + kYouTubeEvents[i].state + L":\r\n" + buffers[i] + L"         break;\r\n";
   }
 
   if (!cases.empty())
-    state.youTubeHandlers += "function onStateChange" + ident + "(event) {\r\n   switch(event.data) {\r\n" +
-                             cases + "   }\r\n}\r\n";
+    state.youTubeHandlers += L"function onStateChange" + ident + L"(event) {\r\n   switch(event.data) {\r\n" +
+                             cases + L"   }\r\n}\r\n";
   if (!buffers[kOnError].empty())
-    state.youTubeHandlers += "function onError" + ident + "(event) {\r\n" + buffers[kOnError] + "}\r\n";
+    state.youTubeHandlers += L"function onError" + ident + L"(event) {\r\n" + buffers[kOnError] + L"}\r\n";
   if (!buffers[kOnReady].empty())
-    state.youTubeHandlers += "function onReady" + ident + "(event) {\r\n" + buffers[kOnReady] + "}\r\n";
+    state.youTubeHandlers += L"function onReady" + ident + L"(event) {\r\n" + buffers[kOnReady] + L"}\r\n";
 
   wxString entries;
-  if (!cases.empty()) entries += "         'onStateChange': onStateChange" + ident + ",\r\n";
-  if (!buffers[kOnError].empty()) entries += "         'onError': onError" + ident + ",\r\n";
+  if (!cases.empty()) entries += L"         'onStateChange': onStateChange" + ident + L",\r\n";
+  if (!buffers[kOnError].empty()) entries += L"         'onError': onError" + ident + L",\r\n";
   if (!buffers[kOnReady].empty()) {
-    entries += "         'onReady': onReady" + ident + "\r\n";
-  } else if (entries.EndsWith(",\r\n")) {
+    entries += L"         'onReady': onReady" + ident + L"\r\n";
+  } else if (entries.EndsWith(L",\r\n")) {
     entries.RemoveLast(3);
-    entries += "\r\n";
+    entries += L"\r\n";
   }
-  state.youTubeCreation += "   player" + ident + " = new YT.Player('" + name + "', {\r\n      events: {\r\n" +
-                           entries + "      }\r\n   });\r\n";
+  state.youTubeCreation += L"   player" + ident + L" = new YT.Player('" + name + L"', {\r\n      events: {\r\n" +
+                           entries + L"      }\r\n   });\r\n";
 }
 
 }  // namespace
@@ -206,14 +206,14 @@ void CHtmlGenerator::CollectYouTubeAndReveal(CPageWriteState& state, CLoomObject
   // scrolling shows them, unless the site switches the hiding off.
   wxString autoHide;
   const bool hides =
-      !FindVariable(m_siteVariables, "$SCROLLREVEAL_AUTOHIDE$", autoHide) || autoHide != "false";
+      !FindVariable(m_siteVariables, L"$SCROLLREVEAL_AUTOHIDE$", autoHide) || autoHide != L"false";
   if (hides) {
     for (const CEventEx& event : events) {
       if (event.m_action != kEventAnimateCss3) continue;
-      if (event.m_event != "onscrollreveal" && event.m_event != "onscrollrevealpartial") continue;
-      wxString target = event.m_target == "(self)" ? object.GetName() : event.m_target;
-      if (object.TargetsOuterWrapper(target)) target = "lw_" + target;
-      if (target != "(None)") m_scrollRevealIds.Add(target);
+      if (event.m_event != L"onscrollreveal" && event.m_event != L"onscrollrevealpartial") continue;
+      wxString target = event.m_target == L"(self)" ? object.GetName() : event.m_target;
+      if (object.TargetsOuterWrapper(target)) target = L"lw_" + target;
+      if (target != L"(None)") m_scrollRevealIds.Add(target);
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "generator/HtmlGenerator.h"
 
+#include "util/BuiltinFiles.h"
 #include "util/Files.h"
 #include "util/LoomAppServices.h"
 #include "util/TextHelpers.h"
@@ -10,6 +11,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <map>
+#include <mutex>
+#include <string_view>
 #include <cstring>
 
 bool ReplaceFirst(const wxString& find, const wxString& replacement, wxString& text) {
@@ -49,7 +53,7 @@ namespace {
 // True when the path names a regular file holding exactly these bytes. A
 // site written again (every page of a run writes the same library files)
 // then keeps the file instead of creating it anew.
-bool HoldsSameBytes(const wxString& path, const std::string& bytes) {
+bool HoldsSameBytes(const wxString& path, std::string_view bytes) {
   const int fd = open(path.fn_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) return false;
   struct stat info {};
@@ -63,7 +67,7 @@ bool HoldsSameBytes(const wxString& path, const std::string& bytes) {
       if (n <= 0) break;
       done += static_cast<size_t>(n);
     }
-    same = done == existing.size() && existing == bytes;
+    same = done == existing.size() && std::string_view(existing) == bytes;
   }
   close(fd);
   return same;
@@ -71,7 +75,7 @@ bool HoldsSameBytes(const wxString& path, const std::string& bytes) {
 
 }  // namespace
 
-bool CHtmlGenerator::WriteFileBytes(const wxString& path, const std::string& bytes) {
+bool CHtmlGenerator::WriteFileBytes(const wxString& path, std::string_view bytes) {
   if (HoldsSameBytes(path, bytes)) return true;
   const int fd = open(path.fn_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) {
@@ -103,4 +107,62 @@ bool CHtmlGenerator::WriteTextFile(const wxString& path, const wxString& text, b
   const wxScopedCharBuffer utf8 = text.utf8_str();
   bytes.append(utf8.data(), utf8.length());
   return WriteFileBytes(path, bytes);
+}
+
+namespace {
+
+// What a built-in file written (or found) at a path looked like then: while
+// the file is still that file, unchanged, and the program's copy the same,
+// a later page of the run need not look at its bytes again.
+struct WrittenBuiltin {
+  const char* data = nullptr;
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  struct timespec modified {};
+};
+
+std::mutex g_builtinsMutex;
+std::map<wxString, WrittenBuiltin>& WrittenBuiltins() {
+  static std::map<wxString, WrittenBuiltin> written;
+  return written;
+}
+
+bool StatOf(const wxString& path, struct stat& info) {
+  return lstat(path.fn_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool SameStat(const WrittenBuiltin& known, const struct stat& info) {
+  return known.device == info.st_dev && known.inode == info.st_ino && known.size == info.st_size &&
+         known.modified.tv_sec == info.st_mtim.tv_sec && known.modified.tv_nsec == info.st_mtim.tv_nsec;
+}
+
+}  // namespace
+
+bool CHtmlGenerator::WriteBuiltinFile(const wxString& path, const wxString& name) {
+  const std::string_view bytes = FindBuiltinFile(name.utf8_string());
+  if (bytes.data() == nullptr) {
+    ReportFailure(path, L"the program carries no copy of this file");
+    return false;
+  }
+  struct stat info {};
+  {
+    std::lock_guard<std::mutex> lock(g_builtinsMutex);
+    auto known = WrittenBuiltins().find(path);
+    if (known != WrittenBuiltins().end() && known->second.data == bytes.data() && StatOf(path, info) &&
+        SameStat(known->second, info))
+      return true;
+  }
+  if (!WriteFileBytes(path, bytes)) return false;
+  if (StatOf(path, info)) {
+    WrittenBuiltin entry;
+    entry.data = bytes.data();
+    entry.device = info.st_dev;
+    entry.inode = info.st_ino;
+    entry.size = info.st_size;
+    entry.modified = info.st_mtim;
+    std::lock_guard<std::mutex> lock(g_builtinsMutex);
+    WrittenBuiltins()[path] = entry;
+  }
+  return true;
 }

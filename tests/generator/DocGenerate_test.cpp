@@ -15,6 +15,10 @@
 
 #include <wx/ffile.h>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 using gentest::SiteTest;
 
 namespace {
@@ -412,4 +416,27 @@ TEST_F(SiteTest, PageListAvatarFolderAndFormErrorPage) {
   CHtmlGenerator g;
   doc.FillGenerator(index->GetPage(), g);
   EXPECT_EQ(g.m_formErrorPage, "./about.html");
+}
+
+TEST_F(SiteTest, AFullDiskFailsNamingTheFileAndLosesNothing) {
+  REQUIRE_TEXT_WRITER(dir.Path());
+  // A file-size limit stands in for a full disk: a write past it fails with
+  // an error (the signal it would raise is ignored), as on a full device.
+  const std::string before = gentest::SavedBytes(doc);
+  struct rlimit saved {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  void (*savedHandler)(int) = signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 512;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool ok = GenerateSite();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, savedHandler);
+  EXPECT_FALSE(ok);
+  ASSERT_FALSE(doc.GetGenerateFailures().empty());
+  EXPECT_TRUE(doc.GetGenerateFailures()[0].StartsWith(out)) << doc.GetGenerateFailures()[0];
+  EXPECT_TRUE(doc.GetGenerateFailures()[0].Contains("large")) << doc.GetGenerateFailures()[0];
+  EXPECT_TRUE(gentest::SameBytes(before, gentest::SavedBytes(doc)));
+  // With room again the same run succeeds.
+  EXPECT_TRUE(GenerateSite());
 }

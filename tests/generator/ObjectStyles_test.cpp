@@ -73,6 +73,7 @@ TEST(ObjectStyles, InlineStyleRules) {
        "#e\r\n{\r\n   content: \"a;b\";\r\n   font-family: 'Lato', serif;\r\n}\r\n"},
       {"background-image:url(data:image/png;base64,AA==);",
        "#e\r\n{\r\n   background-image: url(data:image/png;base64,AA==);\r\n}\r\n"},
+      {"content:\"a\\\";b\";top:0", "#e\r\n{\r\n   content: \"a\\\";b\";\r\n   top: 0;\r\n}\r\n"},
       {"nonsense; :novalue; empty: ;", "#e\r\n{\r\n}\r\n"},
   };
   for (const Case& c : cases) {

@@ -76,35 +76,6 @@ wxString CutScriptElements(wxString& text) {
   return scripts;
 }
 
-// The six font-variant rewrites of one renamed web font, in the two passes:
-// first with the weight in the patterns, then without it.
-void RenameWebFont(wxString& text, const wxString& name, const wxString& family, const wxString& weight) {
-  for (int pass = 0; pass < 2; ++pass) {
-    wxString p1 = "font-family: \"" + name + "\";";
-    if (pass == 0) p1 += "\r\n   font-weight: normal;";
-    const wxString r1 = "font-family: \"" + family + "\";\r\n   font-weight: " + weight + ";";
-    wxString p2 = p1;
-    p2.Replace(": normal", ": bold");
-    wxString p3 = p2, r3 = r1;
-    p3.Replace("\"", "");
-    r3.Replace("\"", "");
-    wxString p4 = "font-family:'" + name + "';";
-    if (pass == 0) p4 += "font-weight:normal;";
-    const wxString r4 = "font-family:'" + family + "';font-weight:" + weight + ";";
-    wxString p5 = p4;
-    p5.Replace(":normal", ":bold");
-    wxString p6 = p5, r6 = r4;
-    p6.Replace("'", "");
-    r6.Replace("'", "");
-    text.Replace(p1, r1);
-    text.Replace(p2, r1);
-    text.Replace(p3, r3);
-    text.Replace(p4, r4);
-    text.Replace(p5, r4);
-    text.Replace(p6, r6);
-  }
-}
-
 }  // namespace
 
 void CHtmlGenerator::WriteBody(CPageWriteState& state, wxString& out) {
@@ -250,9 +221,7 @@ void CHtmlGenerator::FinishPage(CPageWriteState& state, wxString& out) {
     out.Replace("</style>\r\n<style type=\"text/css\">\r\n", "");
   }
 
-  for (const wxString& entry : m_webFontRenames) {
-    RenameWebFont(out, GetDelimitedField(entry, 0), GetDelimitedField(entry, 1), GetDelimitedField(entry, 2));
-  }
+  ApplyWebFontRenames(out);
 
   for (const wxString& variable : m_siteVariables) {
     const wxString name = GetDelimitedField(variable, 0);

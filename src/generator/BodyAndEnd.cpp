@@ -49,33 +49,6 @@ wxString CutStyleLinks(wxString& text) {
   return links;
 }
 
-// Cuts every script element, includes too, out of the text and returns them
-// in their order; structured data ("application/ld+json") stays.
-wxString CutScriptElements(wxString& text) {
-  wxString scripts;
-  size_t from = 0;
-  for (;;) {
-    const size_t start = text.find("<script", from);
-    if (start == wxString::npos) break;
-    size_t end = text.find("</script>\r\n", start);
-    size_t length = 11;
-    if (end == wxString::npos) {
-      end = text.find("</script>", start);
-      length = 9;
-      if (end == wxString::npos) break;
-    }
-    const wxString element = text.substr(start, end + length - start);
-    if (element.Contains("application/ld+json")) {
-      from = end + length;
-      continue;
-    }
-    scripts += element;
-    text.erase(start, end + length - start);
-    from = start;
-  }
-  return scripts;
-}
-
 }  // namespace
 
 void CHtmlGenerator::WriteBody(CPageWriteState& state, wxString& out) {
@@ -124,7 +97,13 @@ void CHtmlGenerator::WriteBody(CPageWriteState& state, wxString& out) {
 
   if (m_cssAtEnd) out << CutStyleLinks(out);
   if (!m_preloaderImage.empty()) out << "<div id=\"preloader\"></div>\r\n";
-  if (m_scriptsAtEnd) out << CutScriptElements(out);
+  if (m_scriptsAtEnd) {
+    // Every script element, includes too, moves to the end; structured data
+    // stays where it is.
+    wxString scripts;
+    ExtractScriptBlocks(out, scripts, true);
+    out << scripts;
+  }
 
   // The page's own script file, when its inline scripts go into one.
   if (m_externalPageJs) {

@@ -121,6 +121,15 @@ TEST(BodyAndEnd, StyleLinksAndScriptsMoveToTheEnd) {
             "<link href=\"a.css\" rel=\"stylesheet\">\r\n<link href=\"b.css\" rel=\"stylesheet\">\r\n"
             "<script src=\"js/x.js\"></script>\r\n<script>\r\nrun();\r\n</script>\r\n"
             "<script type=\"text/javascript\">\r\nlisten();\r\n</script>\r\n</body>\r\n</html>");
+  // A script element ends at its own end tag, with or without a line end
+  // after it; the markup after it stays in its place.
+  EndPage r;
+  r.gen.m_scriptsAtEnd = true;
+  r.gen.m_bodyHtml = "<script>a()</script><p>x</p>\r\n<script>b()</script>\r\n";
+  r.gen.m_bodyEndHtml = "<div id=\"end\"></div>\r\n";
+  EXPECT_EQ(r.Body(""),
+            "</head>\r\n<body>\r\n<p>x</p>\r\n<div id=\"end\"></div>\r\n"
+            "<script>a()</script><script>b()</script>\r\n</body>\r\n</html>");
   // Without inline scripts no page script file is linked.
   EndPage q;
   q.gen.m_externalPageJs = true;

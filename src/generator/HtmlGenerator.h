@@ -209,8 +209,6 @@ class CHtmlGenerator : public wxObject {
   // Appends the click handlers of the page's shop platforms to `out` (the
   // document-ready script) and gathers the price ids of the Stripe buttons.
   void WriteShopHandlers(CPageWriteState& state, wxString& out);
-  // Text for the inside of a JavaScript string literal (either quote).
-  static wxString JsStringText(const wxString& text);
   // The price ids of the page's Stripe buttons, the only ones its checkout
   // script accepts.
   wxArrayString m_stripePriceIds;

@@ -281,6 +281,10 @@ class CHtmlGenerator : public wxObject {
   // Writes the text as UTF-8 (with a byte order mark when asked) with
   // permissions 0666; a failure is recorded (ReportFailure) and answers false.
   bool WriteTextFile(const wxString& path, const wxString& text, bool bom = false);
+  // The rectangle an object's wrapper gets: the drawn extent (or the
+  // object's own rectangle) less borders and paddings unless the box sizing
+  // includes them, less the margins unless the object is turned.
+  static wxRect DisplayRect(const CLoomObject& object);
   // (GetPublishFolder with an empty page folder only names the folder and
   // creates nothing; a folder name that would leave the page folder gives "".)
 

@@ -4,7 +4,8 @@
 
 #include "generator/HtmlGenerator.h"
 
-#include "ScriptGolden.h"
+#include "GoldenFile.h"
+#include "ScriptTestSupport.h"
 #include "core/LoomDoc.h"
 #include "core/LoomPage.h"
 #include "records/EventEx.h"
@@ -17,15 +18,10 @@
 
 namespace {
 
-struct EndPage {
-  EndPage() {
+struct EndPage : scripttest::SitePage {
+  EndPage() : SitePage("about") {
     doc.m_ecommerceAccounts = "store 42|live_1234567|x|snip\"key|pk|/vc/path//|client id";
-    item = doc.AddItem(std::make_unique<CLoomPageItem>(CLoomPageItem::kPage, "about", 10001));
-    page = item->GetPage();
     page->m_extension = "php";
-    gen.m_doc = &doc;
-    state.item = item;
-    state.page = page;
     state.jsFolder = "js/";
   }
   wxString Body(const wxString& head = "<head>\r\n") {
@@ -38,11 +34,6 @@ struct EndPage {
     gen.FinishPage(state, out);
     return out;
   }
-  CLoomDoc doc;
-  CLoomPageItem* item = nullptr;
-  CLoomPage* page = nullptr;
-  CHtmlGenerator gen;
-  CPageWriteState state;
 };
 
 }  // namespace
@@ -72,7 +63,7 @@ TEST(BodyAndEnd, BodyWithEveryPart) {
   p.state.widgetList = "{widgetType:'ProductBrowser'}";
   g.m_scriptFiles.Add("minicart.min.js");
   g.m_codeEndOfPage = "\r\n<?php // end ?>";
-  EXPECT_TRUE(scriptgolden::MatchesGolden(p.Body(), "body_full.txt"));
+  EXPECT_TRUE(loomtest::golden::MatchesGoldenFile(p.Body(), "scripts/body_full.txt"));
 
   EndPage q;
   q.gen.m_bodyClass = "a\" onload=\"x";

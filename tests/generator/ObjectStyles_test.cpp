@@ -17,9 +17,8 @@
 namespace {
 
 using loomtest::styles::ExpectGolden;
-
-const wxString kOpen = "<style type=\"text/css\">\r\n";
-const wxString kClose = "</style>\r\n";
+using loomtest::styles::kClose;
+using loomtest::styles::kOpen;
 
 // The dark-scheme simulation of the application, restored afterwards.
 class DarkSchemeScope {

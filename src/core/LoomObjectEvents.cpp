@@ -70,56 +70,7 @@ const std::array<const wchar_t*, 8> kEcommerceFeatures = {
 // Text for the inside of a JavaScript string literal, quoted either way. A
 // text holding "<?" is server code and stays as typed, as the HTML escapers
 // leave it, so that it still runs on the server.
-wxString JsText(const wxString& text) {
-  if (text.Contains(L"<?")) return text;
-  wxString out;
-  out.reserve(text.length() + 8);
-  for (wxUniChar ch : text) {
-    const wxUint32 c = ch.GetValue();
-    switch (c) {
-      case '\\':
-        out += L"\\\\";
-        break;
-      case '\'':
-        out += L"\\'";
-        break;
-      case '"':
-        out += L"\\x22";
-        break;
-      case '&':
-        out += L"\\x26";
-        break;
-      case '<':
-        out += L"\\x3C";
-        break;
-      case '>':
-        out += L"\\x3E";
-        break;
-      case '\n':
-        out += L"\\n";
-        break;
-      case '\r':
-        out += L"\\r";
-        break;
-      case '\t':
-        out += L"\\t";
-        break;
-      case 0x2028:
-        out += L"\\u2028";
-        break;
-      case 0x2029:
-        out += L"\\u2029";
-        break;
-      default:
-        if (c < 0x20 || c == 0x7F) {
-          out += wxString::Format("\\x%02X", static_cast<unsigned>(c));
-        } else {
-          out += ch;
-        }
-    }
-  }
-  return out;
-}
+wxString JsText(const wxString& text) { return text.Contains(L"<?") ? text : JsStringEscape(text); }
 
 // An id as a CSS identifier for "#id" selectors: characters other than
 // letters, digits, "_", "-" and non-ASCII ones get a backslash; a leading

@@ -49,62 +49,6 @@ wxString CutStyleLinks(wxString& text) {
   return links;
 }
 
-// Cuts every script element, includes too, out of the text and returns them
-// in their order; structured data ("application/ld+json") stays.
-wxString CutScriptElements(wxString& text) {
-  wxString scripts;
-  size_t from = 0;
-  for (;;) {
-    const size_t start = text.find("<script", from);
-    if (start == wxString::npos) break;
-    size_t end = text.find("</script>\r\n", start);
-    size_t length = 11;
-    if (end == wxString::npos) {
-      end = text.find("</script>", start);
-      length = 9;
-      if (end == wxString::npos) break;
-    }
-    const wxString element = text.substr(start, end + length - start);
-    if (element.Contains("application/ld+json")) {
-      from = end + length;
-      continue;
-    }
-    scripts += element;
-    text.erase(start, end + length - start);
-    from = start;
-  }
-  return scripts;
-}
-
-// The six font-variant rewrites of one renamed web font, in the two passes:
-// first with the weight in the patterns, then without it.
-void RenameWebFont(wxString& text, const wxString& name, const wxString& family, const wxString& weight) {
-  for (int pass = 0; pass < 2; ++pass) {
-    wxString p1 = "font-family: \"" + name + "\";";
-    if (pass == 0) p1 += "\r\n   font-weight: normal;";
-    const wxString r1 = "font-family: \"" + family + "\";\r\n   font-weight: " + weight + ";";
-    wxString p2 = p1;
-    p2.Replace(": normal", ": bold");
-    wxString p3 = p2, r3 = r1;
-    p3.Replace("\"", "");
-    r3.Replace("\"", "");
-    wxString p4 = "font-family:'" + name + "';";
-    if (pass == 0) p4 += "font-weight:normal;";
-    const wxString r4 = "font-family:'" + family + "';font-weight:" + weight + ";";
-    wxString p5 = p4;
-    p5.Replace(":normal", ":bold");
-    wxString p6 = p5, r6 = r4;
-    p6.Replace("'", "");
-    r6.Replace("'", "");
-    text.Replace(p1, r1);
-    text.Replace(p2, r1);
-    text.Replace(p3, r3);
-    text.Replace(p4, r4);
-    text.Replace(p5, r4);
-    text.Replace(p6, r6);
-  }
-}
-
 }  // namespace
 
 void CHtmlGenerator::WriteBody(CPageWriteState& state, wxString& out) {
@@ -153,7 +97,13 @@ void CHtmlGenerator::WriteBody(CPageWriteState& state, wxString& out) {
 
   if (m_cssAtEnd) out << CutStyleLinks(out);
   if (!m_preloaderImage.empty()) out << "<div id=\"preloader\"></div>\r\n";
-  if (m_scriptsAtEnd) out << CutScriptElements(out);
+  if (m_scriptsAtEnd) {
+    // Every script element, includes too, moves to the end; structured data
+    // stays where it is.
+    wxString scripts;
+    ExtractScriptBlocks(out, scripts, true);
+    out << scripts;
+  }
 
   // The page's own script file, when its inline scripts go into one.
   if (m_externalPageJs) {
@@ -250,9 +200,7 @@ void CHtmlGenerator::FinishPage(CPageWriteState& state, wxString& out) {
     out.Replace("</style>\r\n<style type=\"text/css\">\r\n", "");
   }
 
-  for (const wxString& entry : m_webFontRenames) {
-    RenameWebFont(out, GetDelimitedField(entry, 0), GetDelimitedField(entry, 1), GetDelimitedField(entry, 2));
-  }
+  ApplyWebFontRenames(out);
 
   for (const wxString& variable : m_siteVariables) {
     const wxString name = GetDelimitedField(variable, 0);

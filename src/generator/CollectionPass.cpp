@@ -7,7 +7,6 @@
 #include "core/Style.h"
 #include "generator/PageWriterQueries.h"
 #include "util/Files.h"
-#include "util/Geometry.h"
 #include "util/LoomAppServices.h"
 
 #include <wx/dir.h>
@@ -158,18 +157,7 @@ void CHtmlGenerator::CollectObjects(CPageWriteState& state, CLoomObjectList& obj
     CPageWriterQueries& queries = PageWriterQueriesOf(object);
 
     // 1. The display rectangle.
-    wxRect rect = object.UsesOwnRectForLayout() ? object.GetRect() : object.GetDrawRect();
-    NormalizeRect(rect);
-    if (!object.IsBorderBox()) {
-      rect.height -= object.GetBorderWidth(1) + object.GetBorderWidthBottom(1);
-      rect.width -= object.GetBorderWidthLeft(1) + object.GetBorderWidthRight(1);
-      rect.height -= object.GetPaddingTop() + object.GetPaddingBottom();
-      rect.width -= object.GetPaddingLeft() + object.GetPaddingRight();
-    }
-    if (object.GetRotation() == 0) {
-      rect.height -= object.GetMarginTop() + object.GetMarginBottom();
-      rect.width -= object.GetMarginLeft() + object.GetMarginRight();
-    }
+    wxRect rect = DisplayRect(object);
 
     // 2. The markup; a form may look up objects of the whole list.
     const bool isForm = kind.Is(KindRole::Form);

@@ -4,7 +4,6 @@
 
 #include "core/ObjectKind.h"
 #include "generator/SectionPosition.h"
-#include "util/Geometry.h"
 
 #include <algorithm>
 
@@ -22,27 +21,6 @@ bool IsFooter(const CLoomObject& object) {
   if (!kind.Is(KindRole::LayoutGridPro) && !kind.Is(KindRole::FlexBoxContainer)) return false;
   const int position = SectionPositionOf(&object);
   return position == kSectionFooterFixed || position == kSectionFooterFloating;
-}
-
-// The rectangle the wrapper gets: the drawn extent (or the object's own
-// rectangle) less borders and paddings unless the box sizing includes them,
-// less the margins unless the object is turned, moved by the offset.
-wxRect ChildRect(const CLoomObject& object, const wxPoint& offset) {
-  wxRect rect = object.UsesOwnRectForLayout() ? object.GetRect() : object.GetDrawRect();
-  NormalizeRect(rect);
-  if (!object.IsBorderBox()) {
-    rect.height -= object.GetBorderWidth(1) + object.GetBorderWidthBottom(1);
-    rect.width -= object.GetBorderWidthLeft(1) + object.GetBorderWidthRight(1);
-    rect.height -= object.GetPaddingTop() + object.GetPaddingBottom();
-    rect.width -= object.GetPaddingLeft() + object.GetPaddingRight();
-  }
-  if (object.GetRotation() == 0) {
-    rect.height -= object.GetMarginTop() + object.GetMarginBottom();
-    rect.width -= object.GetMarginLeft() + object.GetMarginRight();
-  }
-  rect.x += offset.x;
-  rect.y += offset.y;
-  return rect;
 }
 
 // A container looks its children up in the list being written while it
@@ -69,7 +47,8 @@ wxString CHtmlGenerator::GetObjectsHtml(CLoomPage* /*page*/, const CLoomObjectLi
   for (CLoomObject* object : objects) {
     if (!includeFooters && IsFooter(*object)) continue;
 
-    const wxRect rect = ChildRect(*object, offset);
+    wxRect rect = DisplayRect(*object);
+    rect.Offset(offset);
 
     wxString markup;
     if (IsKind(object, KindRole::Form)) {

@@ -211,8 +211,6 @@ class CHtmlGenerator : public wxObject {
   // Appends the click handlers of the page's shop platforms to `out` (the
   // document-ready script) and gathers the price ids of the Stripe buttons.
   void WriteShopHandlers(CPageWriteState& state, wxString& out);
-  // Text for the inside of a JavaScript string literal (either quote).
-  static wxString JsStringText(const wxString& text);
   // The price ids of the page's Stripe buttons, the only ones its checkout
   // script accepts.
   wxArrayString m_stripePriceIds;
@@ -294,6 +292,10 @@ class CHtmlGenerator : public wxObject {
   // without reading it again. False, with the failure recorded, when the
   // program has no such copy or the file cannot be written.
   bool WriteBuiltinFile(const wxString& path, const wxString& name);
+  // The rectangle an object's wrapper gets: the drawn extent (or the
+  // object's own rectangle) less borders and paddings unless the box sizing
+  // includes them, less the margins unless the object is turned.
+  static wxRect DisplayRect(const CLoomObject& object);
   // (GetPublishFolder with an empty page folder only names the folder and
   // creates nothing; a folder name that would leave the page folder gives "".)
 

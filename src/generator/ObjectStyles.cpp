@@ -26,47 +26,13 @@ void NumberPlaceholders(wxString& text) {
   }
 }
 
-// The declarations of a style text, split at the ";" that are neither inside
-// quotes nor inside parentheses (a data address or a quoted text keeps its
-// own ";").
-std::vector<wxString> SplitDeclarations(const wxString& text) {
-  std::vector<wxString> pieces;
-  wxString piece;
-  wxUniChar quote = 0;
-  int depth = 0;
-  for (const wxUniChar ch : text) {
-    if (quote != 0) {
-      if (ch == quote) quote = 0;
-    } else if (ch == '"' || ch == '\'') {
-      quote = ch;
-    } else if (ch == '(') {
-      ++depth;
-    } else if (ch == ')' && depth > 0) {
-      --depth;
-    } else if (ch == ';' && depth == 0) {
-      pieces.push_back(piece);
-      piece.clear();
-      continue;
-    }
-    piece += ch;
-  }
-  pieces.push_back(piece);
-  return pieces;
-}
-
 // The rule of one element's inline style. A declaration is split at its
 // first ":" so values with a scheme ("url(https://...)") survive; quotes are
-// kept. A piece without a name or a value is dropped.
+// kept. A declaration without a value is dropped.
 wxString InlineStyleRule(const wxString& id, const wxString& style) {
   wxString out = "#" + id + "\r\n{\r\n";
-  for (wxString piece : SplitDeclarations(style)) {
-    const int colon = piece.Find(':');
-    if (colon == wxNOT_FOUND) continue;
-    wxString name = piece.Left(colon);
-    wxString value = piece.Mid(colon + 1);
-    name.Trim(true).Trim(false);
-    value.Trim(true).Trim(false);
-    if (name.empty() || value.empty()) continue;
+  for (auto [name, value] : CHtmlGenerator::SplitInlineStyle(style)) {
+    if (value.empty()) continue;
     // A family name with blanks must be quoted; one already quoted stays.
     if (name == "font-family" && !value.Contains("\"") && !value.Contains("'")) value = "\"" + value + "\"";
     out << "   " << name << ": " << value << ";\r\n";

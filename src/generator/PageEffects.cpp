@@ -5,6 +5,7 @@
 
 #include "generator/HtmlGenerator.h"
 
+#include "util/Escaping.h"
 #include "util/Files.h"
 #include "util/LoomAppServices.h"
 
@@ -83,7 +84,7 @@ void LightGalleryBody(wxString& out, const wxString& licenseKey) {
   out << "   const lgOptions = Object.assign({ dynamic: true, dynamicEl: dynamicEl, plugins: plugins, speed: "
          "400, "
          "closable: true, showMaximizeIcon: true, licenseKey: '"
-      << CHtmlGenerator::JsStringText(licenseKey) << "' }, options);\r\n";
+      << JsStringEscape(licenseKey) << "' }, options);\r\n";
   Lines(out, {"   const instance = window.lightGallery(container, lgOptions);",
               "   container._lgInstance = instance;", "   instance.openGallery(0);"});
 }

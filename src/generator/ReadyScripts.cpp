@@ -10,6 +10,7 @@
 
 #include "core/LoomPage.h"
 #include "records/EventEx.h"
+#include "util/Escaping.h"
 #include "util/TextHelpers.h"
 
 #include <wx/tokenzr.h>
@@ -67,7 +68,7 @@ void CHtmlGenerator::WriteReadyScripts(CPageWriteState& state, wxString& out) {
     if (smallScreens)
       block << "   if ($(window).width() >= " << state.page->m_scrollDisableWidth << ")\r\n   {\r\n";
     for (const wxString& id : m_scrollRevealIds) {
-      block << indent << "$('#" << JsStringText(id) << "').addClass('visibility-hidden');\r\n";
+      block << indent << "$('#" << JsStringEscape(id) << "').addClass('visibility-hidden');\r\n";
     }
     if (smallScreens) block << "   }\r\n";
     ready.Prepend(block);

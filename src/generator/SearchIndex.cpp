@@ -9,6 +9,7 @@
 #include "core/LoomDoc.h"
 #include "core/LoomPage.h"
 #include "markup/HtmlParser.h"
+#include "util/Escaping.h"
 #include "util/Files.h"
 #include "util/LoomAppServices.h"
 
@@ -29,47 +30,6 @@ enum { kSourceMetaTags = 0, kSourcePageContent = 1, kSourceTextOnly = 2 };
 // punctuation inside words when all text is indexed.
 const wxString kAllTextSeparators = L"\t\r\n[]{}<>)(*^~:;\\|";
 const wxString kWordSeparators = L"\t\r\n'\"[]{}<>,.-=_+)(*&^%$#@!~`:;\\|,./";
-
-// The inside of a double-quoted JavaScript string literal.
-wxString JsLiteralText(const wxString& text) {
-  wxString out;
-  out.reserve(text.length() + 8);
-  for (wxUniChar ch : text) {
-    const wxUint32 c = ch.GetValue();
-    switch (c) {
-      case '\\':
-        out += L"\\\\";
-        break;
-      case '"':
-        out += L"\\\"";
-        break;
-      case '\n':
-        out += L"\\n";
-        break;
-      case '\r':
-        out += L"\\r";
-        break;
-      case '\t':
-        out += L"\\t";
-        break;
-      case '<':  // never "</script>" in a page that inlines the file
-        out += L"\\x3C";
-        break;
-      case 0x2028:
-        out += L"\\u2028";
-        break;
-      case 0x2029:
-        out += L"\\u2029";
-        break;
-      default:
-        if (c < 0x20 || c == 0x7F)
-          out += wxString::Format("\\x%02X", static_cast<unsigned>(c));
-        else
-          out += ch;
-    }
-  }
-  return out;
-}
 
 void ReplaceSeparators(wxString& text, const wxString& separators) {
   for (auto it = text.begin(); it != text.end(); ++it)
@@ -218,10 +178,10 @@ void CLoomDoc::AddSearchIndexEntries(wxString& text, CLoomPageItem* item, size_t
     ReplaceSeparators(description, separators);
 
     text += L"   this[database_length++] = new SearchPage(\"";
-    text += JsLiteralText(address) + L"\", \"";
-    text += JsLiteralText(page->m_title) + L"\", \"";
-    text += JsLiteralText(KeywordField(keywords, m_searchIndexAllText)) + L"\", \"";
-    text += JsLiteralText(description) + L"\");\r\n";
+    text += JsStringEscape(address, JsLiteral::kDoubleQuoted) + L"\", \"";
+    text += JsStringEscape(page->m_title, JsLiteral::kDoubleQuoted) + L"\", \"";
+    text += JsStringEscape(KeywordField(keywords, m_searchIndexAllText), JsLiteral::kDoubleQuoted) + L"\", \"";
+    text += JsStringEscape(description, JsLiteral::kDoubleQuoted) + L"\");\r\n";
   }
   for (const auto& child : item->GetChildren()) AddSearchIndexEntries(text, child.get(), capacity);
 }

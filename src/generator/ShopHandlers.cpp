@@ -9,6 +9,7 @@
 #include "core/LoomDoc.h"
 #include "core/LoomPage.h"
 #include "records/EventEx.h"
+#include "util/Escaping.h"
 #include "util/Files.h"
 #include "util/LoomAppServices.h"
 #include "util/TextHelpers.h"
@@ -126,53 +127,6 @@ void CollectStripePrices(const CEventExList& events, wxArrayString& prices) {
 
 }  // namespace
 
-wxString CHtmlGenerator::JsStringText(const wxString& text) {
-  wxString out;
-  out.reserve(text.length() + 8);
-  for (wxUniChar ch : text) {
-    const wxUint32 c = ch.GetValue();
-    switch (c) {
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\'':
-        out += "\\'";
-        break;
-      case '"':
-        out += "\\x22";
-        break;
-      case '&':
-        out += "\\x26";
-        break;
-      case '<':
-        out += "\\x3C";
-        break;
-      case '>':
-        out += "\\x3E";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case 0x2028:
-        out += "\\u2028";
-        break;
-      case 0x2029:
-        out += "\\u2029";
-        break;
-      default:
-        if (c < 0x20 || c == 0x7F) {
-          out += wxString::Format("\\x%02X", static_cast<unsigned>(c));
-        } else {
-          out += ch;
-        }
-    }
-  }
-  return out;
-}
-
 void CHtmlGenerator::WriteShopHandlers(CPageWriteState& state, wxString& out) {
   // The price ids the checkout script will accept: those of the Stripe
   // buttons of the page's objects and of the page's own events.
@@ -208,10 +162,10 @@ void CHtmlGenerator::WriteShopHandlers(CPageWriteState& state, wxString& out) {
     const bool classic = value.length() < 11;
     if (classic) {
       // A classic vendor id is a number; anything else is written as a string.
-      out << "   Paddle.Setup({vendor: " << (IsDigits(value) ? value : "'" + JsStringText(value) + "'")
+      out << "   Paddle.Setup({vendor: " << (IsDigits(value) ? value : "'" + JsStringEscape(value) + "'")
           << "});\r\n";
     } else {
-      out << "   Paddle.Initialize({token: '" << JsStringText(value)
+      out << "   Paddle.Initialize({token: '" << JsStringEscape(value)
           << "', eventCallback: function(data) { console.log(data); }});\r\n";
     }
     HandlerStart(out, "paddle");
@@ -241,7 +195,7 @@ void CHtmlGenerator::WriteShopHandlers(CPageWriteState& state, wxString& out) {
     }
   }
   if (m_shopStripe) {
-    out << "   var stripe = Stripe('" << JsStringText(ShopField(m_doc, 4)) << "');\r\n";
+    out << "   var stripe = Stripe('" << JsStringEscape(ShopField(m_doc, 4)) << "');\r\n";
     HandlerStart(out, "stripe");
     Lines(out,
           {"      var mode = $(this).attr('data-stripe-payment-mode');",

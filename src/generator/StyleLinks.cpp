@@ -26,8 +26,7 @@
 
 namespace {
 
-// The style sheet of the shop cart's default theme.
-const char kSnipcartHost[] = "https://cdn.snipcart.com";
+// The style sheet of the shop cart's default theme, below the cart's host.
 const char kSnipcartThemePath[] = "/themes/v3.0.27/default/snipcart.css";
 
 void WriteLink(wxString& out, const wxString& address) {
@@ -239,5 +238,5 @@ void CHtmlGenerator::WriteStyleLinks(CPageWriteState& state, wxString& out) {
     if (path.EndsWith("/")) path.RemoveLast();
     WriteLink(out, EscapeHeadValue(path) + "/vcpopup.css");
   }
-  if (m_shopSnipcart) WriteLink(out, wxString(kSnipcartHost) + kSnipcartThemePath);
+  if (m_shopSnipcart) WriteLink(out, preferences.snipcartHost + kSnipcartThemePath);
 }

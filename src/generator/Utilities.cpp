@@ -2,6 +2,7 @@
 
 #include "util/BuiltinFiles.h"
 #include "util/Files.h"
+#include "util/Geometry.h"
 #include "util/LoomAppServices.h"
 #include "util/TextHelpers.h"
 
@@ -29,6 +30,22 @@ wxString CHtmlGenerator::GetSiteVariable(const wxString& name, const wxString& d
     if (GetDelimitedField(entry, 0).IsSameAs(name, false)) return GetDelimitedField(entry, 1);
   }
   return defaultValue;
+}
+
+wxRect CHtmlGenerator::DisplayRect(const CLoomObject& object) {
+  wxRect rect = object.UsesOwnRectForLayout() ? object.GetRect() : object.GetDrawRect();
+  NormalizeRect(rect);
+  if (!object.IsBorderBox()) {
+    rect.height -= object.GetBorderWidth(1) + object.GetBorderWidthBottom(1);
+    rect.width -= object.GetBorderWidthLeft(1) + object.GetBorderWidthRight(1);
+    rect.height -= object.GetPaddingTop() + object.GetPaddingBottom();
+    rect.width -= object.GetPaddingLeft() + object.GetPaddingRight();
+  }
+  if (object.GetRotation() == 0) {
+    rect.height -= object.GetMarginTop() + object.GetMarginBottom();
+    rect.width -= object.GetMarginLeft() + object.GetMarginRight();
+  }
+  return rect;
 }
 
 wxString CHtmlGenerator::GetPublishFolder(const wxString& pageFolder, const wxString& fileName) {

@@ -311,3 +311,54 @@ wxString XmlAttributeText(const wxString& text) {
   out.Replace("&", "&amp;");
   return out;
 }
+
+wxString JsStringEscape(const wxString& text, JsLiteral where) {
+  const bool inMarkup = where == JsLiteral::kInMarkup;
+  wxString out;
+  out.reserve(text.length() + 8);
+  for (wxUniChar ch : text) {
+    const wxUint32 c = ch.GetValue();
+    switch (c) {
+      case '\\':
+        out += L"\\\\";
+        break;
+      case '\n':
+        out += L"\\n";
+        break;
+      case '\r':
+        out += L"\\r";
+        break;
+      case '\t':
+        out += L"\\t";
+        break;
+      case '<':
+        out += L"\\x3C";
+        break;
+      case 0x2028:
+        out += L"\\u2028";
+        break;
+      case 0x2029:
+        out += L"\\u2029";
+        break;
+      case '"':
+        out += inMarkup ? L"\\x22" : L"\\\"";
+        break;
+      case '\'':
+        out += inMarkup ? L"\\'" : L"'";
+        break;
+      case '&':
+        out += inMarkup ? L"\\x26" : L"&";
+        break;
+      case '>':
+        out += inMarkup ? L"\\x3E" : L">";
+        break;
+      default:
+        if (c < 0x20 || c == 0x7F) {
+          out += wxString::Format("\\x%02X", static_cast<unsigned>(c));
+        } else {
+          out += ch;
+        }
+    }
+  }
+  return out;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Escaping of user texts at their place of use in generated pages: HTML
-// attribute values and element content, URLs, XML attributes, Base64 payloads.
+// attribute values and element content, URLs, XML attributes, Base64 payloads,
+// JavaScript string literals.
 //
 // One function per context; use it rather than a switch of one's own:
 //   HTML attribute value            HtmlEscape
@@ -10,6 +11,8 @@
 //                                   it also escapes the apostrophe)
 //   a text handed to CXmlElement::SetAttribute that must read back as it is
 //                                   XmlAttributeText
+//   inside a JavaScript string literal
+//                                   JsStringEscape
 // The XML writer keeps an attribute form of its own, in which references stay
 // and TAB, CR and LF become references (see CXmlElement::SetAttribute).
 //
@@ -77,3 +80,19 @@ wxString XmlEscapeUnlessCode(const wxString& text, bool escapeQuotes);
 // text and the value reads back (and is written) exactly; SetAttribute
 // escapes the quotes and angle brackets itself.
 wxString XmlAttributeText(const wxString& text);
+
+// Where a JavaScript string literal stands (JsStringEscape).
+enum class JsLiteral {
+  kInMarkup,      // in page markup, between either quote: an event attribute or a script element
+  kDoubleQuoted,  // between double quotes, in a script file of its own
+};
+
+// Text for the inside of a JavaScript string literal. Backslash, CR, LF and
+// TAB get their short escapes, the other control characters (and DEL)
+// "\xHH", U+2028 and U+2029 "\u2028" and "\u2029", and "<" becomes "\x3C",
+// so that no "</script>" or "<!--" ends or opens anything in a page that
+// holds the literal. In markup "'" becomes "\'" and '"', '&' and '>' become
+// "\x22", "\x26" and "\x3E", so the literal is safe between either quote,
+// also inside an attribute value; between double quotes '"' becomes "\"" and
+// the others stay.
+wxString JsStringEscape(const wxString& text, JsLiteral where = JsLiteral::kInMarkup);

@@ -1,8 +1,9 @@
 // The text every page object writes (layout CSS, margin, border, transition,
 // animation and style attributes, event attributes, listener and viewport
 // scripts) for a page of varied objects, compared byte for byte with a stored
-// copy (tests/data/core/output/object_output.txt). With LOOM_WRITE_GOLDEN set
-// in the environment the test writes the copy instead.
+// copy (tests/data/core/output/object_output.txt). With LOOM_UPDATE_GOLDEN (as
+// for every stored expected text) or LOOM_WRITE_GOLDEN set in the environment
+// the test writes the copy instead.
 
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
@@ -137,7 +138,7 @@ TEST(ObjectOutputGolden, VariedPageWritesTheStoredText) {
   FillPage(item->GetPage());
   const std::string actual = AllOutput(*item->GetPage());
   const wxString path = wxString(LOOM_TEST_DATA_DIR) + "/core/output/object_output.txt";
-  if (std::getenv("LOOM_WRITE_GOLDEN") != nullptr) {
+  if (std::getenv("LOOM_UPDATE_GOLDEN") != nullptr || std::getenv("LOOM_WRITE_GOLDEN") != nullptr) {
     wxFFile out(path, "wb");
     ASSERT_TRUE(out.IsOpened());
     ASSERT_TRUE(out.Write(actual.data(), actual.size()) == actual.size());

@@ -4,7 +4,7 @@
 // checked pixel by pixel).
 #include "generator/HtmlGenerator.h"
 
-#include "CssGolden.h"
+#include "GoldenFile.h"
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
@@ -154,7 +154,7 @@ TEST(BackgroundCss, PageBackgroundsOfEveryKind) {
       (write ? all : withoutFolder) << "/* " << c.name << " */\r\n" << css;
     }
   }
-  EXPECT_TRUE(loomtest::css::MatchesGolden(all, "page-backgrounds.css"));
+  EXPECT_TRUE(loomtest::golden::MatchesGoldenFile(all, "css/page-backgrounds.css"));
   EXPECT_EQ(withoutFolder, all) << "the CSS does not depend on writing the files";
 
   // The files: the copied image, and the strips in the folder of PNG files.
@@ -280,7 +280,7 @@ TEST(BackgroundCss, ObjectBackgroundsOfEveryMode) {
     c.set(o.object->GetStyle());
     all << "/* " << c.name << " */\r\n" << o.object->GetFixedBackgroundCss(wxString());
   }
-  EXPECT_TRUE(loomtest::css::MatchesGolden(all, "object-backgrounds.css"));
+  EXPECT_TRUE(loomtest::golden::MatchesGoldenFile(all, "css/object-backgrounds.css"));
 
   // An object on no page has no generated picture to refer to.
   CLoomObject loose;

@@ -17,23 +17,9 @@
 namespace {
 
 using loomtest::styles::ExpectGolden;
-
-const wxString kOpen = "<style type=\"text/css\">\r\n";
-const wxString kClose = "</style>\r\n";
-
-// Publish folders of the test: style sheets and fonts in folders of their
-// own, or both in the page folder; restored when the test ends.
-class FileTypesScope {
- public:
-  using Types = std::map<wxString, wxString>;
-  explicit FileTypesScope(const Types& types) : m_saved(LoomApp().GetFileTypes()) {
-    LoomApp().SetFileTypes(types);
-  }
-  ~FileTypesScope() { LoomApp().SetFileTypes(m_saved); }
-
- private:
-  std::map<wxString, wxString> m_saved;
-};
+using loomtest::styles::FileTypesScope;
+using loomtest::styles::kClose;
+using loomtest::styles::kOpen;
 
 // The block of a generator holding one font entry, without the style tags.
 wxString FontRule(const wxString& entry, bool globalSheet = false) {

@@ -4,7 +4,8 @@
 
 #include "generator/HtmlGenerator.h"
 
-#include "ScriptGolden.h"
+#include "GoldenFile.h"
+#include "ScriptTestSupport.h"
 #include "core/LoomDoc.h"
 #include "core/LoomPage.h"
 #include "records/EventEx.h"
@@ -17,15 +18,10 @@
 
 namespace {
 
-struct EndPage {
-  EndPage() {
+struct EndPage : scripttest::SitePage {
+  EndPage() : SitePage("about") {
     doc.m_ecommerceAccounts = "store 42|live_1234567|x|snip\"key|pk|/vc/path//|client id";
-    item = doc.AddItem(std::make_unique<CLoomPageItem>(CLoomPageItem::kPage, "about", 10001));
-    page = item->GetPage();
     page->m_extension = "php";
-    gen.m_doc = &doc;
-    state.item = item;
-    state.page = page;
     state.jsFolder = "js/";
   }
   wxString Body(const wxString& head = "<head>\r\n") {
@@ -38,11 +34,6 @@ struct EndPage {
     gen.FinishPage(state, out);
     return out;
   }
-  CLoomDoc doc;
-  CLoomPageItem* item = nullptr;
-  CLoomPage* page = nullptr;
-  CHtmlGenerator gen;
-  CPageWriteState state;
 };
 
 }  // namespace
@@ -72,7 +63,7 @@ TEST(BodyAndEnd, BodyWithEveryPart) {
   p.state.widgetList = "{widgetType:'ProductBrowser'}";
   g.m_scriptFiles.Add("minicart.min.js");
   g.m_codeEndOfPage = "\r\n<?php // end ?>";
-  EXPECT_TRUE(scriptgolden::MatchesGolden(p.Body(), "body_full.txt"));
+  EXPECT_TRUE(loomtest::golden::MatchesGoldenFile(p.Body(), "scripts/body_full.txt"));
 
   EndPage q;
   q.gen.m_bodyClass = "a\" onload=\"x";
@@ -121,6 +112,15 @@ TEST(BodyAndEnd, StyleLinksAndScriptsMoveToTheEnd) {
             "<link href=\"a.css\" rel=\"stylesheet\">\r\n<link href=\"b.css\" rel=\"stylesheet\">\r\n"
             "<script src=\"js/x.js\"></script>\r\n<script>\r\nrun();\r\n</script>\r\n"
             "<script type=\"text/javascript\">\r\nlisten();\r\n</script>\r\n</body>\r\n</html>");
+  // A script element ends at its own end tag, with or without a line end
+  // after it; the markup after it stays in its place.
+  EndPage r;
+  r.gen.m_scriptsAtEnd = true;
+  r.gen.m_bodyHtml = "<script>a()</script><p>x</p>\r\n<script>b()</script>\r\n";
+  r.gen.m_bodyEndHtml = "<div id=\"end\"></div>\r\n";
+  EXPECT_EQ(r.Body(""),
+            "</head>\r\n<body>\r\n<p>x</p>\r\n<div id=\"end\"></div>\r\n"
+            "<script>a()</script><script>b()</script>\r\n</body>\r\n</html>");
   // Without inline scripts no page script file is linked.
   EndPage q;
   q.gen.m_externalPageJs = true;

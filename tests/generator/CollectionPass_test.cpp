@@ -6,11 +6,11 @@
 
 #include "generator/HtmlGenerator.h"
 
+#include "GoldenFile.h"
 #include "core/LinkStrings.h"
 #include "core/LoomPage.h"
 #include "core/ObjectKind.h"
 #include "generator/PageWriterQueries.h"
-#include "generator/WriterGolden.h"
 #include "support/TestHelpers.h"
 #include "util/LoomAppServices.h"
 
@@ -23,7 +23,7 @@
 
 namespace {
 
-using writertest::ExpectGolden;
+using loomtest::golden::MatchesCrLfGoldenFile;
 
 // A page object that answers with set texts.
 class CWriterFake : public CLoomObject, public CPageWriterQueries, public CLoomObject::ContainerRelations {
@@ -369,10 +369,10 @@ TEST(ScrollVideoScripts, SkrollrStartUpOncePerPage) {
     const char* golden;
   };
   const Case cases[] = {
-      {"plain", false, "600", "", false, "skrollr_plain.txt"},
-      {"small screens", true, "600", "", false, "skrollr_small_screens.txt"},
-      {"small screens and browsers", true, "600", "Android|iPhone", false, "skrollr_browsers.txt"},
-      {"reduced motion", false, "", "iPad", true, "skrollr_reduced_motion.txt"},
+      {"plain", false, "600", "", false, "writer/skrollr_plain.txt"},
+      {"small screens", true, "600", "", false, "writer/skrollr_small_screens.txt"},
+      {"small screens and browsers", true, "600", "Android|iPhone", false, "writer/skrollr_browsers.txt"},
+      {"reduced motion", false, "", "iPad", true, "writer/skrollr_reduced_motion.txt"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -390,7 +390,7 @@ TEST(ScrollVideoScripts, SkrollrStartUpOncePerPage) {
     pass.generator.m_siteVariables.Add("$SKROLLR_FORCEHEIGHT$|");
     pass.Run({&first, &second}, wxString(), &page);
     EXPECT_EQ(pass.state.readyScript, pass.state.skrollrStart);
-    ExpectGolden(pass.state.skrollrStart, c.golden);
+    EXPECT_TRUE(MatchesCrLfGoldenFile(pass.state.skrollrStart, c.golden));
   }
 }
 
@@ -407,8 +407,8 @@ TEST(ScrollVideoScripts, YouTubePlayersAndTheirHandlers) {
   pass.Run({&full, &readyOnly, &errorOnly, &silent, &api});
   EXPECT_EQ(pass.state.youTubePlayers,
             "var playerclip_one;\r\nvar playerready;\r\nvar playererror;\r\nvar playerapi;\r\n");
-  ExpectGolden(pass.state.youTubeHandlers, "youtube_handlers.txt");
-  ExpectGolden(pass.state.youTubeCreation, "youtube_creation.txt");
+  EXPECT_TRUE(MatchesCrLfGoldenFile(pass.state.youTubeHandlers, "writer/youtube_handlers.txt"));
+  EXPECT_TRUE(MatchesCrLfGoldenFile(pass.state.youTubeCreation, "writer/youtube_creation.txt"));
 }
 
 TEST(ScrollVideoScripts, ScrollRevealIds) {

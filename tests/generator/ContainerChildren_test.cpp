@@ -3,7 +3,7 @@
 // container), the rectangle each child is written with, and which objects of
 // the list become elements.
 
-#include "WrapperTestSupport.h"
+#include "GoldenFile.h"
 #include "core/ObjectKind.h"
 #include "generator/HtmlGenerator.h"
 #include "generator/SectionPosition.h"
@@ -120,7 +120,7 @@ TEST(ContainerChildren, ContainerWritesItsChildrenFirst) {
   CHtmlGenerator::ResetElementCounter();
   const CLoomObjectList top = {form.get()};
   const wxString body = page.GetObjectsHtml(nullptr, top, wxPoint(0, 0), false, false);
-  EXPECT_TRUE(wraptest::MatchesFile("children.html", body));
+  EXPECT_TRUE(loomtest::golden::MatchesGoldenFile(body, "wrapper/children.html"));
   EXPECT_EQ(CHtmlGenerator::GetElementCounter(), 3);
   // The container saw the list being written while it made its markup, and
   // has none afterwards; its children did not.

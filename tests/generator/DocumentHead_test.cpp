@@ -5,6 +5,7 @@
 // they must stay inside their attribute or element.
 #include "generator/HtmlGenerator.h"
 
+#include "GoldenFile.h"
 #include "core/LoomDoc.h"
 #include "core/LoomPage.h"
 #include "support/BrowserHarness.h"
@@ -17,7 +18,6 @@
 #include <wx/filename.h>
 #include <wx/tokenzr.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -143,47 +143,6 @@ wxString WriteHeadText(CHtmlGenerator& g, CLoomPageItem* item, const wxString& o
   return out;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start <= text.size()) {
-    const size_t end = text.find('\n', start);
-    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return lines;
-}
-
-// Compares generated text (CR LF line ends) with an expected file (kept with
-// LF line ends). On a difference it shows the first differing line with a few
-// lines around it. LOOM_UPDATE_GOLDEN=1 writes the files instead.
-void ExpectGolden(const wxString& relative, const wxString& actual) {
-  std::string text = actual.utf8_string();
-  EXPECT_EQ(wxString(actual).Replace("\r\n", ""), static_cast<size_t>(actual.Freq('\n')))
-      << "every line ends with CR LF";
-  std::string plain;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) plain += text[i];
-  }
-  const wxString path = loomtest::DataPath("generator/head/" + relative);
-  if (const char* update = std::getenv("LOOM_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-    ASSERT_TRUE(loomtest::WriteText(path, plain));
-    return;
-  }
-  const std::string expected = loomtest::ReadText(path);
-  ASSERT_FALSE(expected.empty()) << "no expected text in " << path;
-  if (expected == plain) return;
-  const std::vector<std::string> want = Lines(expected), got = Lines(plain);
-  size_t line = 0;
-  while (line < want.size() && line < got.size() && want[line] == got[line]) ++line;
-  std::string context;
-  for (size_t i = line >= 3 ? line - 3 : 0; i < line; ++i) context += "    " + want[i] + "\n";
-  ADD_FAILURE() << relative << " differs at line " << line + 1 << ":\n"
-                << context << "  - " << (line < want.size() ? want[line] : "(end)") << "\n"
-                << "  + " << (line < got.size() ? got[line] : "(end)");
-}
-
 }  // namespace
 
 TEST(DocumentHead, WholeHeadsOfTheThreeDocumentTypes) {
@@ -196,7 +155,8 @@ TEST(DocumentHead, WholeHeadsOfTheThreeDocumentTypes) {
     HeadSite site;
     CHtmlGenerator g;
     FillHead(g, site, c.docType);
-    ExpectGolden(c.file, WriteHeadText(g, site.intro, wxString()));
+    EXPECT_TRUE(loomtest::golden::MatchesCrLfGoldenFile(WriteHeadText(g, site.intro, wxString()),
+                                                        wxString("head/") + c.file));
   }
 }
 

@@ -1,7 +1,6 @@
 // Taking style blocks, script blocks, PHP blocks and inline style attributes
 // out of generated markup.
 
-#include "WrapperTestSupport.h"
 #include "generator/HtmlGenerator.h"
 #include "support/BrowserHarness.h"
 #include "support/TestHelpers.h"

@@ -1,7 +1,7 @@
 // The HTML formatter on a page with PHP: the page comes back in XHTML form
 // with every PHP block as it was written, still valid PHP that runs.
 
-#include "WrapperTestSupport.h"
+#include "GoldenFile.h"
 #include "generator/HtmlGenerator.h"
 #include "support/BrowserHarness.h"
 #include "support/TestHelpers.h"
@@ -10,13 +10,15 @@
 
 namespace {
 
-wxString PageWithPhp() { return wxString::FromUTF8(wraptest::Expected("php-page.html")); }
+wxString PageWithPhp() {
+  return wxString::FromUTF8(loomtest::golden::ReadGoldenFile("wrapper/php-page.html"));
+}
 
 TEST(FormatHtml, PageWithPhp) {
   const wxString page = PageWithPhp();
   ASSERT_FALSE(page.empty());
   const wxString formatted = CHtmlGenerator::FormatHtml(page);
-  EXPECT_TRUE(wraptest::MatchesFile("php-page-formatted.html", formatted));
+  EXPECT_TRUE(loomtest::golden::MatchesGoldenFile(formatted, "wrapper/php-page-formatted.html"));
   EXPECT_FALSE(formatted.Contains("<php>"));
   EXPECT_FALSE(formatted.Contains("</php>"));
 }

@@ -4,7 +4,7 @@
 // blocks as Chromium reads them.
 #include "generator/HtmlGenerator.h"
 
-#include "CssGolden.h"
+#include "GoldenFile.h"
 #include "core/BreakPoint.h"
 #include "core/LoomObject.h"
 #include "core/LoomPage.h"
@@ -76,8 +76,8 @@ TEST(MediaCss, NamedStyleVariantsInBothModes) {
     StyleSite(g);
     g.m_minWidthQueries = minWidth;
     const wxString css = g.GetMediaCss(true, nullptr, CLoomObjectList(), wxString());
-    EXPECT_TRUE(
-        loomtest::css::MatchesGolden(css, minWidth ? "media-styles-min.css" : "media-styles-max.css"));
+    EXPECT_TRUE(loomtest::golden::MatchesGoldenFile(
+        css, minWidth ? "css/media-styles-min.css" : "css/media-styles-max.css"));
   }
 }
 
@@ -152,7 +152,8 @@ TEST(MediaCss, PageBlocks) {
     }
     CLoomObjectList objects{box};
     const wxString css = g.GetMediaCss(&page, objects, wxString());
-    EXPECT_TRUE(loomtest::css::MatchesGolden(css, minWidth ? "media-page-min.css" : "media-page-max.css"));
+    EXPECT_TRUE(loomtest::golden::MatchesGoldenFile(
+        css, minWidth ? "css/media-page-min.css" : "css/media-page-max.css"));
   }
 
   // The container rule follows the page's layout switches.

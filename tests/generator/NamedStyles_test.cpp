@@ -3,7 +3,7 @@
 // "Disable CSS media queries" leaves out.
 #include "generator/HtmlGenerator.h"
 
-#include "CssGolden.h"
+#include "GoldenFile.h"
 #include "core/BreakPoint.h"
 #include "core/Style.h"
 #include "markup/CssParser.h"
@@ -73,8 +73,8 @@ TEST(NamedStyles, DarkSchemeModes) {
     FillSite(g);
     g.m_darkSchemeMode = mode;
     const wxString css = g.GetNamedStylesCss(nullptr);
-    EXPECT_TRUE(
-        loomtest::css::MatchesGolden(css, mode == 0 ? "named-dark-manual.css" : "named-dark-preference.css"));
+    EXPECT_TRUE(loomtest::golden::MatchesGoldenFile(
+        css, mode == 0 ? "css/named-dark-manual.css" : "css/named-dark-preference.css"));
     // Every rule reads back whole in our parser (one rule per selector; the
     // rules inside @media blocks are not kept by it).
     CCssParser parser;

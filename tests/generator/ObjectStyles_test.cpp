@@ -17,9 +17,8 @@
 namespace {
 
 using loomtest::styles::ExpectGolden;
-
-const wxString kOpen = "<style type=\"text/css\">\r\n";
-const wxString kClose = "</style>\r\n";
+using loomtest::styles::kClose;
+using loomtest::styles::kOpen;
 
 // The dark-scheme simulation of the application, restored afterwards.
 class DarkSchemeScope {
@@ -73,6 +72,7 @@ TEST(ObjectStyles, InlineStyleRules) {
        "#e\r\n{\r\n   content: \"a;b\";\r\n   font-family: 'Lato', serif;\r\n}\r\n"},
       {"background-image:url(data:image/png;base64,AA==);",
        "#e\r\n{\r\n   background-image: url(data:image/png;base64,AA==);\r\n}\r\n"},
+      {"content:\"a\\\";b\";top:0", "#e\r\n{\r\n   content: \"a\\\";b\";\r\n   top: 0;\r\n}\r\n"},
       {"nonsense; :novalue; empty: ;", "#e\r\n{\r\n}\r\n"},
   };
   for (const Case& c : cases) {

@@ -3,7 +3,7 @@
 // guards of restricted elements (checked by PHP itself) and the element
 // counter.
 
-#include "WrapperTestSupport.h"
+#include "GoldenFile.h"
 #include "generator/HtmlGenerator.h"
 #include "support/BrowserHarness.h"
 #include "support/TestHelpers.h"
@@ -75,7 +75,7 @@ TEST(ObjectWrapper, AbsoluteFormOfAPage) {
                   }});
   CHtmlGenerator::ResetElementCounter();
   const wxString body = generator.WriteObject();
-  EXPECT_TRUE(wraptest::MatchesFile("absolute.html", body));
+  EXPECT_TRUE(loomtest::golden::MatchesGoldenFile(body, "wrapper/absolute.html"));
   EXPECT_EQ(generator.m_bodyHtml, body);
   EXPECT_EQ(CHtmlGenerator::GetElementCounter(), 8);
 }
@@ -177,7 +177,7 @@ TEST(ObjectWrapper, FlowFormOfEverySizingMode) {
   CHtmlGenerator generator;
   AddFlowElements(generator);
   CHtmlGenerator::ResetElementCounter();
-  EXPECT_TRUE(wraptest::MatchesFile("flow.html", generator.WriteObject()));
+  EXPECT_TRUE(loomtest::golden::MatchesGoldenFile(generator.WriteObject(), "wrapper/flow.html"));
   // The moved display declaration is gone from the element's style.
   EXPECT_EQ(generator.m_objects[2]->m_style, wxString("color:red;"));
   EXPECT_EQ(generator.m_objects[4]->m_style, wxString());

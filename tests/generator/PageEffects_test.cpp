@@ -3,7 +3,7 @@
 
 #include "generator/HtmlGenerator.h"
 
-#include "ScriptGolden.h"
+#include "GoldenFile.h"
 #include "support/BrowserHarness.h"
 #include "support/TestHelpers.h"
 #include "util/BuiltinFiles.h"
@@ -68,7 +68,7 @@ TEST(PageEffects, LauncherBodyByLightboxScript) {
     EXPECT_EQ(FirstBodyLine(text), c.firstLine);
     EXPECT_EQ(Launcher(c.kind, false), "") << "no launcher without a lightbox link";
   }
-  EXPECT_TRUE(scriptgolden::MatchesGolden(Launcher("spotlight"), "lightbox_spotlight.txt"));
+  EXPECT_TRUE(loomtest::golden::MatchesGoldenFile(Launcher("spotlight"), "scripts/lightbox_spotlight.txt"));
 }
 
 TEST(PageEffects, NewerFancyboxInTheUserFolder) {
@@ -85,7 +85,8 @@ TEST(PageEffects, LightGalleryTakesTheLicenceSetting) {
   CGeneratorPreferences& prefs = LoomApp().GeneratorPreferences();
   const wxString saved = prefs.lightGalleryLicenseKey;
   prefs.lightGalleryLicenseKey = "KEY-'1'";
-  EXPECT_TRUE(scriptgolden::MatchesGolden(Launcher("lightgallery"), "lightbox_lightgallery.txt"));
+  EXPECT_TRUE(
+      loomtest::golden::MatchesGoldenFile(Launcher("lightgallery"), "scripts/lightbox_lightgallery.txt"));
   prefs.lightGalleryLicenseKey = saved;
 }
 
@@ -113,7 +114,7 @@ TEST(PageEffects, PageWideEffectsInTheirOrder) {
   CPageWriteState state;
   state.plainScript = "   first();\r\n";
   gen.AppendPageEffects(state);
-  EXPECT_TRUE(scriptgolden::MatchesGolden(state.plainScript, "page_effects.txt"));
+  EXPECT_TRUE(loomtest::golden::MatchesGoldenFile(state.plainScript, "scripts/page_effects.txt"));
   CHtmlGenerator none;
   CPageWriteState empty;
   none.AppendPageEffects(empty);

@@ -9,7 +9,7 @@
 #include "core/LoomPage.h"
 #include "generator/HtmlGenerator.h"
 #include "support/TestHelpers.h"
-#include "WriterGolden.h"
+#include "GoldenFile.h"
 
 #include <gtest/gtest.h>
 #include <wx/log.h>
@@ -17,6 +17,8 @@
 #include <memory>
 
 namespace {
+
+using loomtest::golden::MatchesCrLfGoldenFile;
 
 // A page object as the finished kinds answer: its element with its event
 // attributes, a CSS rule and, for buttons, a ready script.
@@ -89,14 +91,14 @@ TEST(PageGolden, AnHtml5PageWithEverySectionFormatted) {
     narrow.AddObjectState(object->GetId(), true, rect, object->GetStyle());
   }
   page->m_breakpoints.push_back(narrow);
-  writertest::ExpectGolden(Generate(doc, "index.html"), "../pages/html5-formatted.html");
+  EXPECT_TRUE(MatchesCrLfGoldenFile(Generate(doc, "index.html"), "pages/html5-formatted.html"));
 }
 
 TEST(PageGolden, AnEmptyHtml401PageHasEverySectionItNeeds) {
   CLoomDoc doc;
   CLoomPageItem* item = doc.AddItem(std::make_unique<CLoomPageItem>(CLoomPageItem::kPage, "empty", 1));
   item->GetPage()->m_documentType = 1;
-  writertest::ExpectGolden(Generate(doc, "empty.html"), "../pages/html401-empty.html");
+  EXPECT_TRUE(MatchesCrLfGoldenFile(Generate(doc, "empty.html"), "pages/html401-empty.html"));
 }
 
 TEST(PageGolden, AnXhtmlPhpPageWithAMembersOnlyObject) {
@@ -109,7 +111,7 @@ TEST(PageGolden, AnXhtmlPhpPageWithAMembersOnlyObject) {
   page->m_customHtml[CLoomPage::kHtmlStartOfPage] = "<?php $greeting = 'hello'; ?>";
   Add(page, 1, "Notice1", "p", "Members only", wxRect(10, 10, 300, 30))->m_loginVisibility = 1;
   Add(page, 2, "Public1", "p", "Welcome", wxRect(10, 50, 300, 30));
-  writertest::ExpectGolden(Generate(doc, "members.php"), "../pages/xhtml-members.php");
+  EXPECT_TRUE(MatchesCrLfGoldenFile(Generate(doc, "members.php"), "pages/xhtml-members.php"));
 }
 
 }  // namespace

@@ -19,21 +19,9 @@
 namespace {
 
 using loomtest::styles::ExpectGolden;
-
-const wxString kOpen = "<style type=\"text/css\">\r\n";
-const wxString kClose = "</style>\r\n";
-
-class FileTypesScope {
- public:
-  using Types = std::map<wxString, wxString>;
-  explicit FileTypesScope(const Types& types) : m_saved(LoomApp().GetFileTypes()) {
-    LoomApp().SetFileTypes(types);
-  }
-  ~FileTypesScope() { LoomApp().SetFileTypes(m_saved); }
-
- private:
-  std::map<wxString, wxString> m_saved;
-};
+using loomtest::styles::FileTypesScope;
+using loomtest::styles::kClose;
+using loomtest::styles::kOpen;
 
 wxString PageStyle(CHtmlGenerator& generator, CPageWriteState& state) {
   wxString out;

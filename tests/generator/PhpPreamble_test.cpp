@@ -5,7 +5,7 @@
 
 #include "generator/HtmlGenerator.h"
 
-#include "generator/WriterGolden.h"
+#include "GoldenFile.h"
 #include "support/TestHelpers.h"
 #include "support/servers/ServerProcess.h"
 
@@ -55,7 +55,7 @@ TEST(PhpPreamble, EachSharedFunctionIsPlacedOnce) {
       "<?php\r\n$PHPMAILER$$VALIDATE_EMAIL$\r\n$REPLACE_VARIABLES$\r\n$ADDCOLUMN_IFNOTEXISTS$\r\nform2();"
       "\r\n?>\r\n";
   const wxString out = Preamble("", php);
-  writertest::ExpectGolden(out, "preamble_functions.txt");
+  EXPECT_TRUE(loomtest::golden::MatchesCrLfGoldenFile(out, "writer/preamble_functions.txt"));
   for (const char* name : {"use PHPMailer\\PHPMailer\\PHPMailer;", "function validateEmail(",
                            "function replaceVariables(", "function addColumnIfNotExists("}) {
     ASSERT_NE(out.find(name), wxString::npos) << name;

@@ -4,7 +4,8 @@
 
 #include "generator/HtmlGenerator.h"
 
-#include "ScriptGolden.h"
+#include "GoldenFile.h"
+#include "ScriptTestSupport.h"
 #include "core/LoomDoc.h"
 #include "core/LoomPage.h"
 #include "records/EventEx.h"
@@ -15,14 +16,8 @@
 
 namespace {
 
-struct ReadyPage {
-  ReadyPage() {
-    item = doc.AddItem(std::make_unique<CLoomPageItem>(CLoomPageItem::kPage, "index", 10001));
-    page = item->GetPage();
-    gen.m_doc = &doc;
-    state.item = item;
-    state.page = page;
-  }
+struct ReadyPage : scripttest::SitePage {
+  ReadyPage() : SitePage("index") {}
   void AddEvent(const wxString& trigger, int action, const wxString& target,
                 const wxString& code = wxString()) {
     auto event = std::make_unique<CEventEx>();
@@ -37,11 +32,6 @@ struct ReadyPage {
     gen.WriteReadyScripts(state, out);
     return out;
   }
-  CLoomDoc doc;
-  CLoomPageItem* item = nullptr;
-  CLoomPage* page = nullptr;
-  CHtmlGenerator gen;
-  CPageWriteState state;
 };
 
 }  // namespace
@@ -67,10 +57,10 @@ TEST(ReadyScripts, BothScriptsWithEveryAddition) {
   p.gen.m_preloaderImage = "wait.gif";
   p.gen.m_codeHead = "<meta name=\"x\" content=\"y\">";
   const wxString text = p.Write();
-  EXPECT_TRUE(scriptgolden::MatchesGolden(text, "ready_full.txt"));
+  EXPECT_TRUE(loomtest::golden::MatchesGoldenFile(text, "scripts/ready_full.txt"));
   if (loomtest::HaveTool("node")) {
     std::string error;
-    EXPECT_TRUE(scriptgolden::ScriptParses(scriptgolden::ScriptBodies(text), error)) << error;
+    EXPECT_TRUE(scripttest::ScriptParses(scripttest::ScriptBodies(text), error)) << error;
   }
   EXPECT_NE(p.gen.m_scriptFiles.Index("vanilla-tilt.min.js"), wxNOT_FOUND);
 }

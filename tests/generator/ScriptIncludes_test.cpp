@@ -4,7 +4,7 @@
 
 #include "generator/HtmlGenerator.h"
 
-#include "ScriptGolden.h"
+#include "GoldenFile.h"
 #include "records/EventEx.h"
 #include "support/TestHelpers.h"
 #include "util/BuiltinFiles.h"
@@ -46,7 +46,7 @@ TEST(ScriptIncludes, FullHeadWithPlayersAndActionScript) {
   state.headCode = "<link rel=\"stylesheet\" href=\"./lightbox/x.css\">\r\n";
   wxString out;
   gen.WriteScriptIncludes(state, out);
-  EXPECT_TRUE(scriptgolden::MatchesGolden(out, "includes_full.txt"));
+  EXPECT_TRUE(loomtest::golden::MatchesGoldenFile(out, "scripts/includes_full.txt"));
   // The list keeps the default jQuery name; the page links the chosen one.
   ASSERT_EQ(gen.m_scriptFiles.size(), 6u);
   EXPECT_EQ(gen.m_scriptFiles[4], "jquery-1.12.4.min.js");

@@ -6,6 +6,7 @@
 
 #include "generator/HtmlGenerator.h"
 
+#include "GoldenFile.h"
 #include "core/CoreHooks.h"
 #include "core/LoomDoc.h"
 #include "core/LoomPage.h"
@@ -34,26 +35,6 @@ LOOMTEST_STAND_IN(CTestTextKind, CLoomObject);
 LOOM_REGISTER_KIND(CTestTextKind, 0, "Unknown", KindRole::Text, {});
 
 std::string Quoted(const wxString& text) { return "'" + text.utf8_string() + "'"; }
-
-// The first differing line with two lines of context on either side.
-std::string LineDiff(const std::string& expected, const std::string& actual) {
-  auto lines = [](const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-  };
-  const auto a = lines(expected), b = lines(actual);
-  size_t i = 0;
-  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
-  std::ostringstream out;
-  out << "first difference at line " << i + 1 << "\n";
-  for (size_t k = i >= 2 ? i - 2 : 0; k < i + 3; ++k) {
-    if (k < a.size()) out << "  expected " << k + 1 << ": " << a[k] << "\n";
-    if (k < b.size()) out << "  actual   " << k + 1 << ": " << b[k] << "\n";
-  }
-  return out.str();
-}
 
 class SearchIndex : public ::testing::Test {
  protected:
@@ -107,9 +88,7 @@ TEST_F(SearchIndex, TheWrittenFileMatchesItsGoldenCopyAndLoadsInNode) {
   other->m_extension = ".php";
 
   ASSERT_TRUE(doc.WriteSearchIndex(dir.Path()));
-  const std::string written = loomtest::ReadText(IndexPath());
-  const std::string golden = loomtest::ReadText(loomtest::DataPath("generator/search/meta-tags.js"));
-  EXPECT_EQ(written, golden) << LineDiff(golden, written);
+  EXPECT_TRUE(loomtest::golden::MatchesGoldenText(loomtest::ReadText(IndexPath()), "search/meta-tags.js"));
   struct stat info {};
   ASSERT_EQ(stat(IndexPath().utf8_string().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0111, 0u);

@@ -5,7 +5,8 @@
 
 #include "generator/HtmlGenerator.h"
 
-#include "ScriptGolden.h"
+#include "GoldenFile.h"
+#include "ScriptTestSupport.h"
 #include "core/LoomDoc.h"
 #include "core/LoomPage.h"
 #include "records/EventEx.h"
@@ -28,14 +29,10 @@
 
 namespace {
 
-struct ShopPage {
-  ShopPage() {
+struct ShopPage : scripttest::SitePage {
+  ShopPage() : SitePage("shop") {
     doc.m_ecommerceAccounts =
         "store42|1234567|pay@example.com|snip-key|pk_test_'1|/vibracart//|client-xyz|sk_x";
-    item = doc.AddItem(std::make_unique<CLoomPageItem>(CLoomPageItem::kPage, "shop", 10001));
-    gen.m_doc = &doc;
-    state.item = item;
-    state.page = item->GetPage();
   }
   // A button on the page with a Stripe event for the price.
   void AddStripeButton(const wxString& name, const wxString& price) {
@@ -54,10 +51,6 @@ struct ShopPage {
     gen.WriteShopHandlers(state, out);
     return out;
   }
-  CLoomDoc doc;
-  CLoomPageItem* item = nullptr;
-  CHtmlGenerator gen;
-  CPageWriteState state;
 };
 
 }  // namespace
@@ -69,14 +62,14 @@ TEST(ShopHandlers, EveryPlatformInTheFixedOrder) {
       g.m_shopEcwid = true;
   g.m_hasPaypalCart = true;
   g.m_cardShipping = true;
-  EXPECT_TRUE(scriptgolden::MatchesGolden(page.Handlers(), "shop_all_platforms.txt"));
+  EXPECT_TRUE(loomtest::golden::MatchesGoldenFile(page.Handlers(), "scripts/shop_all_platforms.txt"));
 }
 
 TEST(ShopHandlers, PaypalWithoutTheMiniCartOpensPaypal) {
   ShopPage page;
   page.gen.m_shopPaypal = true;
   const wxString text = page.Handlers();
-  EXPECT_TRUE(scriptgolden::MatchesGolden(text, "shop_paypal_window.txt"));
+  EXPECT_TRUE(loomtest::golden::MatchesGoldenFile(text, "scripts/shop_paypal_window.txt"));
   EXPECT_FALSE(text.Contains("data-on0")) << "item options only with the options flag";
   page.gen.m_cardShipping = true;
   EXPECT_TRUE(page.Handlers().Contains("      url += encodeURIComponent($(this).attr('data-os5'));\r\n"));
@@ -120,7 +113,7 @@ TEST(ShopHandlers, HandlersAreValidScript) {
     if (variant & 2) page.doc.m_ecommerceAccounts = "s|live_token_12345";
     std::string error;
     EXPECT_TRUE(
-        scriptgolden::ScriptParses("$(document).ready(function()\n{\n" + page.Handlers() + "});\n", error))
+        scripttest::ScriptParses("$(document).ready(function()\n{\n" + page.Handlers() + "});\n", error))
         << error;
   }
 }

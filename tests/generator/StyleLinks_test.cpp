@@ -99,6 +99,13 @@ TEST(StyleLinks, EveryKindOfLinkInOrder) {
                             Link("https://cdn.snipcart.com/themes/v3.0.27/default/snipcart.css");
   EXPECT_EQ(out, expected);
   EXPECT_EQ(Lines(g.m_webFontRenames), "Open Sans Bold|Open Sans|700\nOpen Sans Light|Open Sans|300");
+
+  // The cart's style sheet comes from the configured host.
+  LoomApp().GeneratorPreferences().snipcartHost = "https://cart.example.net";
+  CHtmlGenerator cart;
+  cart.m_shopSnipcart = true;
+  EXPECT_EQ(Links(cart), cart.GetStyleBlock(nullptr) +
+                            Link("https://cart.example.net/themes/v3.0.27/default/snipcart.css"));
 }
 
 TEST(StyleLinks, GoogleFontRequests) {

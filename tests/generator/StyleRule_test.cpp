@@ -4,7 +4,7 @@
 // parser and in headless Chromium).
 #include "generator/HtmlGenerator.h"
 
-#include "CssGolden.h"
+#include "GoldenFile.h"
 #include "core/Style.h"
 #include "markup/CssParser.h"
 #include "support/BrowserHarness.h"
@@ -87,13 +87,13 @@ CStyle EveryField() {
 }
 
 TEST(StyleRule, EveryFieldSet) {
-  EXPECT_TRUE(loomtest::css::MatchesGolden(Rule(EveryField()), "style-every-field.css"));
+  EXPECT_TRUE(loomtest::golden::MatchesGoldenFile(Rule(EveryField()), "css/style-every-field.css"));
   // The same style with a heading tag and the dark prefix.
   CStyle tagged = EveryField();
   tagged.name = "Card";
   tagged.tag = "h2";
   tagged.backgroundImage.clear();
-  EXPECT_TRUE(loomtest::css::MatchesGolden(Rule(tagged, ".darktheme "), "style-tag-gradient.css"));
+  EXPECT_TRUE(loomtest::golden::MatchesGoldenFile(Rule(tagged, ".darktheme "), "css/style-tag-gradient.css"));
 }
 
 TEST(StyleRule, Selectors) {

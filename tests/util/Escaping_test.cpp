@@ -327,4 +327,58 @@ TEST(XmlAttributeText, StoredEscapedAndReadBackExactly) {
   }
 }
 
+
+// --- JsStringEscape ------------------------------------------------------------
+
+TEST(JsStringEscape, Table) {
+  struct Case {
+    const char* text;  // UTF-8
+    const char* inMarkup;
+    const char* doubleQuoted;
+  } cases[] = {
+      {"plain text 123", "plain text 123", "plain text 123"},
+      {"back\\slash", "back\\\\slash", "back\\\\slash"},
+      {"say \"hi\" it's", "say \\x22hi\\x22 it\\'s", "say \\\"hi\\\" it's"},
+      {"a & b > c", "a \\x26 b \\x3E c", "a & b > c"},
+      {"</script><!--", "\\x3C/script\\x3E\\x3C!--", "\\x3C/script>\\x3C!--"},
+      {"l1\r\nl2\tt", "l1\\r\\nl2\\tt", "l1\\r\\nl2\\tt"},
+      {"\x01\x1F\x7F", "\\x01\\x1F\\x7F", "\\x01\\x1F\\x7F"},
+      {"\xE2\x80\xA8\xE2\x80\xA9", "\\u2028\\u2029", "\\u2028\\u2029"},
+      {"\xC3\xA9\xF0\x9F\x98\x80", "\xC3\xA9\xF0\x9F\x98\x80", "\xC3\xA9\xF0\x9F\x98\x80"},
+      {"<?php echo $a; ?>", "\\x3C?php echo $a; ?\\x3E", "\\x3C?php echo $a; ?>"},  // no exception for server code
+      {"", "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(JsStringEscape(U(c.text)), U(c.inMarkup)) << c.text;
+    EXPECT_EQ(JsStringEscape(U(c.text), JsLiteral::kInMarkup), U(c.inMarkup)) << c.text;
+    EXPECT_EQ(JsStringEscape(U(c.text), JsLiteral::kDoubleQuoted), U(c.doubleQuoted)) << c.text;
+  }
+}
+
+// The escaped texts read back as the very texts in a JavaScript engine, in
+// markup form between either quote and in the other form between double
+// quotes.
+TEST(JsStringEscape, ReadsBackInNode) {
+  LOOM_REQUIRE_TOOL("node");
+  const wxString texts[] = {U("say \"hi\" it's \\ & <b>"), U("l1\r\nl2\tt\x01\x7F"),
+                            U("\xE2\x80\xA8\xE2\x80\xA9 \xC3\xA9\xF0\x9F\x98\x80"), U("</script>")};
+  std::string program = "const v = [\n";
+  std::string expected;
+  for (const wxString& text : texts) {
+    const std::string markup = JsStringEscape(text).utf8_string();
+    program += "'" + markup + "', \"" + markup + "\", \"" +
+               JsStringEscape(text, JsLiteral::kDoubleQuoted).utf8_string() + "\",\n";
+    std::ostringstream codes;
+    for (wxUniChar ch : text) codes << std::hex << ch.GetValue() << " ";
+    for (int i = 0; i < 3; ++i) expected += codes.str() + "\n";
+  }
+  program +=
+      "];\nfor (const s of v) console.log([...s].map(c => c.codePointAt(0).toString(16) + ' ').join(''));\n";
+  loomtest::TempDir dir;
+  ASSERT_TRUE(loomtest::WriteText(dir.File("check.js"), program));
+  std::string output;
+  ASSERT_EQ(loomtest::RunCommand("node " + Quoted(dir.File("check.js")), &output), 0) << output;
+  EXPECT_EQ(output, expected);
+}
+
 }  // namespace

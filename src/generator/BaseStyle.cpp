@@ -37,48 +37,48 @@ std::vector<wxString> FontFields(const wxString& entry) {
 wxString SvgFontId(const wxString& path, const wxString& family) {
   CXmlDocument document;
   if (!document.LoadFile(path)) return family;
-  CXmlElement* defs = CXmlDocument::FindChild(&document.m_root, "defs");
-  CXmlElement* font = defs ? CXmlDocument::FindChild(defs, "font") : nullptr;
-  return font ? font->GetAttribute("id") : family;
+  CXmlElement* defs = CXmlDocument::FindChild(&document.m_root, L"defs");
+  CXmlElement* font = defs ? CXmlDocument::FindChild(defs, L"font") : nullptr;
+  return font ? font->GetAttribute(L"id") : family;
 }
 
 // One "@font-face" rule; `prefix` leads every file address.
 wxString FontFaceRule(const wxString& entry, const wxString& prefix) {
   const std::vector<wxString> f = FontFields(entry);
-  wxString out = "@font-face\r\n{\r\n   font-family: \"" + f[kFamily];
-  if (!f[kWeight].empty() && f[kWeight] != "400") out << " " << GetFontWeightName(wxAtoi(f[kWeight]));
-  out << "\";\r\n   font-display: swap;\r\n";
+  wxString out = L"@font-face\r\n{\r\n   font-family: \"" + f[kFamily];
+  if (!f[kWeight].empty() && f[kWeight] != L"400") out << L" " << GetFontWeightName(wxAtoi(f[kWeight]));
+  out << L"\";\r\n   font-display: swap;\r\n";
 
   bool first = true;
   auto source = [&](const wxString& path, const wxString& format) {
     if (path.empty()) return;
-    out << (first ? "   src: url('" : "        url('") << prefix << ExtractFileName(path) << format
-        << ",\r\n";
+    out << (first ? L"   src: url('" : L"        url('") << prefix << ExtractFileName(path) << format
+        << L",\r\n";
     first = false;
   };
-  source(f[kWoff2], "') format('woff2')");
-  source(f[kWoff], "') format('woff')");
-  source(f[kTrueType], f[kTrueType].Contains(".otf") ? "') format('opentype')" : "') format('truetype')");
-  if (!f[kSvg].empty()) source(f[kSvg], "#" + SvgFontId(f[kSvg], f[kFamily]) + "') format('svg')");
-  source(f[kEot], "') format('embedded-opentype')");
+  source(f[kWoff2], L"') format('woff2')");
+  source(f[kWoff], L"') format('woff')");
+  source(f[kTrueType], f[kTrueType].Contains(L".otf") ? L"') format('opentype')" : L"') format('truetype')");
+  if (!f[kSvg].empty()) source(f[kSvg], L"#" + SvgFontId(f[kSvg], f[kFamily]) + L"') format('svg')");
+  source(f[kEot], L"') format('embedded-opentype')");
 
   while (!out.empty() && (out.Last() == '\n' || out.Last() == '\r' || out.Last() == ',')) out.RemoveLast();
-  out << ";\r\n}\r\n";
+  out << L";\r\n}\r\n";
   return out;
 }
 
 }  // namespace
 
 wxString CHtmlGenerator::GetStyleBlock(CLoomPageItem* item) {
-  wxString out = "<style type=\"text/css\">\r\n";
+  wxString out = L"<style type=\"text/css\">\r\n";
 
   // The style text may end up in a style sheet inside the CSS folder, beside
   // which the fonts folder lies.
   wxString prefix;
-  if ((m_globalStyleSheet || m_externalPageCss) && !LoomApp().GetTargetFolder("x.css").empty())
-    prefix = "../";
-  const wxString fontFolder = LoomApp().GetTargetFolder("x.ttf");
-  if (!fontFolder.empty()) prefix << fontFolder << "/";
+  if ((m_globalStyleSheet || m_externalPageCss) && !LoomApp().GetTargetFolder(L"x.css").empty())
+    prefix = L"../";
+  const wxString fontFolder = LoomApp().GetTargetFolder(L"x.ttf");
+  if (!fontFolder.empty()) prefix << fontFolder << L"/";
 
   for (const wxString& entry : m_fontFaceFonts) out << FontFaceRule(entry, prefix);
   for (const auto& frames : m_animations)
@@ -86,6 +86,6 @@ wxString CHtmlGenerator::GetStyleBlock(CLoomPageItem* item) {
   for (const auto& link : m_linkStyles)
     if (link) out << GetHyperlinkStyleCss(*link);
   out << GetNamedStylesCss(item);
-  out << "</style>\r\n";
+  out << L"</style>\r\n";
   return out;
 }

@@ -28,17 +28,17 @@ wxString CutStyleLinks(wxString& text) {
   wxString links;
   size_t from = 0;
   for (;;) {
-    const size_t start = text.find("<link", from);
+    const size_t start = text.find(L"<link", from);
     if (start == wxString::npos) break;
-    size_t end = text.find(">\r\n", start);
+    size_t end = text.find(L">\r\n", start);
     size_t length = 3;
     if (end == wxString::npos) {
-      end = text.find(">", start);
+      end = text.find(L">", start);
       length = 1;
       if (end == wxString::npos) break;
     }
     const wxString element = text.substr(start, end + length - start);
-    if (element.Contains("rel=\"canonical\"") || element.Contains("rel=\"alternate\"")) {
+    if (element.Contains(L"rel=\"canonical\"") || element.Contains(L"rel=\"alternate\"")) {
       from = start + 1;
       continue;
     }
@@ -53,9 +53,9 @@ wxString CutStyleLinks(wxString& text) {
 
 void CHtmlGenerator::WriteBody(CPageWriteState& state, wxString& out) {
   const CGeneratorPreferences& services = LoomApp().GeneratorPreferences();
-  out << "</head>\r\n<body";
-  if (!m_bodyClass.empty()) out << " class=\"" << HtmlEscape(m_bodyClass) << "\"";
-  if (m_usesScrollSpy) out << " data-bs-spy=\"scroll\"";
+  out << L"</head>\r\n<body";
+  if (!m_bodyClass.empty()) out << L" class=\"" << HtmlEscape(m_bodyClass) << L"\"";
+  if (m_usesScrollSpy) out << L" data-bs-spy=\"scroll\"";
 
   // The page's own events become attributes of the body, asked of a blank
   // object that belongs to the page; the files they name are published.
@@ -68,35 +68,35 @@ void CHtmlGenerator::WriteBody(CPageWriteState& state, wxString& out) {
     }
     if (!state.outputFolder.empty()) pageObject.PublishEventFiles(state.outputFolder);
     const wxString attributes = pageObject.GetEventAttributes();
-    if (!attributes.empty()) out << " " << attributes;
+    if (!attributes.empty()) out << L" " << attributes;
   }
-  if (!m_codeInsideBody.empty()) out << " " << m_codeInsideBody;
-  out << ">\r\n";
+  if (!m_codeInsideBody.empty()) out << L" " << m_codeInsideBody;
+  out << L">\r\n";
 
   const bool noOverflow = m_overflow[0] == 5;
-  if (noOverflow) out << "<div id=\"no-overflow\">\r\n";
-  if (!m_codeAfterBody.empty()) out << m_codeAfterBody << "\r\n";
+  if (noOverflow) out << L"<div id=\"no-overflow\">\r\n";
+  if (!m_codeAfterBody.empty()) out << m_codeAfterBody << L"\r\n";
   out << m_bodyTopHtml;
 
   // The layout container: a vertical centring needs the spacer, except when
   // the page is both centred and full size.
   bool container = false;
   if (m_centerVertical && !(m_centerHorizontal && m_fullPageSize)) {
-    out << "<div id=\"space\"><br></div>\r\n<div id=\"container\">\r\n";
+    out << L"<div id=\"space\"><br></div>\r\n<div id=\"container\">\r\n";
     container = true;
   } else if (!m_centerVertical && (m_centerHorizontal || m_fullPageSize)) {
-    out << "<div id=\"container\">\r\n";
+    out << L"<div id=\"container\">\r\n";
     container = true;
   }
   out << m_bodyHtml;
-  if (container) out << "</div>\r\n";
+  if (container) out << L"</div>\r\n";
   out << m_bodyEndHtml << m_codeBeforeBodyEnd;
   if (!state.listenerScript.empty()) {
-    out << "<script type=\"text/javascript\">\r\n" << state.listenerScript << "</script>\r\n";
+    out << L"<script type=\"text/javascript\">\r\n" << state.listenerScript << L"</script>\r\n";
   }
 
   if (m_cssAtEnd) out << CutStyleLinks(out);
-  if (!m_preloaderImage.empty()) out << "<div id=\"preloader\"></div>\r\n";
+  if (!m_preloaderImage.empty()) out << L"<div id=\"preloader\"></div>\r\n";
   if (m_scriptsAtEnd) {
     // Every script element, includes too, moves to the end; structured data
     // stays where it is.
@@ -110,61 +110,61 @@ void CHtmlGenerator::WriteBody(CPageWriteState& state, wxString& out) {
     wxString copy = out, script;
     ExtractScriptBlocks(copy, script);
     if (!script.Strip(wxString::leading).empty()) {
-      wxString element = "<script src=\"" + state.jsFolder + m_pageFileName + ".js";
-      element += m_cacheBustValue != -1 ? wxString::Format("?v=%d\"", m_cacheBustValue) : wxString("\"");
-      if (m_asyncScripts) element += " async";
-      element += "></script>\r\n";
+      wxString element = L"<script src=\"" + state.jsFolder + m_pageFileName + L".js";
+      element += m_cacheBustValue != -1 ? wxString::Format(L"?v=%d\"", m_cacheBustValue) : wxString(L"\"");
+      if (m_asyncScripts) element += L" async";
+      element += L"></script>\r\n";
       if (m_scriptsAtEnd) {
         out << element;
       } else {
-        out.Replace("</head>", element + "</head>");
+        out.Replace(L"</head>", element + L"</head>");
       }
     }
   }
-  out.Replace("</HEAD>", "</head>");
-  if (noOverflow) out << "</div>\r\n";
+  out.Replace(L"</HEAD>", L"</head>");
+  if (noOverflow) out << L"</div>\r\n";
 
   // The shop platforms' own scripts.
   const wxString paddle = ShopField(m_doc, 1);
   if (m_shopEcwid) {
-    out << "<script data-cfasync=\"false\" type=\"text/javascript\" src=\"" << services.ecwidHost
-        << "/script.js?" << UrlEncode(ShopField(m_doc, 0)) << "\" charset=\"utf-8\"></script>\r\n";
+    out << L"<script data-cfasync=\"false\" type=\"text/javascript\" src=\"" << services.ecwidHost
+        << L"/script.js?" << UrlEncode(ShopField(m_doc, 0)) << L"\" charset=\"utf-8\"></script>\r\n";
     if (!state.widgetList.empty()) {
-      out << "<script>\r\n   window._xnext_initialization_scripts=[" << state.widgetList
-          << "];\r\n</script>\r\n";
+      out << L"<script>\r\n   window._xnext_initialization_scripts=[" << state.widgetList
+          << L"];\r\n</script>\r\n";
     }
   }
-  if (m_shopGumroad) out << "<script src=\"" << services.gumroadHost << "/js/gumroad.js\"></script>\r\n";
+  if (m_shopGumroad) out << L"<script src=\"" << services.gumroadHost << L"/js/gumroad.js\"></script>\r\n";
   if (m_shopPaddle) {
-    out << "<script src=\"" << services.paddleHost
-        << (paddle.length() < 11 ? "/paddle/paddle.js" : "/paddle/v2/paddle.js") << "\"></script>\r\n";
+    out << L"<script src=\"" << services.paddleHost
+        << (paddle.length() < 11 ? L"/paddle/paddle.js" : L"/paddle/v2/paddle.js") << L"\"></script>\r\n";
   }
   if (m_shopSnipcart) {
-    out << "<script src=\"" << services.snipcartHost << "/themes/v3.0.27/default/snipcart.js\"></script>\r\n"
-        << "<script type=\"text/javascript\" id=\"snipcart\" data-api-key=\""
-        << HtmlEscape(ShopField(m_doc, 3)) << "\" src=\"" << services.snipcartHost
-        << "/scripts/snipcart.js\"></script>\r\n";
+    out << L"<script src=\"" << services.snipcartHost << L"/themes/v3.0.27/default/snipcart.js\"></script>\r\n"
+        << L"<script type=\"text/javascript\" id=\"snipcart\" data-api-key=\""
+        << HtmlEscape(ShopField(m_doc, 3)) << L"\" src=\"" << services.snipcartHost
+        << L"/scripts/snipcart.js\"></script>\r\n";
   }
   if (m_shopStripe || m_shopVibracart)
-    out << "<script src=\"" << services.stripeJsHost << "/v3\"></script>\r\n";
+    out << L"<script src=\"" << services.stripeJsHost << L"/v3\"></script>\r\n";
   if (m_shopPaypalSdk) {
-    out << "<script src=\"" << services.paypalHost << "/sdk/js?client-id=" << UrlEncode(ShopField(m_doc, 6))
-        << "\" data-namespace=\"paypal_sdk\"></script>\r\n";
+    out << L"<script src=\"" << services.paypalHost << L"/sdk/js?client-id=" << UrlEncode(ShopField(m_doc, 6))
+        << L"\" data-namespace=\"paypal_sdk\"></script>\r\n";
   }
   if (m_shopVibracart) {
     wxString path = ShopField(m_doc, 5);
-    while (path.EndsWith("/")) path.RemoveLast();
+    while (path.EndsWith(L"/")) path.RemoveLast();
     path = HtmlEscape(path);
-    out << "<script type=\"text/javascript\" src=\"" << path
-        << (m_shopVibracartMini ? "/vcsettingsminicart.js\"></script>\r\n"
-                                : "/vcsettingspopup.js\"></script>\r\n");
-    out << "<script type=\"text/javascript\" src=\"" << path << "/vibracart.js\"></script>\r\n";
-    out << "<script type=\"text/javascript\">\r\nstartcart();\r\n</script>\r\n";
+    out << L"<script type=\"text/javascript\" src=\"" << path
+        << (m_shopVibracartMini ? L"/vcsettingsminicart.js\"></script>\r\n"
+                                : L"/vcsettingspopup.js\"></script>\r\n");
+    out << L"<script type=\"text/javascript\" src=\"" << path << L"/vibracart.js\"></script>\r\n";
+    out << L"<script type=\"text/javascript\">\r\nstartcart();\r\n</script>\r\n";
   }
-  if (m_scriptFiles.Index("minicart.min.js") != wxNOT_FOUND) {
-    out << "<script type=\"text/javascript\" src=\"" << state.jsFolder << "minicart.min.js\"></script>\r\n";
+  if (m_scriptFiles.Index(L"minicart.min.js") != wxNOT_FOUND) {
+    out << L"<script type=\"text/javascript\" src=\"" << state.jsFolder << L"minicart.min.js\"></script>\r\n";
   }
-  out << "</body>\r\n</html>" << m_codeEndOfPage;
+  out << L"</body>\r\n</html>" << m_codeEndOfPage;
 }
 
 void CHtmlGenerator::FinishPage(CPageWriteState& state, wxString& out) {
@@ -175,16 +175,16 @@ void CHtmlGenerator::FinishPage(CPageWriteState& state, wxString& out) {
       wxString written;
       int level = m_htmlFormatting == 1 ? 0 : -999;
       document->GetNodes().WriteHtml(written, &level);
-      written.Replace("<php>", "<?php");
-      written.Replace("</php>", "?>");
-      written.Replace("<prg>", "<?prg");
-      written.Replace("</prg>", "?>");
-      written.Replace("\r\n\r\n", "\r\n");
+      written.Replace(L"<php>", L"<?php");
+      written.Replace(L"</php>", L"?>");
+      written.Replace(L"<prg>", L"<?prg");
+      written.Replace(L"</prg>", L"?>");
+      written.Replace(L"\r\n\r\n", L"\r\n");
       if (m_htmlFormatting == 1 && m_externalPageJs) {
         // The page's own script element stands unindented.
-        const wxString element = "<script src=\"" + state.jsFolder + m_pageFileName + ".js";
+        const wxString element = L"<script src=\"" + state.jsFolder + m_pageFileName + L".js";
         size_t at = 0;
-        while ((at = written.find("   " + element, at)) != wxString::npos) written.erase(at, 3);
+        while ((at = written.find(L"   " + element, at)) != wxString::npos) written.erase(at, 3);
       }
       out = written;
     } catch (const std::exception&) {
@@ -193,11 +193,11 @@ void CHtmlGenerator::FinishPage(CPageWriteState& state, wxString& out) {
   }
 
   if (m_docType == 3) {
-    out.Replace(" type=\"text/css\"", "");
-    out.Replace(" type=\"text/javascript\"", "");
-    out.Replace("</style>\r\n<style>\r\n", "");
+    out.Replace(L" type=\"text/css\"", L"");
+    out.Replace(L" type=\"text/javascript\"", L"");
+    out.Replace(L"</style>\r\n<style>\r\n", L"");
   } else {
-    out.Replace("</style>\r\n<style type=\"text/css\">\r\n", "");
+    out.Replace(L"</style>\r\n<style type=\"text/css\">\r\n", L"");
   }
 
   ApplyWebFontRenames(out);
@@ -210,7 +210,7 @@ void CHtmlGenerator::FinishPage(CPageWriteState& state, wxString& out) {
   // The page and date placeholders; the time is read once.
   if (!state.now.IsValid()) state.now = wxDateTime::Now();
   const wxDateTime& now = state.now;
-  const wxString format = GetSiteVariable("$DATE_FORMAT$", "%Y-%m-%d");
+  const wxString format = GetSiteVariable(L"$DATE_FORMAT$", L"%Y-%m-%d");
   wxString name, extension;
   wxDateTime modified;
   if (state.item != nullptr) {
@@ -221,13 +221,13 @@ void CHtmlGenerator::FinishPage(CPageWriteState& state, wxString& out) {
     extension = state.page->m_extension;
   }
   if (state.page != nullptr) modified = state.page->m_lastModified;
-  out.Replace("$PAGE_NAME$", name);
-  out.Replace("$PAGE_TITLE$", m_title);
-  out.Replace("$PAGE_FILENAME$", name + "." + extension);
-  out.Replace("$PAGE_DATE_MODIFIED$", modified.IsValid() ? modified.Format(format) : wxString());
-  out.Replace("$PAGE_DATE_PUBLISHED$", now.Format(format));
-  out.Replace("$DATE_YEAR$", wxString::Format("%04d", now.GetYear()));
-  out.Replace("$DATE_MONTH$", wxString::Format("%d", static_cast<int>(now.GetMonth()) + 1));
-  out.Replace("$DATE_DAY$", wxString::Format("%d", static_cast<int>(now.GetDay())));
-  out.Replace("$DATE_TIME$", now.Format("%H:%M:%S"));
+  out.Replace(L"$PAGE_NAME$", name);
+  out.Replace(L"$PAGE_TITLE$", m_title);
+  out.Replace(L"$PAGE_FILENAME$", name + L"." + extension);
+  out.Replace(L"$PAGE_DATE_MODIFIED$", modified.IsValid() ? modified.Format(format) : wxString());
+  out.Replace(L"$PAGE_DATE_PUBLISHED$", now.Format(format));
+  out.Replace(L"$DATE_YEAR$", wxString::Format(L"%04d", now.GetYear()));
+  out.Replace(L"$DATE_MONTH$", wxString::Format(L"%d", static_cast<int>(now.GetMonth()) + 1));
+  out.Replace(L"$DATE_DAY$", wxString::Format(L"%d", static_cast<int>(now.GetDay())));
+  out.Replace(L"$DATE_TIME$", now.Format(L"%H:%M:%S"));
 }

@@ -21,12 +21,12 @@
 
 namespace {
 
-const wxString kLightboxLink = "javascript:displaylightbox(";
+const wxString kLightboxLink = L"javascript:displaylightbox(";
 
 // The PHP of captcha checks runs before any other object code.
 bool IsCaptchaPhp(const wxString& php) {
-  return php.Contains("recaptchalib.php") || php.Contains("'g-recaptcha-response'") ||
-         php.Contains("'h-captcha-response'") || php.Contains("captcha_answer");
+  return php.Contains(L"recaptchalib.php") || php.Contains(L"'g-recaptcha-response'") ||
+         php.Contains(L"'h-captcha-response'") || php.Contains(L"captcha_answer");
 }
 
 void AppendUnlessContained(wxString& collected, const wxString& code) {
@@ -76,16 +76,16 @@ void CopyFolderLevels(const wxString& source, const wxString& target, int levels
   wxString name;
   for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); more;
        more = dir.GetNext(&name)) {
-    if (skipIni && name == "lightbox.ini") continue;
-    const wxString from = source + "/" + name;
-    if (IsPlainEntry(from, false)) wxCopyFile(from, target + "/" + name, true);
+    if (skipIni && name == L"lightbox.ini") continue;
+    const wxString from = source + L"/" + name;
+    if (IsPlainEntry(from, false)) wxCopyFile(from, target + L"/" + name, true);
   }
   if (levels <= 1) return;
   for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_DIRS | wxDIR_HIDDEN); more;
        more = dir.GetNext(&name)) {
-    const wxString from = source + "/" + name;
+    const wxString from = source + L"/" + name;
     if (!IsPlainEntry(from, true)) continue;
-    const wxString to = target + "/" + name;
+    const wxString to = target + L"/" + name;
     if (MakeDirectory(to)) CopyFolderLevels(from, to, levels - 1, false);
   }
 }
@@ -96,9 +96,9 @@ void CopyFolderLevels(const wxString& source, const wxString& target, int levels
 void PublishLightboxStyle(const wxString& style, const wxString& outputFolder) {
   wxString target, source;
   if (!SafeJoinPath(outputFolder, style, target)) return;
-  if (!SafeJoinPath(LoomApp().GetAppFolder() + "/lightbox", style, source)) return;
-  if (style == "fancybox") {
-    const wxString own = LoomApp().GetUserFolder() + "/lightbox/fancybox";
+  if (!SafeJoinPath(LoomApp().GetAppFolder() + L"/lightbox", style, source)) return;
+  if (style == L"fancybox") {
+    const wxString own = LoomApp().GetUserFolder() + L"/lightbox/fancybox";
     if (!LoomApp().GetUserFolder().empty() && IsPlainEntry(own, true)) source = own;
   }
   if (!IsPlainEntry(source, true)) return;
@@ -125,8 +125,8 @@ void PublishStyleImages(CHtmlGenerator& generator, const wxString& outputFolder)
   auto publish = [&](const wxString& image) {
     if (image.empty() || !IsPlainEntry(image, false)) return;
     const wxString folder = generator.GetPublishFolder(outputFolder, image);
-    const wxString target = folder.empty() ? outputFolder : outputFolder + "/" + folder;
-    wxCopyFile(image, target + "/" + ExtractFileName(image), true);
+    const wxString target = folder.empty() ? outputFolder : outputFolder + L"/" + folder;
+    wxCopyFile(image, target + L"/" + ExtractFileName(image), true);
   };
   for (const auto& style : generator.GetStyles()) {
     publish(style->backgroundImage);
@@ -135,7 +135,7 @@ void PublishStyleImages(CHtmlGenerator& generator, const wxString& outputFolder)
 }
 
 void ReplaceNumber(wxString& markup, const wxString& placeholder, int value) {
-  markup.Replace(placeholder, wxString::Format("%d", value));
+  markup.Replace(placeholder, wxString::Format(L"%d", value));
 }
 
 }  // namespace
@@ -194,8 +194,8 @@ void CHtmlGenerator::CollectObjects(CPageWriteState& state, CLoomObjectList& obj
     CEventExList events;
     object.GetEvents(events);
     for (const CEventEx& event : events)
-      if (event.m_event == "ondocumentready")
-        state.readyScript += "   " + object.GetActionScript(event) + ";\r\n";
+      if (event.m_event == L"ondocumentready")
+        state.readyScript += L"   " + object.GetActionScript(event) + L";\r\n";
     state.plainScript += object.GetScript();
     state.readyScript += object.GetViewportScript();
 
@@ -221,25 +221,25 @@ void CHtmlGenerator::CollectObjects(CPageWriteState& state, CLoomObjectList& obj
     } else if (m_centerHorizontal && kind.Is(KindRole::Carousel) && queries.IsFullWidthCarousel()) {
       const wxRect& own = object.GetRect();
       wxString visibility;
-      if (!object.IsVisible()) visibility = m_hideWithDisplayNone ? "display:none;" : "visibility:hidden;";
+      if (!object.IsVisible()) visibility = m_hideWithDisplayNone ? L"display:none;" : L"visibility:hidden;";
       m_bodyEndHtml += wxString::Format(
-          "<div id=\"%s%s\" "
-          "style=\"position:absolute;left:%dpx;top:%dpx;width:%dpx;height:%dpx;z-index:$Z_INDEX$;%s%s\"%s>"
-          "\r\n%s</div>\r\n",
-          "lw_", object.GetName(), own.x, own.y, own.width, own.height, visibility, object.GetWrapperStyle(),
+          L"<div id=\"%s%s\" "
+          L"style=\"position:absolute;left:%dpx;top:%dpx;width:%dpx;height:%dpx;z-index:$Z_INDEX$;%s%s\"%s>"
+          L"\r\n%s</div>\r\n",
+          L"lw_", object.GetName(), own.x, own.y, own.width, own.height, visibility, object.GetWrapperStyle(),
           object.GetWrapperExtraText(), markup);
       handled = true;
     } else if (m_centerHorizontal && kind.Is(KindRole::SlideShow) && queries.GetFullScreenMode() != 0) {
-      markup.Replace("$LEFT$px", "0");
-      markup.Replace("$WIDTH$px", "100%");
+      markup.Replace(L"$LEFT$px", L"0");
+      markup.Replace(L"$WIDTH$px", L"100%");
       if (queries.GetFullScreenMode() == 1) {
-        ReplaceNumber(markup, "$TOP$", rect.y);
-        ReplaceNumber(markup, "$HEIGHT$", rect.height);
+        ReplaceNumber(markup, L"$TOP$", rect.y);
+        ReplaceNumber(markup, L"$HEIGHT$", rect.height);
       } else {
-        markup.Replace("$TOP$px", "0");
-        markup.Replace("$HEIGHT$px", "100%");
+        markup.Replace(L"$TOP$px", L"0");
+        markup.Replace(L"$HEIGHT$px", L"100%");
       }
-      if (atPageLevel) m_bodyTopHtml += markup + "\r\n";
+      if (atPageLevel) m_bodyTopHtml += markup + L"\r\n";
       handled = true;
     } else if (m_centerHorizontal && kind.Is(KindRole::Layer) && atPageLevel &&
                !(kind.Is(KindRole::FlexBoxContainer) && queries.GetContainerMode() == 5)) {
@@ -248,14 +248,14 @@ void CHtmlGenerator::CollectObjects(CPageWriteState& state, CLoomObjectList& obj
                            ? relations->GetRelationSetting(CLoomObject::ContainerRelations::kLayerMode)
                            : 0;
       if (queries.IsEdgeAnchored() || (mode >= 1 && mode <= 5)) {
-        ReplaceNumber(markup, "$WIDTH$", rect.width);
-        ReplaceNumber(markup, "$HEIGHT$", rect.height);
-        ReplaceNumber(markup, "$LEFT$", rect.x);
-        ReplaceNumber(markup, "$TOP$", rect.y);
+        ReplaceNumber(markup, L"$WIDTH$", rect.width);
+        ReplaceNumber(markup, L"$HEIGHT$", rect.height);
+        ReplaceNumber(markup, L"$LEFT$", rect.x);
+        ReplaceNumber(markup, L"$TOP$", rect.y);
         if (mode == 2 || queries.GetLayerZIndex() == 1)
-          m_bodyTopHtml += markup + "\r\n";
+          m_bodyTopHtml += markup + L"\r\n";
         else
-          m_bodyEndHtml += markup + "\r\n";
+          m_bodyEndHtml += markup + L"\r\n";
         handled = true;
       }
     }
@@ -292,7 +292,7 @@ void CHtmlGenerator::CollectObjects(CPageWriteState& state, CLoomObjectList& obj
     wxString attributes = object.GetWrapperExtraText() + object.GetStyleAttributes();
     if (kind.Is(KindRole::Text) || kind.Is(KindRole::Card)) {
       const wxString commerce = object.GetEventAttributes();
-      if (!commerce.empty()) attributes += " " + commerce;
+      if (!commerce.empty()) attributes += L" " + commerce;
     }
 
     // 16, 17. A positioned element of the layout.

@@ -71,7 +71,7 @@ bool PageHasKind(const CLoomPage* page, KindRole role) {
 }
 
 // A style name, or for a name such as "menu:hover" the part before the ":".
-wxString StyleBaseName(const wxString& name) { return name.Contains(":") ? name.BeforeFirst(':') : name; }
+wxString StyleBaseName(const wxString& name) { return name.Contains(L":") ? name.BeforeFirst(':') : name; }
 
 // The custom code of one page position: the page's own, then what its objects
 // add to the same position.
@@ -113,8 +113,8 @@ void FillPageStyle(const CLoomPage& page, CLoomStyle& style) {
 // "html" when it has none. The page itself is left as it is.
 wxString PageExtension(const CLoomPage& page) {
   wxString extension = page.m_extension;
-  if (extension.StartsWith(".")) extension.Remove(0, 1);
-  if (extension.empty()) extension = "html";
+  if (extension.StartsWith(L".")) extension.Remove(0, 1);
+  if (extension.empty()) extension = L"html";
   return extension;
 }
 
@@ -186,7 +186,7 @@ bool CLoomDoc::GenerateNode(CLoomView* view, CLoomPageItem* item, bool recurse, 
   if (!item) return true;
   CLoomPage* page = item->GetPage();
   auto fail = [&](const wxString& path, const wxString& reason) {
-    m_generateFailures.Add(path + ": " + reason);
+    m_generateFailures.Add(path + L": " + reason);
     return false;
   };
 
@@ -200,43 +200,43 @@ bool CLoomDoc::GenerateNode(CLoomView* view, CLoomPageItem* item, bool recurse, 
   }
 
   wxString root = rootFolder;
-  while (root.length() > 1 && root.EndsWith("/")) root.RemoveLast();
+  while (root.length() > 1 && root.EndsWith(L"/")) root.RemoveLast();
 
   if (write) {
     // The node's folder below the root; every component is one name of the
     // project and may not lead out of the root.
     wxString relative = GetRelativePath(item, nullptr);
-    while (relative.EndsWith("/")) relative.RemoveLast();
+    while (relative.EndsWith(L"/")) relative.RemoveLast();
     wxString folder = root;
     wxString reason;
     if (!relative.empty() && !SafeJoinRelativePath(root, relative, folder, &reason))
-      return fail(root + "/" + relative, reason);
+      return fail(root + L"/" + relative, reason);
 
     if (item->IsFolder()) {
-      if (!MakeDirectory(folder)) return fail(folder, _("the folder cannot be created"));
+      if (!MakeDirectory(folder)) return fail(folder, _(L"the folder cannot be created"));
     } else if (item->IsExternalFile()) {
       if (page->m_dontPublish) return true;
       wxString target;
       if (!SafeJoinPath(folder, item->GetName(), target, &reason))
-        return fail(folder + "/" + item->GetName(), reason);
+        return fail(folder + L"/" + item->GetName(), reason);
       const wxString& source = item->GetExternalFilePath();
       if (!wxFileName::FileExists(source))
-        return fail(target, _("the source file does not exist: ") + source);
-      if (!MakeDirectory(folder)) return fail(folder, _("the folder cannot be created"));
-      if (!wxCopyFile(source, target, true)) return fail(target, _("the file cannot be copied"));
+        return fail(target, _(L"the source file does not exist: ") + source);
+      if (!MakeDirectory(folder)) return fail(folder, _(L"the folder cannot be created"));
+      if (!wxCopyFile(source, target, true)) return fail(target, _(L"the file cannot be copied"));
       // An external file has no children.
       return true;
     } else if (!page->m_dontPublish) {
       wxString extension = PageExtension(*page);
       const bool stripPhp = preview && LoomApp().GeneratorPreferences().previewRemovePhp;
-      if (stripPhp && extension == "php") extension = "html";
+      if (stripPhp && extension == L"php") extension = L"html";
       wxString path;
-      if (!SafeJoinPath(folder, item->GetName() + "." + extension, path, &reason))
-        return fail(folder + "/" + item->GetName() + "." + extension, reason);
+      if (!SafeJoinPath(folder, item->GetName() + L"." + extension, path, &reason))
+        return fail(folder + L"/" + item->GetName() + L"." + extension, reason);
 
-      CBusyMessage busy(wxString::Format(_("Generating '%s.%s'..."), item->GetName(), extension));
+      CBusyMessage busy(wxString::Format(_(L"Generating '%s.%s'..."), item->GetName(), extension));
       CHtmlGenerator generator;
-      if (!MakeDirectory(folder)) return fail(folder, _("the folder cannot be created"));
+      if (!MakeDirectory(folder)) return fail(folder, _(L"the folder cannot be created"));
       generator.m_stripPhp = stripPhp;
       generator.m_preview = preview;
       {
@@ -253,7 +253,7 @@ bool CLoomDoc::GenerateNode(CLoomView* view, CLoomPageItem* item, bool recurse, 
           for (size_t i = 0; i < page->GetObjectCount(); ++i) objects.push_back(page->GetObject(i));
           written = generator.GeneratePageFiles(item, objects, path, mode, false);
           if (!written && !generator.HasFailures())
-            generator.ReportFailure(path, _("the page was not written"));
+            generator.ReportFailure(path, _(L"the page was not written"));
         }
       }
       if (generator.HasFailures()) {
@@ -292,7 +292,7 @@ void CLoomDoc::FillGenerator(CLoomPage* page, CHtmlGenerator& g) {
   g.m_linkColorActive = page->m_activeLinkColour;
   g.m_linkColorHover = page->m_hoverLinkColour;
   g.m_underlineMode = page->m_linkUnderline;
-  g.m_bodyClass = page->m_useTheme ? wxString("lw-theme-content") : page->m_className;
+  g.m_bodyClass = page->m_useTheme ? wxString(L"lw-theme-content") : page->m_className;
   g.m_centerHorizontal = page->m_centreInBrowser;
   g.m_centerVertical = false;
   g.m_fullPageSize = page->m_fullWidth || page->m_fullHeight;
@@ -337,21 +337,21 @@ void CLoomDoc::FillGenerator(CLoomPage* page, CHtmlGenerator& g) {
                      PageHasKind(page, KindRole::FlexBoxContainer) || PageHasKind(page, KindRole::FlexGrid);
   g.m_minWidthQueries = page->m_breakpointLargerThan;
 
-  g.m_usesPopupWindows = PageUsesLink(page, "javascript:popupwnd(");
-  g.m_usesLightboxLinks = PageUsesLink(page, "javascript:displaylightbox(");
-  g.m_usesScrollReveal = PageUsesEvent(page, "onscrollreveal");
-  g.m_shopEcwid = PageUsesEvent(page, "ecommerce-ewcid");
-  g.m_shopGumroad = PageUsesEvent(page, "ecommerce-gumroad");
-  g.m_shopPaddle = PageUsesEvent(page, "ecommerce-paddle");
-  g.m_shopSnipcart = PageUsesEvent(page, "ecommerce-snipcart");
-  g.m_shopStripe = PageUsesEvent(page, "ecommerce-stripe");
-  g.m_shopVibracart = PageUsesEvent(page, "ecommerce-vibracartpro");
-  if (g.m_shopVibracart) g.m_shopVibracartMini = PageUsesEvent(page, "ecommerce-vibracartpro-mini");
-  g.m_shopWebmoney = PageUsesEvent(page, "ecommerce-webmoney");
-  g.m_shopPaypal = PageUsesEvent(page, "ecommerce-paypal");
-  g.m_shopPaypalSdk = PageUsesEvent(page, "ecommerce-paypal-sdk");
+  g.m_usesPopupWindows = PageUsesLink(page, L"javascript:popupwnd(");
+  g.m_usesLightboxLinks = PageUsesLink(page, L"javascript:displaylightbox(");
+  g.m_usesScrollReveal = PageUsesEvent(page, L"onscrollreveal");
+  g.m_shopEcwid = PageUsesEvent(page, L"ecommerce-ewcid");
+  g.m_shopGumroad = PageUsesEvent(page, L"ecommerce-gumroad");
+  g.m_shopPaddle = PageUsesEvent(page, L"ecommerce-paddle");
+  g.m_shopSnipcart = PageUsesEvent(page, L"ecommerce-snipcart");
+  g.m_shopStripe = PageUsesEvent(page, L"ecommerce-stripe");
+  g.m_shopVibracart = PageUsesEvent(page, L"ecommerce-vibracartpro");
+  if (g.m_shopVibracart) g.m_shopVibracartMini = PageUsesEvent(page, L"ecommerce-vibracartpro-mini");
+  g.m_shopWebmoney = PageUsesEvent(page, L"ecommerce-webmoney");
+  g.m_shopPaypal = PageUsesEvent(page, L"ecommerce-paypal");
+  g.m_shopPaypalSdk = PageUsesEvent(page, L"ecommerce-paypal-sdk");
   g.m_cardShipping = AnyObject(page, [](CLoomObject& o) { return o.HasSpecialItems(); });
-  g.m_usesVideoBackground = PageUsesEvent(page, "video-background");
+  g.m_usesVideoBackground = PageUsesEvent(page, L"video-background");
   g.m_usesMouseTrack = AnyObject(page, [](CLoomObject& o) { return o.UsesPointerEffect(0); });
   g.m_uses3dTilt = AnyObject(page, [](CLoomObject& o) { return o.UsesPointerEffect(1); });
 
@@ -387,7 +387,7 @@ void CLoomDoc::FillGenerator(CLoomPage* page, CHtmlGenerator& g) {
 
   g.m_projectCssName = GetTitle();
   for (const wxString& variable : m_siteVariables)
-    if (GetDelimitedField(variable, 0) == "$PROJECT_CSS$") {
+    if (GetDelimitedField(variable, 0) == L"$PROJECT_CSS$") {
       g.m_projectCssName = GetDelimitedField(variable, 1);
       break;
     }
@@ -396,7 +396,7 @@ void CLoomDoc::FillGenerator(CLoomPage* page, CHtmlGenerator& g) {
     const auto* info = InfoOf(o);
     return info && info->UsesJQueryUiTheme();
   });
-  if (uiTheme) g.m_jqueryUiTheme = page->m_themeName.empty() ? wxString("bootstrap") : page->m_themeName;
+  if (uiTheme) g.m_jqueryUiTheme = page->m_themeName.empty() ? wxString(L"bootstrap") : page->m_themeName;
   const bool usesTheme = page->m_useTheme || AnyObject(page, [](CLoomObject& o) { return o.UsesTheme(); });
   g.m_theme = usesTheme ? const_cast<CTheme*>(LoomThemes().FindExisting(page->m_themeName)) : nullptr;
 
@@ -443,7 +443,7 @@ void CLoomDoc::FillGenerator(CLoomPage* page, CHtmlGenerator& g) {
     bool take = g.m_globalStyleSheet;
     for (size_t i = 0; !take && i < used.size(); ++i)
       take = used[i] == style->name || (!style->tag.empty() && used[i].CmpNoCase(style->tag) == 0) ||
-             (style->name.Contains(":") && used[i] == style->name.BeforeFirst(':'));
+             (style->name.Contains(L":") && used[i] == style->name.BeforeFirst(':'));
     if (take) g.AddStyle(style->Clone());
   }
 
@@ -490,7 +490,7 @@ void CLoomDoc::FillGenerator(CLoomPage* page, CHtmlGenerator& g) {
 
   EachObject(page, [&](CLoomObject& o) { o.CollectScriptFiles(g.m_scriptFiles); });
   for (const wxString& file : g.m_scriptFiles)
-    if (file.Contains("scrollspy")) g.m_usesScrollSpy = true;
+    if (file.Contains(L"scrollspy")) g.m_usesScrollSpy = true;
   g.AdjustScriptFiles();
 
   wxArrayString families;
@@ -517,7 +517,7 @@ wxString CLoomDoc::GetAvatarsPath(const CLoomPageItem* item, bool fromFirstPage)
         return GetRelativePath(pageItem, from) + info->GetAvatarFolder();
     }
   }
-  return "avatars";
+  return L"avatars";
 }
 
 bool CLoomDoc::GetFormErrorPage(CLoomPage* page, CHtmlGenerator& generator) {

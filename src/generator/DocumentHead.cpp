@@ -27,15 +27,15 @@
 
 namespace {
 
-const char kCrLf[] = "\r\n";
+const wchar_t kCrLf[] = L"\r\n";
 
 wxString HeadText(const wxString& text) { return CHtmlGenerator::EscapeHeadValue(text); }
 
 // One meta element of the name (or property, or http-equiv) form:
 // <meta NAMEATTR="NAME" content="VALUE">, written when the value is set.
-void WriteMeta(wxString& out, const char* nameAttribute, const wxString& name, const wxString& value) {
+void WriteMeta(wxString& out, const wchar_t* nameAttribute, const wxString& name, const wxString& value) {
   if (value.empty()) return;
-  out << "<meta " << nameAttribute << "=\"" << name << "\" content=\"" << HeadText(value) << "\">" << kCrLf;
+  out << L"<meta " << nameAttribute << L"=\"" << name << L"\" content=\"" << HeadText(value) << L"\">" << kCrLf;
 }
 
 // The pixel size of a picture file, when its header tells one.
@@ -56,42 +56,42 @@ wxDateTime YearsFromNow(int years) {
   return wxDateTime(day, now.GetMonth(), year, now.GetHour(), now.GetMinute(), now.GetSecond());
 }
 
-const char* RobotsText(int robots) {
+const wchar_t* RobotsText(int robots) {
   switch (robots) {
     case 2:
-      return "index, nofollow";
+      return L"index, nofollow";
     case 3:
-      return "noindex, follow";
+      return L"noindex, follow";
     case 4:
-      return "noindex, nofollow";
+      return L"noindex, nofollow";
     default:
-      return "index, follow";
+      return L"index, follow";
   }
 }
 
-const char* RevisitText(int revisit) {
+const wchar_t* RevisitText(int revisit) {
   switch (revisit) {
     case 1:
-      return "1 day";
+      return L"1 day";
     case 2:
-      return "7 days";
+      return L"7 days";
     case 3:
-      return "31 days";
+      return L"31 days";
     case 4:
-      return "180 days";
+      return L"180 days";
     default:
-      return "365 days";
+      return L"365 days";
   }
 }
 
-const char* TwitterCardText(int kind) {
+const wchar_t* TwitterCardText(int kind) {
   switch (kind) {
     case 1:
-      return "summary";
+      return L"summary";
     case 2:
-      return "summary_large_image";
+      return L"summary_large_image";
     default:
-      return "player";
+      return L"player";
   }
 }
 
@@ -115,7 +115,7 @@ static void PublishPicture(CHtmlGenerator& generator, const wxString& outputFold
   if (!SafeJoinPath(folder, ExtractFileName(path), target)) return;
   wxLogNull quiet;  // a failure is recorded instead
   if (!MakeDirectory(folder) || !wxCopyFile(path, target, true))
-    generator.ReportFailure(target, "the file could not be copied");
+    generator.ReportFailure(target, L"the file could not be copied");
 }
 
 // The address of a social-card picture: an address stays as it is; a local
@@ -126,33 +126,33 @@ static wxString SocialImageUrl(const CHtmlGenerator& generator, const CLoomPageI
   if (IsHttpUrl(path)) return path;
   wxString base = generator.m_ogUrl;
   const wxString lower = base.Lower();
-  if (lower.Contains(".html") || lower.Contains(".htm") || lower.Contains(".xhtml") ||
-      lower.Contains(".asp") || lower.Contains(".php")) {
+  if (lower.Contains(L".html") || lower.Contains(L".htm") || lower.Contains(L".xhtml") ||
+      lower.Contains(L".asp") || lower.Contains(L".php")) {
     // The address names a page file: only the site root is kept.
     base = base.BeforeLast('/');
     wxURI uri(base);
     if (uri.HasScheme() && uri.HasServer()) {
-      base = uri.GetScheme() + "://" + uri.GetServer();
-      if (uri.HasPort()) base << ":" << uri.GetPort();
+      base = uri.GetScheme() + L"://" + uri.GetServer();
+      if (uri.HasPort()) base << L":" << uri.GetPort();
     }
   }
   if (!base.empty()) {
-    while (base.EndsWith("/")) base.RemoveLast();
-    base += "/";
+    while (base.EndsWith(L"/")) base.RemoveLast();
+    base += L"/";
   }
   wxString url = base;
   if (generator.m_doc && item && !generator.m_ogUrl.empty())
     url += generator.m_doc->GetRelativePath(item, nullptr);
   const wxString folder = LoomApp().GetTargetFolder(path);
-  if (!folder.empty()) url += folder + "/";
+  if (!folder.empty()) url += folder + L"/";
   return url + ExtractFileName(path);
 }
 
 wxString CHtmlGenerator::EscapeHeadValue(const wxString& text) {
   wxString out = XmlEscape(text, false);
-  out.Replace("\"", "&quot;");
-  out.Replace("\r", "&#13;");
-  out.Replace("\n", "&#10;");
+  out.Replace(L"\"", L"&quot;");
+  out.Replace(L"\r", L"&#13;");
+  out.Replace(L"\n", L"&#10;");
   return out;
 }
 
@@ -160,144 +160,144 @@ void CHtmlGenerator::WriteHead(CPageWriteState& state, wxString& out) {
   // Document type.
   switch (m_docType) {
     case 1:
-      out << "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
-             "\"https://www.w3.org/TR/html4/loose.dtd\">"
+      out << L"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+             L"\"https://www.w3.org/TR/html4/loose.dtd\">"
           << kCrLf;
       break;
     case 2:
-      out << "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
-             "\"https://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">"
+      out << L"<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+             L"\"https://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">"
           << kCrLf;
       break;
     case 3:
-      out << "<!doctype html>" << kCrLf;
+      out << L"<!doctype html>" << kCrLf;
       break;
     default:
       break;
   }
 
   // The html element.
-  out << "<html";
-  if (!m_codeInsideHtml.empty()) out << " " << m_codeInsideHtml;
-  if (m_docType == 3 && !m_language.empty()) out << " lang=\"" << HeadText(m_language) << "\"";
-  if (m_textDirection == 1) out << " dir=\"rtl\"";
-  out << ">" << kCrLf << "<head>" << kCrLf;
+  out << L"<html";
+  if (!m_codeInsideHtml.empty()) out << L" " << m_codeInsideHtml;
+  if (m_docType == 3 && !m_language.empty()) out << L" lang=\"" << HeadText(m_language) << L"\"";
+  if (m_textDirection == 1) out << L" dir=\"rtl\"";
+  out << L">" << kCrLf << L"<head>" << kCrLf;
 
   // The page's own meta tags stand here unless they begin with "*".
   wxString metaTags = m_userMetaTags;
   metaTags.Trim(true);
-  if (!metaTags.empty() && !metaTags.StartsWith("*")) out << metaTags << kCrLf;
+  if (!metaTags.empty() && !metaTags.StartsWith(L"*")) out << metaTags << kCrLf;
 
   // Character set and language.
   if (m_docType == 3) {
-    if (!m_charset.empty()) out << "<meta charset=\"" << HeadText(m_charset.Lower()) << "\">" << kCrLf;
+    if (!m_charset.empty()) out << L"<meta charset=\"" << HeadText(m_charset.Lower()) << L"\">" << kCrLf;
   } else {
-    WriteMeta(out, "http-equiv", "Content-Language", m_language);
+    WriteMeta(out, L"http-equiv", L"Content-Language", m_language);
     if (!m_charset.empty())
-      out << "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=" << HeadText(m_charset) << "\">"
+      out << L"<meta http-equiv=\"Content-Type\" content=\"text/html; charset=" << HeadText(m_charset) << L"\">"
           << kCrLf;
   }
 
   // The title, also when empty.
-  out << "<title>" << HeadText(m_title) << "</title>" << kCrLf;
+  out << L"<title>" << HeadText(m_title) << L"</title>" << kCrLf;
 
   // Search engines.
-  WriteMeta(out, "name", "description", m_metaDescription);
-  WriteMeta(out, "name", "keywords", m_metaKeywords);
-  WriteMeta(out, "name", "author", m_metaAuthor);
-  WriteMeta(out, "name", "categories", m_metaCategories);
-  if (m_robots[0] != 0) WriteMeta(out, "name", "robots", RobotsText(m_robots[0]));
-  if (m_robots[1] != 0) WriteMeta(out, "name", "revisit-after", RevisitText(m_robots[1]));
+  WriteMeta(out, L"name", L"description", m_metaDescription);
+  WriteMeta(out, L"name", L"keywords", m_metaKeywords);
+  WriteMeta(out, L"name", L"author", m_metaAuthor);
+  WriteMeta(out, L"name", L"categories", m_metaCategories);
+  if (m_robots[0] != 0) WriteMeta(out, L"name", L"robots", RobotsText(m_robots[0]));
+  if (m_robots[1] != 0) WriteMeta(out, L"name", L"revisit-after", RevisitText(m_robots[1]));
   long years = 0;
   if (!m_expiresAfter.empty() && m_expiresAfter.ToLong(&years) && years >= 1 && years <= 2499)
-    WriteMeta(out, "name", "expires", FormatHttpDate(YearsFromNow(static_cast<int>(years))));
+    WriteMeta(out, L"name", L"expires", FormatHttpDate(YearsFromNow(static_cast<int>(years))));
 
   // Open Graph.
-  WriteMeta(out, "property", "og:title", m_ogTitle);
-  WriteMeta(out, "property", "og:description", m_ogDescription);
-  WriteMeta(out, "property", "og:type", m_ogType);
-  WriteMeta(out, "property", "og:url", m_ogUrl);
+  WriteMeta(out, L"property", L"og:title", m_ogTitle);
+  WriteMeta(out, L"property", L"og:description", m_ogDescription);
+  WriteMeta(out, L"property", L"og:type", m_ogType);
+  WriteMeta(out, L"property", L"og:url", m_ogUrl);
   if (!m_ogImage.empty()) {
     PublishPicture(*this, state.outputFolder, m_ogImage, true);
-    WriteMeta(out, "property", "og:image", SocialImageUrl(*this, state.item, m_ogImage));
+    WriteMeta(out, L"property", L"og:image", SocialImageUrl(*this, state.item, m_ogImage));
   }
-  WriteMeta(out, "property", "fb:app_id", m_fbAppId);
+  WriteMeta(out, L"property", L"fb:app_id", m_fbAppId);
 
   // Twitter card.
   if (m_twitterCardType > 0) {
-    WriteMeta(out, "name", "twitter:card", TwitterCardText(m_twitterCardType));
-    WriteMeta(out, "name", "twitter:title", m_twitterTitle);
-    WriteMeta(out, "name", "twitter:description", m_twitterDescription);
-    WriteMeta(out, "name", "twitter:site", m_twitterSite);
-    if (m_twitterCardType == 2) WriteMeta(out, "name", "twitter:creator", m_twitterCreator);
+    WriteMeta(out, L"name", L"twitter:card", TwitterCardText(m_twitterCardType));
+    WriteMeta(out, L"name", L"twitter:title", m_twitterTitle);
+    WriteMeta(out, L"name", L"twitter:description", m_twitterDescription);
+    WriteMeta(out, L"name", L"twitter:site", m_twitterSite);
+    if (m_twitterCardType == 2) WriteMeta(out, L"name", L"twitter:creator", m_twitterCreator);
     if (!m_twitterImage.empty()) {
       PublishPicture(*this, state.outputFolder, m_twitterImage, true);
-      WriteMeta(out, "name", "twitter:image", SocialImageUrl(*this, state.item, m_twitterImage));
+      WriteMeta(out, L"name", L"twitter:image", SocialImageUrl(*this, state.item, m_twitterImage));
     }
-    WriteMeta(out, "name", "twitter:image:alt", m_twitterImageAlt);
+    WriteMeta(out, L"name", L"twitter:image:alt", m_twitterImageAlt);
     if (m_twitterCardType == 3) {
-      WriteMeta(out, "name", "twitter:player", m_twitterPlayerUrl);
-      WriteMeta(out, "name", "twitter:player:width", m_twitterPlayerWidth);
-      WriteMeta(out, "name", "twitter:player:height", m_twitterPlayerHeight);
+      WriteMeta(out, L"name", L"twitter:player", m_twitterPlayerUrl);
+      WriteMeta(out, L"name", L"twitter:player:width", m_twitterPlayerWidth);
+      WriteMeta(out, L"name", L"twitter:player:height", m_twitterPlayerHeight);
     }
   }
 
   // Generator, refresh, viewport, the page's own meta tags marked
   // with a leading "*".
-  WriteMeta(out, "name", "generator", m_metaGenerator);
+  WriteMeta(out, L"name", L"generator", m_metaGenerator);
   if (!m_redirectUrl.empty())
-    out << "<meta http-equiv=\"refresh\" content=\"" << m_redirectDelay << "; URL=" << HeadText(m_redirectUrl)
-        << "\">" << kCrLf;
+    out << L"<meta http-equiv=\"refresh\" content=\"" << m_redirectDelay << L"; URL=" << HeadText(m_redirectUrl)
+        << L"\">" << kCrLf;
   if (m_viewportMeta)
-    out << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">" << kCrLf;
-  if (metaTags.StartsWith("*")) out << metaTags.Mid(1) << kCrLf;
+    out << L"<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">" << kCrLf;
+  if (metaTags.StartsWith(L"*")) out << metaTags.Mid(1) << kCrLf;
 
   // Canonical and alternate-language links.
   if (!m_canonicalUrl.empty())
-    out << "<link href=\"" << HeadText(m_canonicalUrl) << "\" rel=\"canonical\">" << kCrLf;
+    out << L"<link href=\"" << HeadText(m_canonicalUrl) << L"\" rel=\"canonical\">" << kCrLf;
   for (const wxString& item : m_alternateLanguages) {
-    out << "<link href=\"" << HeadText(GetDelimitedField(item, 1)) << "\" hreflang=\""
-        << HeadText(GetDelimitedField(item, 0)) << "\" rel=\"alternate\">" << kCrLf;
+    out << L"<link href=\"" << HeadText(GetDelimitedField(item, 1)) << L"\" hreflang=\""
+        << HeadText(GetDelimitedField(item, 0)) << L"\" rel=\"alternate\">" << kCrLf;
   }
 
   // Favourite icons, copied into the page's folder itself.
   wxArrayString icons;
-  SplitTrimmed(m_favicon, "|", icons);
+  SplitTrimmed(m_favicon, L"|", icons);
   for (wxString icon : icons) {
     icon.Trim(true);
     if (icon.empty()) continue;
     PublishPicture(*this, state.outputFolder, icon, false);
-    out << "<link href=\"" << UrlEncode(ExtractFileName(icon)) << "\"";
+    out << L"<link href=\"" << UrlEncode(ExtractFileName(icon)) << L"\"";
     const wxString lower = icon.Lower();
     wxSize size;
-    if (lower.Contains(".svg")) {
-      out << " rel=\"icon\" type=\"image/svg+xml\"";
-    } else if (lower.Contains(".png")) {
-      out << " rel=\"icon\"";
-      if (PictureSize(icon, size)) out << wxString::Format(" sizes=\"%dx%d\"", size.x, size.y);
-      out << " type=\"image/png\"";
+    if (lower.Contains(L".svg")) {
+      out << L" rel=\"icon\" type=\"image/svg+xml\"";
+    } else if (lower.Contains(L".png")) {
+      out << L" rel=\"icon\"";
+      if (PictureSize(icon, size)) out << wxString::Format(L" sizes=\"%dx%d\"", size.x, size.y);
+      out << L" type=\"image/png\"";
     } else {
-      out << " rel=\"shortcut icon\" type=\"image/x-icon\"";
+      out << L" rel=\"shortcut icon\" type=\"image/x-icon\"";
     }
-    out << ">" << kCrLf;
+    out << L">" << kCrLf;
   }
 
   // Touch icons.
-  SplitTrimmed(m_appleTouchIcon, "|", icons);
+  SplitTrimmed(m_appleTouchIcon, L"|", icons);
   for (wxString icon : icons) {
     icon.Trim(true);
     if (icon.empty()) continue;
     PublishPicture(*this, state.outputFolder, icon, false);
-    out << "<link href=\"" << HeadText(ExtractFileName(icon)) << "\" rel=\"apple-touch-icon\"";
+    out << L"<link href=\"" << HeadText(ExtractFileName(icon)) << L"\" rel=\"apple-touch-icon\"";
     wxSize size;
-    if (PictureSize(icon, size)) out << wxString::Format(" sizes=\"%dx%d\"", size.x, size.y);
-    out << ">" << kCrLf;
+    if (PictureSize(icon, size)) out << wxString::Format(L" sizes=\"%dx%d\"", size.x, size.y);
+    out << L">" << kCrLf;
   }
 
   // The preloader animation, one of the program's own: its name must be
   // a plain file name inside the "preloaders" folder.
   wxString preloader;
   if (!m_preloaderImage.empty() &&
-      SafeJoinPath(LoomApp().GetAppFolder() + "/preloaders", m_preloaderImage + ".gif", preloader))
+      SafeJoinPath(LoomApp().GetAppFolder() + L"/preloaders", m_preloaderImage + L".gif", preloader))
     PublishPicture(*this, state.outputFolder, preloader, true);
 }

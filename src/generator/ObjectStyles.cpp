@@ -17,7 +17,7 @@ namespace {
 // Replaces each "$Z_INDEX$" of the text, first to last, by the next number
 // of the element counter.
 void NumberPlaceholders(wxString& text) {
-  static const wxString kPlaceholder = "$Z_INDEX$";
+  static const wxString kPlaceholder = L"$Z_INDEX$";
   size_t at = 0;
   while ((at = text.find(kPlaceholder, at)) != wxString::npos) {
     const wxString number = IntToString(CHtmlGenerator::NextElementNumber());
@@ -30,19 +30,19 @@ void NumberPlaceholders(wxString& text) {
 // first ":" so values with a scheme ("url(https://...)") survive; quotes are
 // kept. A declaration without a value is dropped.
 wxString InlineStyleRule(const wxString& id, const wxString& style) {
-  wxString out = "#" + id + "\r\n{\r\n";
+  wxString out = L"#" + id + L"\r\n{\r\n";
   for (auto [name, value] : CHtmlGenerator::SplitInlineStyle(style)) {
     if (value.empty()) continue;
     // A family name with blanks must be quoted; one already quoted stays.
-    if (name == "font-family" && !value.Contains("\"") && !value.Contains("'")) value = "\"" + value + "\"";
-    out << "   " << name << ": " << value << ";\r\n";
+    if (name == L"font-family" && !value.Contains(L"\"") && !value.Contains(L"'")) value = L"\"" + value + L"\"";
+    out << L"   " << name << L": " << value << L";\r\n";
   }
-  out << "}\r\n";
+  out << L"}\r\n";
   return out;
 }
 
-const char kNoAnimations[] =
-    "*\r\n{\r\n   transition-property: none !important;\r\n   animation: none !important;\r\n}\r\n";
+const wchar_t kNoAnimations[] =
+    L"*\r\n{\r\n   transition-property: none !important;\r\n   animation: none !important;\r\n}\r\n";
 
 }  // namespace
 
@@ -54,7 +54,7 @@ void CHtmlGenerator::WriteObjectStyles(CPageWriteState& state, wxString& out) {
   NumberPlaceholders(m_bodyTopHtml);
   wxString body = WriteObject();
   NumberPlaceholders(m_bodyEndHtml);
-  body.Replace("z-index:7777", "z-index:" + IntToString(NextElementNumber()));
+  body.Replace(L"z-index:7777", L"z-index:" + IntToString(NextElementNumber()));
 
   wxString& css = state.objectCss;
   if ((!m_breakpoints.empty() && !m_keepInlineStylesRwd) || m_optimizeInlineStyles) {
@@ -66,10 +66,10 @@ void CHtmlGenerator::WriteObjectStyles(CPageWriteState& state, wxString& out) {
   css << state.responsiveCss;
   const CLoomPage* page = state.page;
   if (page && page->m_disableAnimationsOnSmallScreens && !page->m_scrollDisableWidth.empty())
-    css << "@media all and (max-width:" << page->m_scrollDisableWidth << "px)\r\n{\r\n"
-        << kNoAnimations << "}\r\n";
+    css << L"@media all and (max-width:" << page->m_scrollDisableWidth << L"px)\r\n{\r\n"
+        << kNoAnimations << L"}\r\n";
   if (page && page->m_disableAnimationsReducedMotion)
-    css << "@media (prefers-reduced-motion: reduce)\r\n{\r\n" << kNoAnimations << "}\r\n";
+    css << L"@media (prefers-reduced-motion: reduce)\r\n{\r\n" << kNoAnimations << L"}\r\n";
 
   // The dark colour scheme: the inverted page colour while the scheme is
   // simulated, and the elements whose colours are inverted.
@@ -79,26 +79,26 @@ void CHtmlGenerator::WriteObjectStyles(CPageWriteState& state, wxString& out) {
         LoomApp().IsDarkScheme() && m_pageStyle.backgroundMode[0] == 0 && background.IsOk();
     wxString invertList;
     for (const wxString& id : m_darkInvertIds) {
-      if (!invertList.empty()) invertList << ",\r\n";
-      invertList << (m_darkSchemeMode == 1 ? "#" : ".darktheme #") << id;
+      if (!invertList.empty()) invertList << L",\r\n";
+      invertList << (m_darkSchemeMode == 1 ? L"#" : L".darktheme #") << id;
     }
-    if (!invertList.empty()) invertList << "\r\n{\r\n   filter: invert(100%);\r\n}\r\n";
+    if (!invertList.empty()) invertList << L"\r\n{\r\n   filter: invert(100%);\r\n}\r\n";
     wxString backgroundRule;
     if (simulated) {
       const wxColour inverted = InvertColour(background);
-      backgroundRule << (m_darkSchemeMode == 1 ? "body\r\n{\r\n" : ".darktheme body\r\n{\r\n")
+      backgroundRule << (m_darkSchemeMode == 1 ? L"body\r\n{\r\n" : L".darktheme body\r\n{\r\n")
                      << CssBackgroundColor(wxColour(inverted.Red(), inverted.Green(), inverted.Blue()), 255)
-                     << "}\r\n";
+                     << L"}\r\n";
     }
     if (m_darkSchemeMode == 0) {
       css << backgroundRule << invertList;
     } else if (simulated || !invertList.empty()) {
-      css << "@media (prefers-color-scheme: dark)\r\n{\r\n" << backgroundRule << invertList << "}\r\n";
+      css << L"@media (prefers-color-scheme: dark)\r\n{\r\n" << backgroundRule << invertList << L"}\r\n";
     }
   }
 
-  body.Replace("style =", "style=");
+  body.Replace(L"style =", L"style=");
   m_bodyHtml = body;
 
-  if (!css.empty()) out << "<style type=\"text/css\">\r\n" << css << "</style>\r\n";
+  if (!css.empty()) out << L"<style type=\"text/css\">\r\n" << css << L"</style>\r\n";
 }

@@ -8,7 +8,7 @@ namespace {
 
 wxString FolderPrefix(const wxString& sample) {
   wxString folder = LoomApp().GetTargetFolder(sample);
-  if (!folder.empty() && !folder.EndsWith("/")) folder += "/";
+  if (!folder.empty() && !folder.EndsWith(L"/")) folder += L"/";
   return folder;
 }
 

@@ -3,24 +3,24 @@
 namespace {
 
 // Joins lines with CR LF after each.
-wxString Lines(std::initializer_list<const char*> lines) {
+wxString Lines(std::initializer_list<const wchar_t*> lines) {
   wxString text;
-  for (const char* line : lines) {
+  for (const wchar_t* line : lines) {
     text += line;
-    text += "\r\n";
+    text += L"\r\n";
   }
   return text;
 }
 
 wxString PhpMailerImports() {
-  return Lines({"use PHPMailer\\PHPMailer\\PHPMailer;", "use PHPMailer\\PHPMailer\\Exception;",
-                "require __DIR__.'/Exception.php';", "require __DIR__.'/PHPMailer.php';",
-                "require __DIR__.'/SMTP.php';", ""});
+  return Lines({L"use PHPMailer\\PHPMailer\\PHPMailer;", L"use PHPMailer\\PHPMailer\\Exception;",
+                L"require __DIR__.'/Exception.php';", L"require __DIR__.'/PHPMailer.php';",
+                L"require __DIR__.'/SMTP.php';", L""});
 }
 
 wxString ValidateEmailFunction() {
-  return Lines({"function validateEmail($email)", "{",
-                "   return filter_var($email, FILTER_VALIDATE_EMAIL) !== false;", "}"});
+  return Lines({L"function validateEmail($email)", L"{",
+                L"   return filter_var($email, FILTER_VALIDATE_EMAIL) !== false;", L"}"});
 }
 
 // Replaces each "$" + posted field name, and "$ipaddress", by its value in
@@ -29,41 +29,41 @@ wxString ValidateEmailFunction() {
 // The values are inserted as they are: callers escape the result for the
 // context they use it in.
 wxString ReplaceVariablesFunction() {
-  return Lines({"function replaceVariables($code)",
-                "{",
-                "   $values = array();",
-                "   foreach ($_POST as $key => $value)",
-                "   {",
-                "      if (is_array($value))",
-                "      {",
-                "         $value = implode(\",\", $value);",
-                "      }",
-                "      $values[(string)$key] = (string)$value;",
-                "   }",
-                "   if (!array_key_exists('ipaddress', $values))",
-                "   {",
-                "      $values['ipaddress'] = $_SERVER['REMOTE_ADDR'];",
-                "   }",
-                "   $names = array_keys($values);",
-                "   usort($names, function($a, $b) { return strlen($b) - strlen($a); });",
-                "   $alternatives = array();",
-                "   foreach ($names as $name)",
-                "   {",
-                "      if ($name !== '')",
-                "      {",
-                "         $alternatives[] = preg_quote($name, '/');",
-                "      }",
-                "   }",
-                "   if (count($alternatives) == 0)",
-                "   {",
-                "      return $code;",
-                "   }",
-                "   $pattern = '/\\$(' . implode('|', $alternatives) . ')(?![A-Za-z0-9_])/';",
-                "   return preg_replace_callback($pattern, function($match) use ($values)",
-                "   {",
-                "      return $values[$match[1]];",
-                "   }, $code);",
-                "}"});
+  return Lines({L"function replaceVariables($code)",
+                L"{",
+                L"   $values = array();",
+                L"   foreach ($_POST as $key => $value)",
+                L"   {",
+                L"      if (is_array($value))",
+                L"      {",
+                L"         $value = implode(\",\", $value);",
+                L"      }",
+                L"      $values[(string)$key] = (string)$value;",
+                L"   }",
+                L"   if (!array_key_exists('ipaddress', $values))",
+                L"   {",
+                L"      $values['ipaddress'] = $_SERVER['REMOTE_ADDR'];",
+                L"   }",
+                L"   $names = array_keys($values);",
+                L"   usort($names, function($a, $b) { return strlen($b) - strlen($a); });",
+                L"   $alternatives = array();",
+                L"   foreach ($names as $name)",
+                L"   {",
+                L"      if ($name !== '')",
+                L"      {",
+                L"         $alternatives[] = preg_quote($name, '/');",
+                L"      }",
+                L"   }",
+                L"   if (count($alternatives) == 0)",
+                L"   {",
+                L"      return $code;",
+                L"   }",
+                L"   $pattern = '/\\$(' . implode('|', $alternatives) . ')(?![A-Za-z0-9_])/';",
+                L"   return preg_replace_callback($pattern, function($match) use ($values)",
+                L"   {",
+                L"      return $values[$match[1]];",
+                L"   }, $code);",
+                L"}"});
 }
 
 // Adds the column to the table of the current database unless it is there.
@@ -71,47 +71,47 @@ wxString ReplaceVariablesFunction() {
 // type; anything else is refused before the database is asked.
 wxString AddColumnFunction() {
   return Lines(
-      {"function addColumnIfNotExists($db, $mysql_table, $column_name, $column_type)",
-       "{",
-       "   if (!preg_match('/^[A-Za-z0-9_]+$/', $mysql_table) || "
-       "!preg_match('/^[A-Za-z0-9_]+$/', $column_name) || "
-       "!preg_match('/^[A-Za-z0-9_(), ]+$/', $column_type))",
-       "   {",
-       "      return false;",
-       "   }",
-       "   $stmt = mysqli_prepare($db, \"SELECT COUNT(*) FROM INFORMATION_SCHEMA.COLUMNS WHERE "
-       "TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? AND COLUMN_NAME = ?\");",
-       "   if (!$stmt)",
-       "   {",
-       "      return false;",
-       "   }",
-       "   $count = -1;",
-       "   mysqli_stmt_bind_param($stmt, 'ss', $mysql_table, $column_name);",
-       "   if (mysqli_stmt_execute($stmt))",
-       "   {",
-       "      mysqli_stmt_bind_result($stmt, $count);",
-       "      mysqli_stmt_fetch($stmt);",
-       "   }",
-       "   mysqli_stmt_close($stmt);",
-       "   if ($count == 0)",
-       "   {",
-       "      $sql = \"ALTER TABLE `\" . $mysql_table . \"` ADD `\" . $column_name . \"` \" . $column_type;",
-       "      return mysqli_query($db, $sql) ? true : false;",
-       "   }",
-       "   return $count > 0;",
-       "}"});
+      {L"function addColumnIfNotExists($db, $mysql_table, $column_name, $column_type)",
+       L"{",
+       L"   if (!preg_match('/^[A-Za-z0-9_]+$/', $mysql_table) || "
+       L"!preg_match('/^[A-Za-z0-9_]+$/', $column_name) || "
+       L"!preg_match('/^[A-Za-z0-9_(), ]+$/', $column_type))",
+       L"   {",
+       L"      return false;",
+       L"   }",
+       L"   $stmt = mysqli_prepare($db, \"SELECT COUNT(*) FROM INFORMATION_SCHEMA.COLUMNS WHERE "
+       L"TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? AND COLUMN_NAME = ?\");",
+       L"   if (!$stmt)",
+       L"   {",
+       L"      return false;",
+       L"   }",
+       L"   $count = -1;",
+       L"   mysqli_stmt_bind_param($stmt, 'ss', $mysql_table, $column_name);",
+       L"   if (mysqli_stmt_execute($stmt))",
+       L"   {",
+       L"      mysqli_stmt_bind_result($stmt, $count);",
+       L"      mysqli_stmt_fetch($stmt);",
+       L"   }",
+       L"   mysqli_stmt_close($stmt);",
+       L"   if ($count == 0)",
+       L"   {",
+       L"      $sql = \"ALTER TABLE `\" . $mysql_table . \"` ADD `\" . $column_name . \"` \" . $column_type;",
+       L"      return mysqli_query($db, $sql) ? true : false;",
+       L"   }",
+       L"   return $count > 0;",
+       L"}"});
 }
 
 // Removes the PHP close and open tags between adjacent PHP blocks.
 void MergePhpBlocks(wxString& code) {
-  code.Replace("?><?php\r\n", "");
-  code.Replace("?>\r\n<?php\r\n", "");
+  code.Replace(L"?><?php\r\n", L"");
+  code.Replace(L"?>\r\n<?php\r\n", L"");
 }
 
 // Puts the text at the first occurrence of the placeholder and drops the
 // others.
 void PlaceOnce(wxString& code, const wxString& placeholder, const wxString& text) {
-  if (ReplaceFirst(placeholder, text, code)) code.Replace(placeholder, "");
+  if (ReplaceFirst(placeholder, text, code)) code.Replace(placeholder, L"");
 }
 
 }  // namespace
@@ -124,15 +124,15 @@ void CHtmlGenerator::WritePhpPreamble(CPageWriteState& state, wxString& out) {
   }
   if (!state.phpCode.empty()) {
     wxString code = state.phpCode;
-    PlaceOnce(code, "$PHPMAILER$", PhpMailerImports());
-    PlaceOnce(code, "$VALIDATE_EMAIL$", ValidateEmailFunction());
-    PlaceOnce(code, "$REPLACE_VARIABLES$", ReplaceVariablesFunction());
-    PlaceOnce(code, "$ADDCOLUMN_IFNOTEXISTS$", AddColumnFunction());
+    PlaceOnce(code, L"$PHPMAILER$", PhpMailerImports());
+    PlaceOnce(code, L"$VALIDATE_EMAIL$", ValidateEmailFunction());
+    PlaceOnce(code, L"$REPLACE_VARIABLES$", ReplaceVariablesFunction());
+    PlaceOnce(code, L"$ADDCOLUMN_IFNOTEXISTS$", AddColumnFunction());
     MergePhpBlocks(code);
     out += code;
   }
-  if (ReplaceFirst("$PHPSESSION$", "session_start();\r\n", out))
-    out.Replace("$PHPSESSION$", "");
+  if (ReplaceFirst(L"$PHPSESSION$", L"session_start();\r\n", out))
+    out.Replace(L"$PHPSESSION$", L"");
   else if (state.sessionNeeded)
-    out.Prepend("<?php\r\nsession_start();\r\n?>\r\n");
+    out.Prepend(L"<?php\r\nsession_start();\r\n?>\r\n");
 }

@@ -21,11 +21,11 @@ namespace {
 // as a list separated by commas or line breaks.
 wxString JoinSelectors(const wxString& selectors) {
   wxString joined;
-  wxStringTokenizer parts(selectors, ",\r\n", wxTOKEN_STRTOK);
+  wxStringTokenizer parts(selectors, L",\r\n", wxTOKEN_STRTOK);
   while (parts.HasMoreTokens()) {
     const wxString part = parts.GetNextToken().Strip(wxString::both);
     if (part.empty()) continue;
-    if (!joined.empty()) joined += ",";
+    if (!joined.empty()) joined += L",";
     joined += part;
   }
   return joined;
@@ -36,8 +36,8 @@ wxString JoinSelectors(const wxString& selectors) {
 void CHtmlGenerator::WriteReadyScripts(CPageWriteState& state, wxString& out) {
   // Libraries that the assembled scripts call; the page files writer writes
   // them from the whole list.
-  if (m_actAnimate || m_actRotate) AddUniqueString(m_scriptFiles, "lw.rotate.min.js");
-  if (m_uses3dTilt) AddUniqueString(m_scriptFiles, "vanilla-tilt.min.js");
+  if (m_actAnimate || m_actRotate) AddUniqueString(m_scriptFiles, L"lw.rotate.min.js");
+  if (m_uses3dTilt) AddUniqueString(m_scriptFiles, L"vanilla-tilt.min.js");
 
   wxString& ready = state.readyScript;
   wxString& loaded = state.plainScript;
@@ -49,13 +49,13 @@ void CHtmlGenerator::WriteReadyScripts(CPageWriteState& state, wxString& out) {
     pageObject.SetDocument(m_doc);
     for (const auto& event : m_pageEvents) {
       if (!event) continue;
-      wxString* text = event->m_event == "ondocumentready"      ? &ready
-                       : event->m_event == "ondomcontentloaded" ? &loaded
+      wxString* text = event->m_event == L"ondocumentready"      ? &ready
+                       : event->m_event == L"ondomcontentloaded" ? &loaded
                                                                 : nullptr;
       if (text == nullptr) continue;
-      *text << "   " << pageObject.GetActionScript(*event);
-      if (!text->EndsWith(";")) *text << ";";
-      *text << "\r\n";
+      *text << L"   " << pageObject.GetActionScript(*event);
+      if (!text->EndsWith(L";")) *text << L";";
+      *text << L"\r\n";
     }
   }
 
@@ -63,30 +63,30 @@ void CHtmlGenerator::WriteReadyScripts(CPageWriteState& state, wxString& out) {
   if (!m_scrollRevealIds.empty()) {
     const bool smallScreens = state.page != nullptr && state.page->m_disableScrollOnSmallScreens &&
                               !state.page->m_scrollDisableWidth.empty();
-    const wxString indent = smallScreens ? "      " : "   ";
+    const wxString indent = smallScreens ? L"      " : L"   ";
     wxString block;
     if (smallScreens)
-      block << "   if ($(window).width() >= " << state.page->m_scrollDisableWidth << ")\r\n   {\r\n";
+      block << L"   if ($(window).width() >= " << state.page->m_scrollDisableWidth << L")\r\n   {\r\n";
     for (const wxString& id : m_scrollRevealIds) {
-      block << indent << "$('#" << JsStringEscape(id) << "').addClass('visibility-hidden');\r\n";
+      block << indent << L"$('#" << JsStringEscape(id) << L"').addClass('visibility-hidden');\r\n";
     }
-    if (smallScreens) block << "   }\r\n";
+    if (smallScreens) block << L"   }\r\n";
     ready.Prepend(block);
   }
 
   if (state.universalParallax) {
-    const wxString speed = GetSiteVariable("$PARALLAX_SPEED$");
-    loaded << "   new universalParallax().init(";
-    if (!speed.empty()) loaded << "{speed:" << speed << "}";
-    loaded << ");\r\n";
+    const wxString speed = GetSiteVariable(L"$PARALLAX_SPEED$");
+    loaded << L"   new universalParallax().init(";
+    if (!speed.empty()) loaded << L"{speed:" << speed << L"}";
+    loaded << L");\r\n";
   }
 
   const wxString selectors = JoinSelectors(state.safariSelectors);
   if (state.page != nullptr && state.page->m_safariBackgroundFix && !selectors.empty()) {
-    ready << "   var iOS = !!navigator.platform && /iPad|iPhone|iPod/.test(navigator.platform);\r\n"
-          << "   if (iOS)\r\n   {\r\n"
-          << "      $('" << selectors << "').css('background-attachment', 'scroll');\r\n"
-          << "   }\r\n";
+    ready << L"   var iOS = !!navigator.platform && /iPad|iPhone|iPod/.test(navigator.platform);\r\n"
+          << L"   if (iOS)\r\n   {\r\n"
+          << L"      $('" << selectors << L"').css('background-attachment', 'scroll');\r\n"
+          << L"   }\r\n";
   }
 
   WriteShopHandlers(state, ready);
@@ -94,42 +94,42 @@ void CHtmlGenerator::WriteReadyScripts(CPageWriteState& state, wxString& out) {
   // Background videos keep their size with the window; inside the handler
   // the lines end in a line feed alone.
   if (!state.videoBackgroundCalls.empty()) {
-    ready << "   $(window).on('resize', function()\r\n"
-          << "   {\r\n";
-    wxStringTokenizer lines(state.videoBackgroundCalls, "\n", wxTOKEN_RET_EMPTY_ALL);
+    ready << L"   $(window).on('resize', function()\r\n"
+          << L"   {\r\n";
+    wxStringTokenizer lines(state.videoBackgroundCalls, L"\n", wxTOKEN_RET_EMPTY_ALL);
     while (lines.HasMoreTokens()) {
       const wxString line = lines.GetNextToken().Strip(wxString::both);
-      if (!line.empty()) ready << "   " << line << "\n";
+      if (!line.empty()) ready << L"   " << line << L"\n";
     }
-    ready << "   });\r\n" << state.videoBackgroundCalls;
+    ready << L"   });\r\n" << state.videoBackgroundCalls;
   }
 
   AppendPageEffects(state);
 
   if (!loaded.empty()) {
-    out << "<script type=\"text/javascript\">\r\n"
-        << "document.addEventListener('DOMContentLoaded', function(event)\r\n{\r\n"
-        << loaded << "});\r\n</script>\r\n";
+    out << L"<script type=\"text/javascript\">\r\n"
+        << L"document.addEventListener('DOMContentLoaded', function(event)\r\n{\r\n"
+        << loaded << L"});\r\n</script>\r\n";
   }
   const bool preloader = !m_preloaderImage.empty();
   if (!ready.empty() || preloader) {
-    out << "<script type=\"text/javascript\">\r\n"
-        << "$(document).ready(function()\r\n{\r\n"
+    out << L"<script type=\"text/javascript\">\r\n"
+        << L"$(document).ready(function()\r\n{\r\n"
         << ready;
     if (preloader) {
-      out << "   if (navigator.userAgent.indexOf('Safari') != -1 && navigator.userAgent.indexOf('Chrome') == "
-             "-1) "
-             "{$('#preloader').remove();}\r\n";
+      out << L"   if (navigator.userAgent.indexOf('Safari') != -1 && navigator.userAgent.indexOf('Chrome') == "
+             L"-1) "
+             L"{$('#preloader').remove();}\r\n";
     }
-    out << "});\r\n";
+    out << L"});\r\n";
     if (preloader) {
-      out << "$(window).on('load', function()\r\n"
-          << "{\r\n"
-          << "   $('#preloader').remove();\r\n"
-          << "});\r\n";
+      out << L"$(window).on('load', function()\r\n"
+          << L"{\r\n"
+          << L"   $('#preloader').remove();\r\n"
+          << L"});\r\n";
     }
-    out << "</script>\r\n";
+    out << L"</script>\r\n";
   }
 
-  if (!m_codeHead.empty()) out << m_codeHead << "\r\n";
+  if (!m_codeHead.empty()) out << m_codeHead << L"\r\n";
 }

@@ -17,8 +17,8 @@
 
 namespace {
 
-const wxString kActionScript = "lmr13.min.js";
-const wxString kDefaultJQuery = "jquery-1.12.4.min.js";
+const wxString kActionScript = L"lmr13.min.js";
+const wxString kDefaultJQuery = L"jquery-1.12.4.min.js";
 
 // The page uses event actions or page features that the built-in action
 // script serves (and that need jQuery).
@@ -43,13 +43,13 @@ bool HasPageEvent(const CHtmlGenerator& g, const wxString& trigger) {
 wxString JQueryFileName(int version) {
   switch (version) {
     case 0:
-      return "jquery-1.7.2.min.js";
+      return L"jquery-1.7.2.min.js";
     case 2:
-      return "jquery-4.0.0.min.js";
+      return L"jquery-4.0.0.min.js";
     case 3:
-      return "jquery-3.7.1.min.js";
+      return L"jquery-3.7.1.min.js";
     case 4:
-      return "jquery-3.7.1.slim.min.js";
+      return L"jquery-3.7.1.slim.min.js";
     default:
       return kDefaultJQuery;
   }
@@ -59,16 +59,16 @@ wxString JQueryFileName(int version) {
 // pass hands either the declarations themselves or the players' names, one a
 // line.
 wxString PlayerDeclarations(const wxString& players) {
-  if (players.Contains("var ")) {
+  if (players.Contains(L"var ")) {
     wxString text = players;
-    if (!text.EndsWith("\n")) text += "\r\n";
+    if (!text.EndsWith(L"\n")) text += L"\r\n";
     return text;
   }
   wxString text;
-  wxStringTokenizer names(players, "\r\n|", wxTOKEN_STRTOK);
+  wxStringTokenizer names(players, L"\r\n|", wxTOKEN_STRTOK);
   while (names.HasMoreTokens()) {
     const wxString name = names.GetNextToken().Strip(wxString::both);
-    if (!name.empty()) text << "var player" << MakeIdentifier(name) << ";\r\n";
+    if (!name.empty()) text << L"var player" << MakeIdentifier(name) << L";\r\n";
   }
   return text;
 }
@@ -80,58 +80,58 @@ void CHtmlGenerator::WriteScriptIncludes(CPageWriteState& state, wxString& out) 
   const bool actionScript = UsesActionScript(*this);
 
   // jQuery, and jQuery UI for the effect actions.
-  const bool needsJQuery = actionScript || HasPageEvent(*this, "ondocumentready") ||
+  const bool needsJQuery = actionScript || HasPageEvent(*this, L"ondocumentready") ||
                            !m_preloaderImage.empty() ||
                            (m_usesLightboxLinks && LightboxNeedsJQuery(m_lightboxKind.Lower()));
   if (needsJQuery) {
     AddUniqueString(m_scriptFiles, kDefaultJQuery);
-    if (UsesJQueryUi(*this)) AddUniqueString(m_scriptFiles, "jquery-ui.min.js");
+    if (UsesJQueryUi(*this)) AddUniqueString(m_scriptFiles, L"jquery-ui.min.js");
   }
 
   // One element per listed script; the mini cart is loaded at the end of the
   // body.
   for (const wxString& name : m_scriptFiles) {
-    if (!name.Contains(".js") || name == "minicart.min.js") continue;
+    if (!name.Contains(L".js") || name == L"minicart.min.js") continue;
     const wxString file = name == kDefaultJQuery ? JQueryFileName(m_jqueryVersion) : name;
     wxString attribute;
-    if (name == "bootstrap.dropdown.min.js") {
-      attribute = " defer";
+    if (name == L"bootstrap.dropdown.min.js") {
+      attribute = L" defer";
     } else if (asyncLoading) {
-      attribute = " async";
+      attribute = L" async";
     }
-    out << "<script type=\"text/javascript\" src=\"" << state.jsFolder << file << "\"" << attribute
-        << "></script>\r\n";
+    out << L"<script type=\"text/javascript\" src=\"" << state.jsFolder << file << L"\"" << attribute
+        << L"></script>\r\n";
   }
 
   // The YouTube players: the API, the player variables and their set-up.
   if (!state.youTubePlayers.empty()) {
-    out << "<script src=\"" << LoomApp().GeneratorPreferences().youTubeApiHost
-        << "/iframe_api\" type=\"text/javascript\"" << (asyncLoading ? " async" : "") << "></script>\r\n";
-    out << "<script type=\"text/javascript\">\r\n";
+    out << L"<script src=\"" << LoomApp().GeneratorPreferences().youTubeApiHost
+        << L"/iframe_api\" type=\"text/javascript\"" << (asyncLoading ? L" async" : L"") << L"></script>\r\n";
+    out << L"<script type=\"text/javascript\">\r\n";
     out << PlayerDeclarations(state.youTubePlayers);
-    out << "function onYouTubeIframeAPIReady() {\r\n" << state.youTubeCreation << "}\r\n";
+    out << L"function onYouTubeIframeAPIReady() {\r\n" << state.youTubeCreation << L"}\r\n";
     out << state.youTubeHandlers;
-    out << "</script>\r\n";
+    out << L"</script>\r\n";
   }
 
   out << state.headCode;
 
   if (!actionScript) return;
-  out << "<script type=\"text/javascript\" src=\"" << state.jsFolder << kActionScript << "\""
-      << (asyncLoading ? " async" : "") << "></script>\r\n";
+  out << L"<script type=\"text/javascript\" src=\"" << state.jsFolder << kActionScript << L"\""
+      << (asyncLoading ? L" async" : L"") << L"></script>\r\n";
   if (state.outputFolder.empty()) return;
 
   // The publish folder of scripts below the output folder (a name from the
   // site's file types, so joined safely).
-  const wxString folderName = GetPublishFolder(state.outputFolder, "x.js");
+  const wxString folderName = GetPublishFolder(state.outputFolder, L"x.js");
   wxString folder = state.outputFolder, reason;
   if (!folderName.empty() && !SafeJoinRelativePath(state.outputFolder, folderName, folder, &reason)) {
-    ReportFailure(state.outputFolder + "/" + folderName, reason);
+    ReportFailure(state.outputFolder + L"/" + folderName, reason);
     return;
   }
-  const wxString path = folder + "/" + kActionScript;
+  const wxString path = folder + L"/" + kActionScript;
   if (!MakeDirectory(folder)) {
-    ReportFailure(path, "its folder cannot be created");
+    ReportFailure(path, L"its folder cannot be created");
     return;
   }
   WriteBuiltinFile(path, kActionScript);

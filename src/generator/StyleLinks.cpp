@@ -27,37 +27,37 @@
 namespace {
 
 // The style sheet of the shop cart's default theme, below the cart's host.
-const char kSnipcartThemePath[] = "/themes/v3.0.27/default/snipcart.css";
+const wchar_t kSnipcartThemePath[] = L"/themes/v3.0.27/default/snipcart.css";
 
 void WriteLink(wxString& out, const wxString& address) {
-  out << "<link href=\"" << address << "\" rel=\"stylesheet\" type=\"text/css\">\r\n";
+  out << L"<link href=\"" << address << L"\" rel=\"stylesheet\" type=\"text/css\">\r\n";
 }
 
 // A name from the project used as one component of an address: it must be a
 // plain name that could stand for a file or folder of the output.
 bool IsPlainName(const wxString& name) {
   wxString joined;
-  return SafeJoinPath("/", name, joined);
+  return SafeJoinPath(L"/", name, joined);
 }
 
 // "?v=" and the page's generation number, when cache busting is on.
-wxString CacheBust(int value) { return value == -1 ? wxString() : wxString::Format("?v=%d", value); }
+wxString CacheBust(int value) { return value == -1 ? wxString() : wxString::Format(L"?v=%d", value); }
 
 // Copies the files (not the sub-folders) of one of the program's own folders
 // into a folder of the output.
 void CopyFolderFiles(CHtmlGenerator& generator, const wxString& source, const wxString& target) {
   if (!wxDir::Exists(source)) return;
   if (!MakeDirectory(target)) {
-    generator.ReportFailure(target, "the folder could not be created");
+    generator.ReportFailure(target, L"the folder could not be created");
     return;
   }
   wxLogNull quiet;  // failures are recorded instead
   wxDir dir(source);
   wxString name;
   for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES); more; more = dir.GetNext(&name)) {
-    const wxString to = target + "/" + name;
-    if (!wxCopyFile(source + "/" + name, to, true))
-      generator.ReportFailure(to, "the file could not be copied");
+    const wxString to = target + L"/" + name;
+    if (!wxCopyFile(source + L"/" + name, to, true))
+      generator.ReportFailure(to, L"the file could not be copied");
   }
 }
 
@@ -66,9 +66,9 @@ void CopyFolderFiles(CHtmlGenerator& generator, const wxString& source, const wx
 // not a plain file name.
 wxString GlobalSheetName(const wxString& projectCssName) {
   wxString name = projectCssName;
-  name.Replace(" ", "_");
-  if (name.Contains(".")) name = name.BeforeLast('.');
-  if (name.EndsWith(".")) name.RemoveLast();
+  name.Replace(L" ", L"_");
+  if (name.Contains(L".")) name = name.BeforeLast('.');
+  if (name.EndsWith(L".")) name.RemoveLast();
   return IsPlainName(name) ? name : wxString();
 }
 
@@ -85,7 +85,7 @@ void RewriteSheetFonts(const CHtmlGenerator& generator, wxString& documentText, 
     if (!LoomApp().FindGoogleFont(name) && IsWebSafeFont(name)) continue;
     wxString family = name, weight;
     SplitFontWeight(family, weight);
-    if (weight == "400") continue;
+    if (weight == L"400") continue;
     CHtmlGenerator::RewriteFontVariant(name, family, weight, documentText, &css);
   }
 }
@@ -98,32 +98,32 @@ void CHtmlGenerator::RewriteFontVariant(const wxString& name, const wxString& fa
   // The first pass rewrites declarations that pair the variant with a normal
   // or bold weight, the second the variant alone.
   for (int pass = 0; pass < 2; ++pass) {
-    wxString p1 = wxString::Format("font-family: \"%s\";", name);
-    if (pass == 0) p1 += "\r\n   font-weight: normal;";
-    const wxString r1 = wxString::Format("font-family: \"%s\";\r\n   font-weight: %s;", family, weight);
+    wxString p1 = wxString::Format(L"font-family: \"%s\";", name);
+    if (pass == 0) p1 += L"\r\n   font-weight: normal;";
+    const wxString r1 = wxString::Format(L"font-family: \"%s\";\r\n   font-weight: %s;", family, weight);
     documentText.Replace(p1, r1);
     // The style text takes every form: left to the second pass, a variant
     // beside "font-weight: normal" would keep that weight after the new one.
     if (styleText) style.Replace(p1, r1);
     wxString p2 = p1;
-    p2.Replace(": normal", ": bold");
+    p2.Replace(L": normal", L": bold");
     style.Replace(p2, r1);
     wxString p3 = p2, r3 = r1;
-    p3.Replace("\"", "");
-    r3.Replace("\"", "");
+    p3.Replace(L"\"", L"");
+    r3.Replace(L"\"", L"");
     style.Replace(p3, r3);
 
-    wxString p4 = wxString::Format("font-family:'%s';", name);
-    if (pass == 0) p4 += "font-weight:normal;";
-    const wxString r4 = wxString::Format("font-family:'%s';font-weight:%s;", family, weight);
+    wxString p4 = wxString::Format(L"font-family:'%s';", name);
+    if (pass == 0) p4 += L"font-weight:normal;";
+    const wxString r4 = wxString::Format(L"font-family:'%s';font-weight:%s;", family, weight);
     style.Replace(p4, r4);
     wxString p5 = p4;
-    p5.Replace(":normal", ":bold");
+    p5.Replace(L":normal", L":bold");
     documentText.Replace(p5, r4);
     if (styleText) style.Replace(p5, r4);
     wxString p6 = p5, r6 = r4;
-    p6.Replace("'", "");
-    r6.Replace("'", "");
+    p6.Replace(L"'", L"");
+    r6.Replace(L"'", L"");
     style.Replace(p6, r6);
   }
 }
@@ -142,18 +142,18 @@ void CHtmlGenerator::WriteStyleLinks(CPageWriteState& state, wxString& out) {
 
   // The jQuery UI theme's folder is published under the theme's name.
   if (!m_jqueryUiTheme.empty() && IsPlainName(m_jqueryUiTheme))
-    WriteLink(out, prefix + EscapeHeadValue(m_jqueryUiTheme) + "/jquery-ui.min.css");
+    WriteLink(out, prefix + EscapeHeadValue(m_jqueryUiTheme) + L"/jquery-ui.min.css");
 
   for (const wxString& file : m_scriptFiles) {
-    if (file.Contains(".css")) WriteLink(out, prefix + EscapeHeadValue(file));
+    if (file.Contains(L".css")) WriteLink(out, prefix + EscapeHeadValue(file));
   }
 
   if (m_fontAwesomeVersion != -1) {
     const bool older = m_fontAwesomeVersion == 0;
-    WriteLink(out, wxString("fontawesome/") + (older ? "font-awesome.min.css" : "fontawesome7.min.css"));
+    WriteLink(out, wxString(L"fontawesome/") + (older ? L"font-awesome.min.css" : L"fontawesome7.min.css"));
     if (!state.outputFolder.empty())
-      CopyFolderFiles(*this, LoomApp().GetAppFolder() + (older ? "/fontawesome" : "/fontawesome7"),
-                      state.outputFolder + "/fontawesome");
+      CopyFolderFiles(*this, LoomApp().GetAppFolder() + (older ? L"/fontawesome" : L"/fontawesome7"),
+                      state.outputFolder + L"/fontawesome");
   }
 
   // Google web fonts: one request per family with the weights of all its
@@ -170,33 +170,33 @@ void CHtmlGenerator::WriteStyleLinks(CPageWriteState& state, wxString& out) {
     wxString weight;
     SplitFontWeight(family, weight);
     wxString weights = weight;
-    if (name != family && weight != "400") m_webFontRenames.Add(name + "|" + family + "|" + weight);
+    if (name != family && weight != L"400") m_webFontRenames.Add(name + L"|" + family + L"|" + weight);
     for (size_t k = i + 1; k < m_webFonts.size(); ++k) {
       if (LoomApp().FindGoogleFont(m_webFonts[k]) != record) continue;
       taken[k] = true;
       wxString variantFamily = m_webFonts[k], variantWeight;
       SplitFontWeight(variantFamily, variantWeight);
-      if (!weights.empty()) weights += ",";
+      if (!weights.empty()) weights += L",";
       weights += variantWeight;
       if (m_webFonts[k] != variantFamily)
-        m_webFontRenames.Add(m_webFonts[k] + "|" + variantFamily + "|" + variantWeight);
+        m_webFontRenames.Add(m_webFonts[k] + L"|" + variantFamily + L"|" + variantWeight);
     }
     wxString subsets;
     for (const wxString& subset : record->subsets) {
-      if (subset != "latin") subsets += subset + ",";
+      if (subset != L"latin") subsets += subset + L",";
     }
-    while (subsets.EndsWith(",")) subsets.RemoveLast();
-    if (!subsets.empty()) weights += "&subset=" + subsets;
+    while (subsets.EndsWith(L",")) subsets.RemoveLast();
+    if (!subsets.empty()) weights += L"&subset=" + subsets;
 
-    family.Replace(" ", "+");
+    family.Replace(L" ", L"+");
     wxString parameterTail;
-    if (!weights.empty() && weights != "400") parameterTail = (weights.StartsWith("&") ? "" : ":") + weights;
+    if (!weights.empty() && weights != L"400") parameterTail = (weights.StartsWith(L"&") ? L"" : L":") + weights;
     if (preferences.localGoogleFonts) {
       DownloadWebFont(family, parameterTail);
     } else {
       // The family and its weights come from the web-font catalogue and the
       // weight table, so the address needs no escaping.
-      WriteLink(out, preferences.webFontsHost + "/css?family=" + family + parameterTail + "&display=swap");
+      WriteLink(out, preferences.webFontsHost + L"/css?family=" + family + parameterTail + L"&display=swap");
     }
   }
 
@@ -206,16 +206,16 @@ void CHtmlGenerator::WriteStyleLinks(CPageWriteState& state, wxString& out) {
   if (!m_globalStyleSheet || styleText.empty() || sheetName.empty()) {
     out += styleText;
   } else {
-    WriteLink(out, prefix + EscapeHeadValue(sheetName) + ".css" + CacheBust(m_cacheBustValue));
+    WriteLink(out, prefix + EscapeHeadValue(sheetName) + L".css" + CacheBust(m_cacheBustValue));
     if (!state.outputFolder.empty()) {
       wxString css = styleText;
-      for (const char* tag : {"<style type=\"text/css\">\r\n", "<style type=\"text/css\">", "<style>\r\n",
-                              "<style>", "</style>\r\n", "</style>"})
-        css.Replace(tag, "");
+      for (const wchar_t* tag : {L"<style type=\"text/css\">\r\n", L"<style type=\"text/css\">", L"<style>\r\n",
+                              L"<style>", L"</style>\r\n", L"</style>"})
+        css.Replace(tag, L"");
       RewriteSheetFonts(*this, out, css);
       if (m_cssFormatting != 0) {
-        css.Replace("content: ''", "content: \"\"");
-        css.Replace("content: ' '", "content: \" \"");
+        css.Replace(L"content: ''", L"content: \"\"");
+        css.Replace(L"content: ' '", L"content: \" \"");
         CCssParser parser;
         parser.m_keepStructure = true;
         parser.Parse(css);
@@ -223,20 +223,20 @@ void CHtmlGenerator::WriteStyleLinks(CPageWriteState& state, wxString& out) {
         if (!formatted.empty() || css.empty()) css = formatted;
       }
       wxString folder = state.outputFolder, path;
-      const wxString sub = GetPublishFolder(state.outputFolder, "x.css");
+      const wxString sub = GetPublishFolder(state.outputFolder, L"x.css");
       if ((sub.empty() || SafeJoinRelativePath(state.outputFolder, sub, folder)) &&
-          SafeJoinPath(folder, sheetName + ".css", path))
+          SafeJoinPath(folder, sheetName + L".css", path))
         WriteTextFile(path, css);
     }
   }
 
-  if (m_externalPageCss && IsPlainName(m_pageFileName + ".css"))
-    WriteLink(out, prefix + EscapeHeadValue(m_pageFileName) + ".css" + CacheBust(m_cacheBustValue));
+  if (m_externalPageCss && IsPlainName(m_pageFileName + L".css"))
+    WriteLink(out, prefix + EscapeHeadValue(m_pageFileName) + L".css" + CacheBust(m_cacheBustValue));
 
   if (m_shopVibracart) {
     wxString path = m_doc ? GetDelimitedField(m_doc->m_ecommerceAccounts, 5) : wxString();
-    if (path.EndsWith("/")) path.RemoveLast();
-    WriteLink(out, EscapeHeadValue(path) + "/vcpopup.css");
+    if (path.EndsWith(L"/")) path.RemoveLast();
+    WriteLink(out, EscapeHeadValue(path) + L"/vcpopup.css");
   }
   if (m_shopSnipcart) WriteLink(out, preferences.snipcartHost + kSnipcartThemePath);
 }

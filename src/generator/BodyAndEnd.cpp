@@ -207,27 +207,37 @@ void CHtmlGenerator::FinishPage(CPageWriteState& state, wxString& out) {
     if (!name.empty()) out.Replace(name, GetDelimitedField(variable, 1));
   }
 
-  // The page and date placeholders; the time is read once.
+  // The page and date placeholders; the time is read once. Most pages hold
+  // none of them: one look for each family spares the rest.
+  const bool pagePlaceholders = out.find(L"$PAGE_") != wxString::npos;
+  bool datePlaceholders = out.find(L"$DATE_") != wxString::npos;
+  if (!pagePlaceholders && !datePlaceholders) return;
   if (!state.now.IsValid()) state.now = wxDateTime::Now();
   const wxDateTime& now = state.now;
   const wxString format = GetSiteVariable(L"$DATE_FORMAT$", L"%Y-%m-%d");
-  wxString name, extension;
-  wxDateTime modified;
-  if (state.item != nullptr) {
-    name = state.item->GetName();
-    extension = state.item->GetExtension();
-  } else if (state.page != nullptr) {
-    name = state.page->m_name;
-    extension = state.page->m_extension;
+  if (pagePlaceholders) {
+    wxString name, extension;
+    wxDateTime modified;
+    if (state.item != nullptr) {
+      name = state.item->GetName();
+      extension = state.item->GetExtension();
+    } else if (state.page != nullptr) {
+      name = state.page->m_name;
+      extension = state.page->m_extension;
+    }
+    if (state.page != nullptr) modified = state.page->m_lastModified;
+    out.Replace(L"$PAGE_NAME$", name);
+    out.Replace(L"$PAGE_TITLE$", m_title);
+    out.Replace(L"$PAGE_FILENAME$", name + L"." + extension);
+    out.Replace(L"$PAGE_DATE_MODIFIED$", modified.IsValid() ? modified.Format(format) : wxString());
+    out.Replace(L"$PAGE_DATE_PUBLISHED$", now.Format(format));
+    // A page title may itself hold a date placeholder.
+    datePlaceholders = out.find(L"$DATE_") != wxString::npos;
   }
-  if (state.page != nullptr) modified = state.page->m_lastModified;
-  out.Replace(L"$PAGE_NAME$", name);
-  out.Replace(L"$PAGE_TITLE$", m_title);
-  out.Replace(L"$PAGE_FILENAME$", name + L"." + extension);
-  out.Replace(L"$PAGE_DATE_MODIFIED$", modified.IsValid() ? modified.Format(format) : wxString());
-  out.Replace(L"$PAGE_DATE_PUBLISHED$", now.Format(format));
-  out.Replace(L"$DATE_YEAR$", wxString::Format(L"%04d", now.GetYear()));
-  out.Replace(L"$DATE_MONTH$", wxString::Format(L"%d", static_cast<int>(now.GetMonth()) + 1));
-  out.Replace(L"$DATE_DAY$", wxString::Format(L"%d", static_cast<int>(now.GetDay())));
-  out.Replace(L"$DATE_TIME$", now.Format(L"%H:%M:%S"));
+  if (datePlaceholders) {
+    out.Replace(L"$DATE_YEAR$", wxString::Format(L"%04d", now.GetYear()));
+    out.Replace(L"$DATE_MONTH$", wxString::Format(L"%d", static_cast<int>(now.GetMonth()) + 1));
+    out.Replace(L"$DATE_DAY$", wxString::Format(L"%d", static_cast<int>(now.GetDay())));
+    out.Replace(L"$DATE_TIME$", now.Format(L"%H:%M:%S"));
+  }
 }

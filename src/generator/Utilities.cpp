@@ -118,11 +118,42 @@ bool CHtmlGenerator::WriteFileBytes(const wxString& path, std::string_view bytes
   return true;
 }
 
+namespace {
+
+// Appends the text as UTF-8. Page texts are mostly ASCII, which is copied a
+// character at a time; a lone surrogate half (which no valid text holds)
+// becomes U+FFFD.
+void AppendUtf8(std::string& out, const wxString& text) {
+  for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
+    const wxUniChar::value_type c = (*it).GetValue();
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      const wxUniChar::value_type v = (c >= 0xD800 && c <= 0xDFFF) ? 0xFFFD : c;
+      out += static_cast<char>(0xE0 | (v >> 12));
+      out += static_cast<char>(0x80 | ((v >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (v & 0x3F));
+    } else if (c <= 0x10FFFF) {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += "\xEF\xBF\xBD";
+    }
+  }
+}
+
+}  // namespace
+
 bool CHtmlGenerator::WriteTextFile(const wxString& path, const wxString& text, bool bom) {
   std::string bytes;
+  bytes.reserve(text.length() + 16);
   if (bom) bytes = "\xEF\xBB\xBF";
-  const wxScopedCharBuffer utf8 = text.utf8_str();
-  bytes.append(utf8.data(), utf8.length());
+  AppendUtf8(bytes, text);
   return WriteFileBytes(path, bytes);
 }
 

@@ -93,6 +93,13 @@ TEST(Utilities, TextFiles) {
   EXPECT_EQ(loomtest::ReadText(path), "first \xC3\xA9\r\n");
   ASSERT_TRUE(generator.WriteTextFile(path, wxString::FromUTF8("\xE2\x82\xAC"), true));
   EXPECT_EQ(loomtest::ReadText(path), "\xEF\xBB\xBF\xE2\x82\xAC");  // only the second text, with its mark
+  // Every length of UTF-8 sequence; a lone surrogate half (which a damaged
+  // project text may carry) becomes U+FFFD instead of emptying the page.
+  wxString mixed = wxString::FromUTF8("a\xC3\xA9\xE2\x82\xAC\xF0\x9D\x84\x9E");
+  mixed += wxUniChar(0xD800);
+  mixed += "z";
+  ASSERT_TRUE(generator.WriteTextFile(path, mixed));
+  EXPECT_EQ(loomtest::ReadText(path), "a\xC3\xA9\xE2\x82\xAC\xF0\x9D\x84\x9E\xEF\xBF\xBDz");
 
   const mode_t mask = umask(0);
   umask(mask);

@@ -504,6 +504,16 @@ class CHtmlGenerator : public wxObject {
 // empty `find` puts the replacement in front. True when replaced.
 bool ReplaceFirst(const wxString& find, const wxString& replacement, wxString& text);
 
+// ---- Hosted web fonts (WebFontDownload.cpp) ----
+// One @font-face rule of a web-font style sheet as the download reads it: the
+// weight as decimal text ("" when it names none) and the font's address.
+struct CWebFontFace {
+  wxString weight;
+  wxString address;
+};
+// The @font-face rules of a style sheet the fonts service sent, in order.
+std::vector<CWebFontFace> ReadWebFontFaces(const wxString& sheet);
+
 // ---- Web-font weights (FontWeights.cpp) ----
 // Takes the style words off a font name ("Roboto Light Italic") and gives the
 // weight as decimal text ("300").

@@ -111,6 +111,21 @@ bool CHtmlGenerator::DownloadWebFont(const wxString& family, const wxString& wei
   return woff && woff2;
 }
 
+std::vector<CWebFontFace> ReadWebFontFaces(const wxString& sheet) {
+  std::vector<CWebFontFace> faces;
+  size_t start = sheet.find("@font-face");
+  while (start != wxString::npos) {
+    const size_t end = sheet.find("@font-face", start + 10);
+    const wxString block = sheet.substr(start, end == wxString::npos ? wxString::npos : end - start);
+    start = end;
+    CCssParser parser;
+    parser.Parse(block);
+    faces.push_back({WeightText(parser.GetValue("@font-face", "font-weight")),
+                     FontAddress(parser.GetValue("@font-face", "src"))});
+  }
+  return faces;
+}
+
 bool CHtmlGenerator::DownloadWebFontFormat(const wxString& familyParameter, const wxString& address,
                                            int format) {
   const CGeneratorPreferences& preferences = LoomApp().GeneratorPreferences();
@@ -150,16 +165,9 @@ bool CHtmlGenerator::DownloadWebFontFormat(const wxString& familyParameter, cons
 
   bool complete = true;
   int fonts = 0;
-  size_t start = text.find("@font-face");
-  while (start != wxString::npos) {
-    const size_t end = text.find("@font-face", start + 10);
-    const wxString block = text.substr(start, end == wxString::npos ? wxString::npos : end - start);
-    start = end;
-
-    CCssParser parser;
-    parser.Parse(block);
-    const wxString weight = WeightText(parser.GetValue("@font-face", "font-weight"));
-    const wxString fontAddress = FontAddress(parser.GetValue("@font-face", "src"));
+  for (const CWebFontFace& face : ReadWebFontFaces(text)) {
+    const wxString& weight = face.weight;
+    const wxString& fontAddress = face.address;
     // Only a font of the requested format from one of the fonts hosts.
     if (!IsAddressOnHost(fontAddress, preferences.webFontsHost) &&
         !IsAddressOnHost(fontAddress, preferences.webFontFilesHost)) {

@@ -10,7 +10,7 @@
 
 #include "FuzzSupport.h"
 #include "core/Style.h"
-#include "core/StylesCss.h"
+#include "generator/StylesCss.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   loomfuzz::CInputFolder folder;

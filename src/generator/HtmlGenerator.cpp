@@ -1,6 +1,8 @@
 #include "generator/HtmlGenerator.h"
 
 #include "core/BreakPoint.h"
+#include "core/LoomPage.h"
+#include "core/ObjectKind.h"
 #include "core/Style.h"
 #include "records/AnimationKeyFrames.h"
 #include "records/EventEx.h"
@@ -46,9 +48,29 @@ void CHtmlGenerator::AddObject(CLoomObject* object, const wxString& markup, cons
   element->m_margins[2] = object->GetMarginBottom();
   element->m_margins[3] = object->GetMarginLeft();
   // An unwrapped element never gets the badge: it has no box to hold it.
-  if (element->m_wrapped && object->HasBadge()) {
+  if (element->m_wrapped && PageHasBadgeFor(*object)) {
     element->m_markup += object->GetBadgeHtml();
     element->m_relative = true;
   }
   m_objects.push_back(std::move(element));
+}
+
+bool CHtmlGenerator::PageHasBadgeFor(const CLoomObject& object) {
+  const CLoomPage* page = object.GetPage();
+  if (page == nullptr) return false;
+  // The page's badges are gathered once a page: asking each object for its
+  // badge would scan the whole page for every object.
+  if (page != m_badgePage || page->GetObjectCount() != m_badgePageObjects) {
+    m_badgePage = page;
+    m_badgePageObjects = page->GetObjectCount();
+    m_badgeTargets.clear();
+    for (size_t i = 0; i < page->GetObjectCount(); ++i) {
+      const CLoomObject* candidate = page->GetObject(i);
+      if (!IsKind(candidate, KindRole::Badge)) continue;
+      if (const auto* badge = dynamic_cast<const CLoomObject::BadgeTarget*>(candidate))
+        m_badgeTargets.insert(badge->GetBadgeTargetName());
+    }
+  }
+  // A name among the targets is confirmed by the object's own look-up.
+  return m_badgeTargets.count(object.GetName()) != 0 && object.HasBadge();
 }

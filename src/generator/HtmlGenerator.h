@@ -27,6 +27,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -495,6 +496,11 @@ class CHtmlGenerator : public wxObject {
   wxArrayString m_webFontRenames;
 
  private:
+  // Whether a badge of the object's page is attached to the object.
+  bool PageHasBadgeFor(const CLoomObject& object);
+  const CLoomPage* m_badgePage = nullptr;
+  size_t m_badgePageObjects = 0;
+  std::set<wxString> m_badgeTargets;
   wxArrayString m_failures;
   wxDECLARE_DYNAMIC_CLASS(CHtmlGenerator);
 };

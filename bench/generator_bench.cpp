@@ -10,6 +10,7 @@
 #include "core/LoomPage.h"
 #include "generator/HtmlGenerator.h"
 #include "util/Files.h"
+#include "util/TextHelpers.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/filename.h>
@@ -47,21 +48,30 @@ std::string Sentence(int seed, int words) {
 // placeholders, a CSS rule, and for buttons a ready script.
 class CBenchObject : public CLoomObject {
  public:
-  CBenchObject(int kind, int seed, const wxRect& rect) : CLoomObject(rect), m_kind(kind), m_seed(seed) {}
+  // The texts are the object's own data, held as a page object holds them.
+  CBenchObject(int kind, int seed, const wxRect& rect)
+      : CLoomObject(rect),
+        m_kind(kind),
+        m_seed(seed),
+        m_heading(Text(seed, 5)),
+        m_paragraph(Text(seed, 40)),
+        m_link(Text(seed + 1, 3)),
+        m_caption(Text(seed, 3)),
+        m_label(Text(seed, 2)) {}
   wxString GetHTML(bool, bool) override {
     const wxString& id = GetName();
     switch (m_kind) {
       case 0:
-        return L"<h2 id=\"" + id + L"\">" + Text(m_seed, 5) + L"</h2>\r\n";
+        return L"<h2 id=\"" + id + L"\">" + m_heading + L"</h2>\r\n";
       case 1:
-        return L"<div id=\"" + id + L"\"><p>" + Text(m_seed, 40) + L" <a href=\"page" +
-               wxString::Format(L"%d", m_seed % kPages + 1) + L".html\">" + Text(m_seed + 1, 3) +
+        return L"<div id=\"" + id + L"\"><p>" + m_paragraph + L" <a href=\"page" +
+               IntToString(m_seed % kPages + 1) + L".html\">" + m_link +
                L"</a></p></div>\r\n";
       case 2:
-        return L"<img src=\"images/photo" + wxString::Format(L"%d", m_seed % 20) + L".jpg\" id=\"" + id +
-               L"\" alt=\"" + Text(m_seed, 3) + L"\" style=\"width:$WIDTH$px;height:$HEIGHT$px\">\r\n";
+        return L"<img src=\"images/photo" + IntToString(m_seed % 20) + L".jpg\" id=\"" + id +
+               L"\" alt=\"" + m_caption + L"\" style=\"width:$WIDTH$px;height:$HEIGHT$px\">\r\n";
       default:
-        return L"<button id=\"" + id + L"\" type=\"button\">" + Text(m_seed, 2) + L"</button>\r\n";
+        return L"<button id=\"" + id + L"\" type=\"button\">" + m_label + L"</button>\r\n";
     }
   }
   wxString GetCSS() override {
@@ -76,6 +86,7 @@ class CBenchObject : public CLoomObject {
   static wxString Text(int seed, int words) { return wxString::FromUTF8(Sentence(seed, words)); }
   int m_kind;
   int m_seed;
+  wxString m_heading, m_paragraph, m_link, m_caption, m_label;
 };
 
 struct Site {

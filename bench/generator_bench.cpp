@@ -1,7 +1,7 @@
 // Generating a whole site into a folder, the way preview and publish do it:
 // 1,000 pages of 40 objects each (headings, paragraphs with links, images,
-// buttons with click events and transitions), every page written with its
-// library files. Beside it, in the same run, the reference: Hugo builds a
+// buttons with click events and transitions) in 20 sections of 50 pages,
+// every page written with its library files. Beside it, in the same run, the reference: Hugo builds a
 // site of 1,000 pages of the same text (one paragraph or heading per object)
 // with a small template. Reported: pages a second of each, and the ratio of
 // our time to Hugo's (below 1.0: faster).
@@ -31,6 +31,7 @@ namespace {
 
 constexpr int kPages = 1000;
 constexpr int kObjectsPerPage = 40;
+constexpr int kPagesPerSection = 50;
 
 const char* const kWords[] = {"garden", "river",  "lantern", "harbour", "meadow", "copper", "willow",
                               "stone",  "orchard", "compass", "thistle", "ember",  "lattice", "quarry"};
@@ -91,10 +92,15 @@ class CBenchObject : public CLoomObject {
 
 struct Site {
   CLoomDoc doc;
+  std::vector<CLoomPageItem*> pages;  // every page, in site order
   Site() {
+    // As sites are laid out: 20 sections, each a page with 49 pages below it.
+    CLoomPageItem* section = nullptr;
     for (int p = 0; p < kPages; ++p) {
-      CLoomPageItem* item = doc.AddItem(
-          std::make_unique<CLoomPageItem>(CLoomPageItem::kPage, wxString::Format("page%d", p + 1), p + 1));
+      auto node = std::make_unique<CLoomPageItem>(CLoomPageItem::kPage, wxString::Format("page%d", p + 1), p + 1);
+      CLoomPageItem* item = p % kPagesPerSection == 0 ? section = doc.AddItem(std::move(node))
+                                                      : section->AddChild(std::move(node));
+      pages.push_back(item);
       CLoomPage* page = item->GetPage();
       page->m_width = 970;
       for (int i = 0; i < kObjectsPerPage; ++i) {
@@ -199,12 +205,12 @@ void BM_PageText(benchmark::State& state) {
   Site site;
   size_t bytes = 0;
   for (auto _ : state) {
-    for (const auto& item : site.doc.GetItems()) {
+    for (CLoomPageItem* item : site.pages) {
       CHtmlGenerator generator;
       site.doc.FillGenerator(item->GetPage(), generator);
       CLoomObjectList objects;
       for (size_t i = 0; i < item->GetPage()->GetObjectCount(); ++i) objects.push_back(item->GetPage()->GetObject(i));
-      bytes += generator.GetPageHtml(item.get(), objects, wxString()).length();
+      bytes += generator.GetPageHtml(item, objects, wxString()).length();
     }
   }
   state.counters["pages_per_s"] = benchmark::Counter(double(kPages) * state.iterations(), benchmark::Counter::kIsRate);

@@ -292,6 +292,8 @@ class CLoomDoc : public wxDocument {
   // What the last GeneratePage could not write, each "path: reason".
   const wxArrayString& GetGenerateFailures() const { return m_generateFailures; }
   wxArrayString m_generateFailures;
+  // The writer of page files while a GeneratePage call runs; null otherwise.
+  class CPageFileWriter* m_pageFileWriter = nullptr;
   // Every page item of the site (folders and external files left out), in
   // tree order: each node before its children.
   std::vector<CLoomPageItem*> GetPageList() const;

@@ -9,6 +9,7 @@
 // cache-busting counter, which is not part of the project file.
 #include "generator/GeneratorObjectInfo.h"
 #include "generator/HtmlGenerator.h"
+#include "generator/PageFileWriter.h"
 
 #include "core/BreakPoint.h"
 #include "core/LoomDoc.h"
@@ -178,7 +179,15 @@ std::vector<CLoomPageItem*> CLoomDoc::GetPageList() const {
 bool CLoomDoc::GeneratePage(CLoomView* view, CLoomPageItem* item, bool recurse, int mode,
                             const wxString& rootFolder, bool preview) {
   m_generateFailures.clear();
-  return GenerateNode(view, item, recurse, mode, rootFolder, preview);
+  // Pages go to disk on a thread of their own while the next one is written;
+  // a page that could not be written fails the run once all are done.
+  CPageFileWriter writer;
+  m_pageFileWriter = &writer;
+  bool ok = GenerateNode(view, item, recurse, mode, rootFolder, preview);
+  m_pageFileWriter = nullptr;
+  const wxArrayString failures = writer.Finish();
+  for (const wxString& failure : failures) m_generateFailures.Add(failure);
+  return ok && failures.empty();
 }
 
 bool CLoomDoc::GenerateNode(CLoomView* view, CLoomPageItem* item, bool recurse, int mode,
@@ -239,6 +248,7 @@ bool CLoomDoc::GenerateNode(CLoomView* view, CLoomPageItem* item, bool recurse, 
       if (!MakeDirectory(folder)) return fail(folder, _(L"the folder cannot be created"));
       generator.m_stripPhp = stripPhp;
       generator.m_preview = preview;
+      generator.m_pageFileWriter = m_pageFileWriter;
       {
         CBreakpointRestorer restorer(*page);
         FillGenerator(page, generator);

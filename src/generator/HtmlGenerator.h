@@ -484,6 +484,10 @@ class CHtmlGenerator : public wxObject {
   wxString m_lightboxKind = L"magnificpopup";
   CLoomDoc* m_doc = nullptr;    // not owned
   CLoomView* m_view = nullptr;  // not owned
+  // The run's writer of page files (not owned): when set, the page document
+  // is queued to it and its failure comes with the end of the run; when
+  // null the page is written at once.
+  class CPageFileWriter* m_pageFileWriter = nullptr;
 
   // Beyond the page settings: set by the driver for a preview (passed down to
   // the pages below the first level), the form error page's address, the
@@ -509,6 +513,14 @@ class CHtmlGenerator : public wxObject {
 // Replaces the first occurrence of `find` in the text (case-sensitive); an
 // empty `find` puts the replacement in front. True when replaced.
 bool ReplaceFirst(const wxString& find, const wxString& replacement, wxString& text);
+
+// ---- Generator utilities (Utilities.cpp) ----
+// Writes the bytes as the file (created or replaced, permissions 0666 before
+// the creation mask; a file that already holds exactly these bytes is kept).
+// False with the system's reason when it cannot.
+bool WriteBytesToFile(const wxString& path, std::string_view bytes, wxString& reason);
+// Appends the text to the bytes as UTF-8.
+void AppendUtf8(std::string& out, const wxString& text);
 
 // ---- Hosted web fonts (WebFontDownload.cpp) ----
 // One @font-face rule of a web-font style sheet as the download reads it: the

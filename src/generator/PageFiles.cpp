@@ -8,6 +8,7 @@
 // cannot be written is recorded as a failure, and a failure makes the call
 // answer false.
 #include "generator/HtmlGenerator.h"
+#include "generator/PageFileWriter.h"
 
 #include "markup/CssParser.h"
 #include "markup/JavaScriptMinify.h"
@@ -222,7 +223,16 @@ bool CHtmlGenerator::GeneratePageFiles(CLoomPageItem* item, CLoomObjectList& obj
       ReportFailure(pageFolder + L"/stripe-checkout.php", _(L"the checkout script cannot be written"));
   }
 
-  WriteTextFile(path, text, m_writeBom);
+  if (m_pageFileWriter != nullptr) {
+    // The run's writer takes the page; its failure fails the run at its end.
+    std::string bytes;
+    bytes.reserve(text.length() + 16);
+    if (m_writeBom) bytes = "\xEF\xBB\xBF";
+    AppendUtf8(bytes, text);
+    m_pageFileWriter->Write(path, std::move(bytes));
+  } else {
+    WriteTextFile(path, text, m_writeBom);
+  }
   return GetFailures().size() == failuresBefore;
 }
 

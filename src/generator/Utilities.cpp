@@ -92,11 +92,11 @@ bool HoldsSameBytes(const wxString& path, std::string_view bytes) {
 
 }  // namespace
 
-bool CHtmlGenerator::WriteFileBytes(const wxString& path, std::string_view bytes) {
+bool WriteBytesToFile(const wxString& path, std::string_view bytes, wxString& reason) {
   if (HoldsSameBytes(path, bytes)) return true;
   const int fd = open(path.fn_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) {
-    ReportFailure(path, wxString::FromUTF8(std::strerror(errno)));
+    reason = wxString::FromUTF8(std::strerror(errno));
     return false;
   }
   size_t done = 0;
@@ -112,17 +112,21 @@ bool CHtmlGenerator::WriteFileBytes(const wxString& path, std::string_view bytes
   }
   if (close(fd) != 0 && error == 0) error = errno;
   if (error != 0) {
-    ReportFailure(path, wxString::FromUTF8(std::strerror(error)));
+    reason = wxString::FromUTF8(std::strerror(error));
     return false;
   }
   return true;
 }
 
-namespace {
+bool CHtmlGenerator::WriteFileBytes(const wxString& path, std::string_view bytes) {
+  wxString reason;
+  if (WriteBytesToFile(path, bytes, reason)) return true;
+  ReportFailure(path, reason);
+  return false;
+}
 
-// Appends the text as UTF-8. Page texts are mostly ASCII, which is copied a
-// character at a time; a lone surrogate half (which no valid text holds)
-// becomes U+FFFD.
+// Page texts are mostly ASCII, which is copied a character at a time; a lone
+// surrogate half (which no valid text holds) becomes U+FFFD.
 void AppendUtf8(std::string& out, const wxString& text) {
   for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
     const wxUniChar::value_type c = (*it).GetValue();
@@ -146,8 +150,6 @@ void AppendUtf8(std::string& out, const wxString& text) {
     }
   }
 }
-
-}  // namespace
 
 bool CHtmlGenerator::WriteTextFile(const wxString& path, const wxString& text, bool bom) {
   std::string bytes;

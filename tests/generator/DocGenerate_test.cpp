@@ -8,6 +8,7 @@
 #include "core/ObjectKind.h"
 #include "core/Style.h"
 #include "generator/GeneratorObjectInfo.h"
+#include "generator/PageFileWriter.h"
 #include "records/AnimationCatalogue.h"
 #include "records/EventEx.h"
 #include "support/StandIns.h"
@@ -180,7 +181,7 @@ TEST_F(SiteTest, AnOutputFolderThatCannotBeMadeFailsNamingIt) {
   EXPECT_EQ(loomtest::ReadText(out), "in the way");
 }
 
-TEST_F(SiteTest, AFolderMadeReadOnlyMidRunFailsNamingThePageAndStopsTheWalk) {
+TEST_F(SiteTest, AFolderMadeReadOnlyMidRunFailsNamingThePage) {
   REQUIRE_TEXT_WRITER(dir.Path());
   // As the page intro is about to be written its folder becomes read-only,
   // and a folder stands where its file would go (which stops even a user
@@ -197,8 +198,9 @@ TEST_F(SiteTest, AFolderMadeReadOnlyMidRunFailsNamingThePageAndStopsTheWalk) {
   ASSERT_FALSE(doc.GetGenerateFailures().empty());
   EXPECT_TRUE(doc.GetGenerateFailures()[0].StartsWith(out + "/docs/intro.html"))
       << doc.GetGenerateFailures()[0];
-  // The pages after the failure are not written, and nothing claims success.
-  EXPECT_FALSE(Exists(out + "/docs/detail.html"));
+  // Nothing claims success, and the run stops with the call that failed:
+  // pages of that call may still have been written while the failed page
+  // went to disk (its write is learnt at the call's end), later calls not.
   EXPECT_FALSE(Exists(out + "/about.html"));
   EXPECT_TRUE(Exists(out + "/index.html"));
   EXPECT_TRUE(gentest::SameBytes(before, gentest::SavedBytes(doc)));
@@ -439,4 +441,21 @@ TEST_F(SiteTest, AFullDiskFailsNamingTheFileAndLosesNothing) {
   EXPECT_TRUE(gentest::SameBytes(before, gentest::SavedBytes(doc)));
   // With room again the same run succeeds.
   EXPECT_TRUE(GenerateSite());
+}
+
+TEST(PageFileWriter, WritesInOrderAndReportsEveryFailureAtTheEnd) {
+  loomtest::TempDir dir;
+  CPageFileWriter writer;
+  // The first file is written at once, the rest on the writer's thread.
+  writer.Write(dir.File("a.html"), "first");
+  EXPECT_EQ(loomtest::ReadText(dir.File("a.html")), "first");
+  for (int i = 0; i < 50; ++i) writer.Write(dir.File(wxString::Format("p%d.html", i)), std::string(1000, 'x'));
+  writer.Write(dir.File("missing/b.html"), "lost");
+  writer.Write(dir.File("a.html"), "second");
+  const wxArrayString failures = writer.Finish();
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_TRUE(failures[0].StartsWith(dir.File("missing/b.html") + ": ")) << failures[0];
+  EXPECT_EQ(loomtest::ReadText(dir.File("a.html")), "second");
+  EXPECT_EQ(loomtest::ReadText(dir.File("p49.html")), std::string(1000, 'x'));
+  EXPECT_TRUE(writer.Finish().empty()) << "failures are handed over once";
 }

@@ -193,11 +193,11 @@ void CHtmlGenerator::FinishPage(CPageWriteState& state, wxString& out) {
   }
 
   if (m_docType == 3) {
-    out.Replace(L" type=\"text/css\"", L"");
-    out.Replace(L" type=\"text/javascript\"", L"");
-    out.Replace(L"</style>\r\n<style>\r\n", L"");
+    ReplaceEvery(out, L" type=\"text/css\"", L"");
+    ReplaceEvery(out, L" type=\"text/javascript\"", L"");
+    ReplaceEvery(out, L"</style>\r\n<style>\r\n", L"");
   } else {
-    out.Replace(L"</style>\r\n<style type=\"text/css\">\r\n", L"");
+    ReplaceEvery(out, L"</style>\r\n<style type=\"text/css\">\r\n", L"");
   }
 
   ApplyWebFontRenames(out);

@@ -521,6 +521,11 @@ bool ReplaceFirst(const wxString& find, const wxString& replacement, wxString& t
 bool WriteBytesToFile(const wxString& path, std::string_view bytes, wxString& reason);
 // Appends the text to the bytes as UTF-8.
 void AppendUtf8(std::string& out, const wxString& text);
+// Replaces every occurrence of `find`, left to right, as wxString::Replace
+// does, but searching with a skip table: the page-wide passes look for texts
+// whose first character (a blank, "<") stands everywhere in a page. Answers
+// how many were replaced.
+size_t ReplaceEvery(wxString& text, const wxString& find, const wxString& with);
 
 // ---- Hosted web fonts (WebFontDownload.cpp) ----
 // One @font-face rule of a web-font style sheet as the download reads it: the

@@ -82,19 +82,34 @@ void ReformatBlocks(wxString& text, const wxString& tag, Reformat reformat) {
 
 // Every line end (CR LF, a lone LF, a lone CR) becomes CR LF.
 wxString WithCrLf(const wxString& text) {
-  wxString out;
-  out.reserve(text.length() + text.length() / 32);
-  for (size_t i = 0; i < text.length(); ++i) {
-    const wxUniChar c = text[i];
-    if (c == '\r') {
-      if (i + 1 < text.length() && text[i + 1] == '\n') ++i;
-      out += L"\r\n";
-    } else if (c == '\n') {
-      out += L"\r\n";
-    } else {
-      out += c;
+  const wchar_t* data = text.wc_str();
+  const size_t length = text.length();
+  // A line end that is not CR LF: a CR alone or a LF alone.
+  auto bareAt = [&](size_t from) {
+    for (size_t i = from; i < length; ++i) {
+      if (data[i] == L'\n') return i;
+      if (data[i] == L'\r') {
+        if (i + 1 < length && data[i + 1] == L'\n') {
+          ++i;
+          continue;
+        }
+        return i;
+      }
     }
+    return length;
+  };
+  size_t bare = bareAt(0);
+  if (bare == length) return text;  // the writers' own text: CR LF throughout
+  wxString out;
+  out.reserve(length + length / 32);
+  size_t copied = 0;
+  while (bare < length) {
+    out.append(data + copied, bare - copied);
+    out += L"\r\n";
+    copied = bare + 1;
+    bare = bareAt(copied);
   }
+  out.append(data + copied, length - copied);
   return out;
 }
 
@@ -267,8 +282,8 @@ wxString CHtmlGenerator::FinishPageText(const wxString& html, const wxString& pa
       return true;
     });
   }
-  text.Replace(L"<STYLE", L"<style");
-  text.Replace(L"</STYLE>", L"</style>");
+  ReplaceEvery(text, L"<STYLE", L"<style");
+  ReplaceEvery(text, L"</STYLE>", L"</style>");
 
   if (m_externalPageJs) {
     wxString script;
@@ -291,8 +306,8 @@ wxString CHtmlGenerator::FinishPageText(const wxString& html, const wxString& pa
       return true;
     });
   }
-  text.Replace(L"<SCRIPT", L"<script");
-  text.Replace(L"</SCRIPT>", L"</script>");
+  ReplaceEvery(text, L"<SCRIPT", L"<script");
+  ReplaceEvery(text, L"</SCRIPT>", L"</script>");
 
   if (merge) MoveContentToInsertPoint(text);
   return WithCrLf(text);

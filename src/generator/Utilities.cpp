@@ -11,7 +11,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string_view>
@@ -128,8 +130,19 @@ bool CHtmlGenerator::WriteFileBytes(const wxString& path, std::string_view bytes
 // Page texts are mostly ASCII, which is copied a character at a time; a lone
 // surrogate half (which no valid text holds) becomes U+FFFD.
 void AppendUtf8(std::string& out, const wxString& text) {
-  for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
-    const wxUniChar::value_type c = (*it).GetValue();
+  const wchar_t* data = text.wc_str();
+  const size_t length = text.length();
+  // The ASCII run at the start goes in one piece.
+  const size_t start = out.size();
+  out.resize(start + length);
+  size_t ascii = 0;
+  while (ascii < length && static_cast<unsigned>(data[ascii]) < 0x80) {
+    out[start + ascii] = static_cast<char>(data[ascii]);
+    ++ascii;
+  }
+  out.resize(start + ascii);
+  for (size_t i = ascii; i < length; ++i) {
+    const wxUniChar::value_type c = static_cast<wxUniChar::value_type>(data[i]);
     if (c < 0x80) {
       out += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -215,4 +228,28 @@ bool CHtmlGenerator::WriteBuiltinFile(const wxString& path, const wxString& name
     WrittenBuiltins()[path] = entry;
   }
   return true;
+}
+
+size_t ReplaceEvery(wxString& text, const wxString& find, const wxString& with) {
+  if (find.empty() || text.length() < find.length()) return 0;
+  const wchar_t* const begin = text.wc_str();
+  const wchar_t* const end = begin + text.length();
+  const wchar_t* const pattern = find.wc_str();
+  const std::boyer_moore_horspool_searcher searcher(pattern, pattern + find.length());
+  const wchar_t* hit = std::search(begin, end, searcher);
+  if (hit == end) return 0;
+  wxString out;
+  out.reserve(text.length());
+  const wchar_t* copied = begin;
+  size_t count = 0;
+  while (hit != end) {
+    out.append(copied, size_t(hit - copied));
+    out += with;
+    copied = hit + find.length();
+    ++count;
+    hit = std::search(copied, end, searcher);
+  }
+  out.append(copied, size_t(end - copied));
+  text.swap(out);
+  return count;
 }

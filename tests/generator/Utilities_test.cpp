@@ -138,3 +138,26 @@ TEST(Utilities, TextFileOnAFullDiskIsAFailure) {
 }
 
 }  // namespace
+
+TEST(Utilities, ReplaceEveryMatchesTheLibrarysReplace) {
+  const struct {
+    const char* text;
+    const char* find;
+    const char* with;
+  } cases[] = {
+      {"<a type=\"text/css\"> <b type=\"text/css\">", " type=\"text/css\"", ""},
+      {"aaaa", "aa", "b"},          // left to right, no overlaps
+      {"abc", "abcd", "x"},         // pattern longer than the text
+      {"", "a", "b"},               // empty text
+      {"x y x", "x", "xx"},         // the replacement holds the pattern
+      {"no match here", "zz", "q"},
+      {"\r\n\r\n\r\n", "\r\n\r\n", "\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    wxString ours = c.text, theirs = c.text;
+    const size_t count = ReplaceEvery(ours, c.find, c.with);
+    EXPECT_EQ(count, theirs.Replace(c.find, c.with));
+    EXPECT_EQ(ours, theirs);
+  }
+}

@@ -201,7 +201,7 @@ void CHtmlGenerator::CollectObjects(CPageWriteState& state, CLoomObjectList& obj
 
     // 10, 11: parallax, Safari selectors, background video, skrollr; the
     // objects of an embedded page set the shadow flags too.
-    CollectScrollAndVideo(state, object, markup);
+    CollectScrollAndVideo(state, object);
     if (kind.Is(KindRole::EmbeddedPage)) {
       if (CLoomPage* shown = ShownPage(object))
         for (size_t i = 0; i < shown->GetObjectCount(); ++i) SetShadowFlag(state, *shown->GetObject(i));

@@ -14,6 +14,7 @@
 #include "core/BreakPoint.h"
 #include "core/LoomDoc.h"
 #include "core/LoomObject.h"
+#include "core/BackgroundCss.h"
 #include "core/LoomPage.h"
 #include "core/LoomView.h"
 #include "core/ObjectKind.h"
@@ -84,31 +85,30 @@ wxString PositionCode(const CLoomPage& page, int block, int position) {
   return code;
 }
 
-// The page background as a style: the page keeps its background in fields of
-// its own; the writers read it as the first state of a style.
-void FillPageStyle(const CLoomPage& page, CLoomStyle& style) {
-  switch (page.m_backgroundMode) {
-    case 1:
-      style.backgroundMode[0] = CLoomStyle::kBackgroundImage;
-      break;
-    case 2:
-      style.backgroundMode[0] = CLoomStyle::kBackgroundGradient;
-      break;
-    default:
-      style.backgroundMode[0] = CLoomStyle::kBackgroundSolid;
-      break;
-  }
+}  // namespace
+
+CLoomStyle CHtmlGenerator::PageStyleOf(const CLoomPage& page) {
+  CLoomStyle style;
+  // The page keeps its background in fields of its own, with its own kinds
+  // (0 colour, 1 image, 2 gradient, 3 transparent ...), which the page
+  // writers read as they are from slot 0.
+  style.backgroundMode[0] = page.m_backgroundMode;
   style.backgroundColour[0] = page.m_backgroundColour;
-  style.gradientColour[0] = page.m_gradientColour;
-  style.gradientStyle[0] = page.m_gradientStyle;
+  // Only an image background keeps its image.
+  if (page.m_backgroundMode == loom::kPageBackgroundImage) style.backgroundImage[0] = page.m_backgroundImage;
   style.backgroundSize[0] = page.m_backgroundSize;
   style.backgroundHAlign[0] = page.m_backgroundHAlign;
   style.backgroundVAlign[0] = page.m_backgroundVAlign;
   style.backgroundRepeat[0] = page.m_backgroundRepeat;
-  // Only an image background keeps its image.
-  if (style.backgroundMode[0] == CLoomStyle::kBackgroundImage)
-    style.backgroundImage[0] = page.m_backgroundImage;
+  style.gradientColour[0] = page.m_gradientColour;
+  style.gradientStyle[0] = page.m_gradientStyle;
+  style.textColour[0] = page.m_textColour;
+  style.fontName = page.m_fontFamily;
+  style.fontSize = page.m_fontSize;
+  return style;
 }
+
+namespace {
 
 // The extension the page file takes: the page's own without a leading ".",
 // "html" when it has none. The page itself is left as it is.
@@ -290,7 +290,7 @@ void CLoomDoc::FillGenerator(CLoomPage* page, CHtmlGenerator& g) {
   if (!page) return;
   CHtmlGenerator::ResetElementCounter();
   g.m_title = page->m_title;
-  FillPageStyle(*page, g.m_pageStyle);
+  g.m_pageStyle = CHtmlGenerator::PageStyleOf(*page);
 
   g.m_textColor = page->m_textColour;
   g.m_defaultFontName = page->m_fontFamily;

@@ -162,7 +162,7 @@ class CHtmlGenerator : public wxObject {
   // ---- Scroll and video scripts (ScrollVideoScripts.cpp) ----
   // The parallax, Safari, background-video, skrollr, YouTube and scroll-reveal
   // contributions of one object to the state (steps of the collection pass).
-  void CollectScrollAndVideo(CPageWriteState& state, CLoomObject& object, const wxString& markup);
+  void CollectScrollAndVideo(CPageWriteState& state, CLoomObject& object);
   void CollectSkrollr(CPageWriteState& state, CLoomObject& object);
   void CollectYouTubeAndReveal(CPageWriteState& state, CLoomObject& object);
 
@@ -199,6 +199,9 @@ class CHtmlGenerator : public wxObject {
 
   // ---- Script includes (ScriptIncludes.cpp) ----
   void WriteScriptIncludes(CPageWriteState& state, wxString& out);
+  // The jQuery file the page links and is written with for the page's
+  // "jQuery Version" (0 1.7.2, 1 1.12.4, 2 4.0.0, 3 3.7.1, 4 3.7.1 slim).
+  static wxString JQueryFileName(int version);
   // ---- Lightbox launcher and page-wide effects (PageEffects.cpp) ----
   // Writes the lightbox launcher function into the head.
   void WriteLightboxAndEffects(CPageWriteState& state, wxString& out);
@@ -353,6 +356,11 @@ class CHtmlGenerator : public wxObject {
   // only from the fonts hosts, over https, and only as files of the format.
   // False when the style sheet names no font or a font could not be had.
   bool DownloadWebFontFormat(const wxString& family, const wxString& address, int format);
+
+  // ---- Generation driver (DocGenerate.cpp) ----
+  // The page's default style as the page writers read it: its background in
+  // slot 0 with the page's own background kinds, its text colour and font.
+  static CLoomStyle PageStyleOf(const CLoomPage& page);
 
   // ---- Page files writer (PageFiles.cpp) ----
   // Writes the page at the full path with the files it needs; false, with the

@@ -4,6 +4,7 @@
 // whose markup joins the page. Only the generator changes, never a page.
 #include "generator/MasterMerge.h"
 
+#include "core/BackgroundCss.h"
 #include "core/BreakPoint.h"
 #include "core/LoomDoc.h"
 #include "core/LoomPage.h"
@@ -20,29 +21,6 @@
 #include <set>
 
 namespace {
-
-// Background mode of a page that shows what lies behind it.
-constexpr int kPageTransparent = 3;
-
-// The page's background and text settings in the form the generator keeps
-// them; the image only with the image background.
-CLoomStyle PageStyleOf(const CLoomPage& page) {
-  CLoomStyle style;
-  style.backgroundMode[0] = page.m_backgroundMode;
-  style.backgroundColour[0] = page.m_backgroundColour;
-  if (page.m_backgroundMode == CLoomStyle::kBackgroundImage)
-    style.backgroundImage[0] = page.m_backgroundImage;
-  style.backgroundSize[0] = page.m_backgroundSize;
-  style.backgroundHAlign[0] = page.m_backgroundHAlign;
-  style.backgroundVAlign[0] = page.m_backgroundVAlign;
-  style.backgroundRepeat[0] = page.m_backgroundRepeat;
-  style.gradientColour[0] = page.m_gradientColour;
-  style.gradientStyle[0] = page.m_gradientStyle;
-  style.textColour[0] = page.m_textColour;
-  style.fontName = page.m_fontFamily;
-  style.fontSize = page.m_fontSize;
-  return style;
-}
 
 wxString BodyClassOf(const CLoomPage& page) {
   return page.m_useTheme ? wxString("lw-theme-content") : page.m_className;
@@ -222,14 +200,14 @@ void MergeFonts(const CLoomDoc& doc, const CLoomPage& page, const CLoomPage& mas
 }  // namespace
 
 void MergeMasterPageSettings(const CLoomPage& page, const CLoomPage& master, CHtmlGenerator& g) {
-  if (master.m_backgroundMode != kPageTransparent) {
-    g.m_pageStyle = PageStyleOf(master);
+  if (master.m_backgroundMode != loom::kPageBackgroundTransparent) {
+    g.m_pageStyle = CHtmlGenerator::PageStyleOf(master);
     TakeColours(master, g);
   }
   for (const CBreakPoint& point : master.m_breakpoints) {
     CBreakPoint* own = MatchingBreakpoint(g, point);
     const int kind = point.pageStyle.backgroundMode[0];
-    if (own == nullptr || kind == kPageTransparent || kind == CLoomStyle::kBackgroundNone) continue;
+    if (own == nullptr || kind == loom::kPageBackgroundTransparent || kind == CLoomStyle::kBackgroundNone) continue;
     own->pageStyle = point.pageStyle;
     if (kind != CLoomStyle::kBackgroundImage) own->pageStyle.backgroundImage[0].clear();
   }
@@ -276,7 +254,7 @@ void MergeMasterFrameSettings(CLoomDoc& doc, CLoomPage& page, CLoomPage& master,
   MergeFonts(doc, page, master, g);
 
   // Page settings.
-  if (master.m_backgroundMode != kPageTransparent) g.m_pageStyle = PageStyleOf(master);
+  if (master.m_backgroundMode != loom::kPageBackgroundTransparent) g.m_pageStyle = CHtmlGenerator::PageStyleOf(master);
   g.m_docType = master.m_documentType;
   TakeColours(master, g);
   g.m_centerHorizontal = master.m_centreInBrowser;

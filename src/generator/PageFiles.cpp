@@ -29,23 +29,6 @@
 
 namespace {
 
-// The name a jQuery library file is written under, by the page's choice of
-// build.
-wxString JQueryFileName(int version) {
-  switch (version) {
-    case 0:
-      return L"jquery-1.7.2.min.js";
-    case 2:
-      return L"jquery-4.0.0.min.js";
-    case 3:
-      return L"jquery-3.7.1.min.js";
-    case 4:
-      return L"jquery-3.7.1.slim.min.js";
-    default:
-      return L"jquery-1.12.4.min.js";
-  }
-}
-
 // Removes every occurrence of each text, in the order given.
 void RemoveAll(wxString& text, std::initializer_list<const wchar_t*> pieces) {
   for (const wchar_t* piece : pieces) text.Replace(piece, wxString());

@@ -38,22 +38,6 @@ bool HasPageEvent(const CHtmlGenerator& g, const wxString& trigger) {
   return false;
 }
 
-// The file the page links for the default jQuery name under the page's
-// version choice.
-wxString JQueryFileName(int version) {
-  switch (version) {
-    case 0:
-      return L"jquery-1.7.2.min.js";
-    case 2:
-      return L"jquery-4.0.0.min.js";
-    case 3:
-      return L"jquery-3.7.1.min.js";
-    case 4:
-      return L"jquery-3.7.1.slim.min.js";
-    default:
-      return kDefaultJQuery;
-  }
-}
 
 // The "var player..." declarations of the YouTube players. The collection
 // pass hands either the declarations themselves or the players' names, one a
@@ -135,4 +119,19 @@ void CHtmlGenerator::WriteScriptIncludes(CPageWriteState& state, wxString& out) 
     return;
   }
   WriteBuiltinFile(path, kActionScript);
+}
+
+wxString CHtmlGenerator::JQueryFileName(int version) {
+  switch (version) {
+    case 0:
+      return L"jquery-1.7.2.min.js";
+    case 2:
+      return L"jquery-4.0.0.min.js";
+    case 3:
+      return L"jquery-3.7.1.min.js";
+    case 4:
+      return L"jquery-3.7.1.slim.min.js";
+    default:
+      return kDefaultJQuery;
+  }
 }

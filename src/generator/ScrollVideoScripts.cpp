@@ -39,8 +39,7 @@ bool PageHasScrollAnimation(const CLoomPage* page) {
 
 }  // namespace
 
-void CHtmlGenerator::CollectScrollAndVideo(CPageWriteState& state, CLoomObject& object,
-                                           const wxString& /*markup*/) {
+void CHtmlGenerator::CollectScrollAndVideo(CPageWriteState& state, CLoomObject& object) {
   const CLoomStyle& style = object.GetStyle();
   const wxString& mode = style.backgroundSize[0];
   if (mode == L"parallax") {

@@ -115,3 +115,27 @@ TEST(PageGolden, AnXhtmlPhpPageWithAMembersOnlyObject) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PageGolden, APageGradientBackgroundReachesTheBodyRule) {
+  // The page keeps its background kinds its own way (2 a gradient); the
+  // driver hands them to the page writers as they are.
+  CLoomDoc doc;
+  CLoomPageItem* item = doc.AddItem(std::make_unique<CLoomPageItem>(CLoomPageItem::kPage, "shade", 1));
+  CLoomPage* page = item->GetPage();
+  page->m_backgroundMode = 2;
+  page->m_backgroundColour = wxColour(0x11, 0x22, 0x33);
+  page->m_gradientColour = wxColour(0x44, 0x55, 0x66);
+  page->m_gradientStyle = 1;
+  const wxString html = Generate(doc, "shade.html");
+  const int at = html.Find("\nbody\r\n{");
+  ASSERT_NE(at, wxNOT_FOUND) << html;
+  const wxString body = html.Mid(at).BeforeFirst('}');
+  EXPECT_TRUE(body.Contains("#112233")) << body;
+  // The two colours as a CSS gradient or as the generated strip picture.
+  EXPECT_TRUE(body.Contains("gradient(") || body.Contains("_bkgrnd.png")) << body;
+  EXPECT_FALSE(body.Contains("transparent")) << body;
+}
+
+}  // namespace

@@ -498,13 +498,12 @@ class CHtmlGenerator : public wxObject {
   class CPageFileWriter* m_pageFileWriter = nullptr;
 
   // Beyond the page settings: set by the driver for a preview (passed down to
-  // the pages below the first level), the form error page's address, the
-  // hosted web-font list (family, three empty fields, WOFF path, WOFF2 path,
-  // weight, joined by "|") and the web-font rename list (font name, family,
+  // the pages below the first level), the form error page's address, and the
+  // web-font rename list (font name, family, weight). Hosted web fonts join
+  // m_fontFaceFonts (family, three empty fields, WOFF path, WOFF2 path,
   // weight).
   bool m_preview = false;
   wxString m_formErrorPage;
-  wxArrayString m_hostedWebFonts;
   wxArrayString m_webFontRenames;
 
  private:

@@ -114,7 +114,7 @@ bool IsMasterFooter(const CLoomObject& object) {
   if (kind.Is(KindRole::LayoutGridPro) || kind.Is(KindRole::FlexBoxContainer) ||
       kind.Is(KindRole::FlexGrid)) {
     const int position = queries.GetSectionPosition();
-    return position == 2 || position == 3;
+    return position == kSectionFooterFixed || position == kSectionFooterFloating;
   }
   return false;
 }

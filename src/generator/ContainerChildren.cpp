@@ -3,14 +3,9 @@
 #include "generator/HtmlGenerator.h"
 
 #include "core/ObjectKind.h"
-#include "generator/SectionPosition.h"
+#include "generator/PageWriterQueries.h"
 
 #include <algorithm>
-
-int SectionPositionOf(const CLoomObject* object) {
-  const auto* source = dynamic_cast<const CSectionPositionSource*>(object);
-  return source != nullptr ? source->GetSectionPosition() : kSectionInFlow;
-}
 
 namespace {
 
@@ -19,7 +14,7 @@ bool IsFooter(const CLoomObject& object) {
   const CObjectKind& kind = KindOf(object);
   if (kind.Is(KindRole::PageFooter)) return true;
   if (!kind.Is(KindRole::LayoutGridPro) && !kind.Is(KindRole::FlexBoxContainer)) return false;
-  const int position = SectionPositionOf(&object);
+  const int position = PageWriterQueriesOf(object).GetSectionPosition();
   return position == kSectionFooterFixed || position == kSectionFooterFloating;
 }
 

@@ -42,7 +42,7 @@ bool IsFooterSection(const CLoomObject& object) {
   if (kind.Is(KindRole::PageFooter)) return true;
   if (kind.Is(KindRole::LayoutGridPro) || kind.Is(KindRole::FlexBoxContainer)) {
     const int position = PageWriterQueriesOf(object).GetSectionPosition();
-    return position == 2 || position == 3;
+    return position == kSectionFooterFixed || position == kSectionFooterFloating;
   }
   return false;
 }

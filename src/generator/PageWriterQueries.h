@@ -8,6 +8,15 @@
 
 #include "core/LoomObject.h"
 
+// Where a layout grid, flexbox container or flex grid sits on the page.
+enum SectionPosition {
+  kSectionInFlow = 0,
+  kSectionHeaderFixed = 1,
+  kSectionFooterFixed = 2,
+  kSectionFooterFloating = 3,
+  kSectionSticky = 4,
+};
+
 class CPageWriterQueries {
  public:
   virtual ~CPageWriterQueries() = default;
@@ -34,9 +43,9 @@ class CPageWriterQueries {
   virtual int GetContainerMode() const { return 0; }
   // A page footer's "Mode" (0 fixed at the bottom of the page).
   virtual int GetFooterMode() const { return 0; }
-  // A layout grid's, flexbox container's or flex grid's "Position":
-  // 2 "footer (fixed)", 3 "footer (floating)".
-  virtual int GetSectionPosition() const { return 0; }
+  // A layout grid's, flexbox container's or flex grid's "Position"
+  // (SectionPosition).
+  virtual int GetSectionPosition() const { return kSectionInFlow; }
   // A YouTube player whose "Enable JS API" is set.
   virtual bool IsJsApiEnabled() const { return false; }
   // The object keeps its support files published already (the page writer

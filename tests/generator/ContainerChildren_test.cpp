@@ -6,7 +6,7 @@
 #include "GoldenFile.h"
 #include "core/ObjectKind.h"
 #include "generator/HtmlGenerator.h"
-#include "generator/SectionPosition.h"
+#include "generator/PageWriterQueries.h"
 #include "records/EventEx.h"
 #include "support/StandIns.h"
 
@@ -18,7 +18,7 @@
 namespace {
 
 // A page object with set answers.
-class CGwrapChild : public CLoomObject, public CSectionPositionSource {
+class CChildObject : public CLoomObject, public CPageWriterQueries {
  public:
   wxString markup = "m";
   wxRect drawRect{0, 0, 0, 0};
@@ -56,42 +56,42 @@ class CGwrapChild : public CLoomObject, public CSectionPositionSource {
   wxString GetWrapperClasses() const override { return wrapperClasses; }
   int GetTextAlign() const override { return -1; }
   int GetSizeMode() const override { return m_sizeMode; }
-  wxDECLARE_DYNAMIC_CLASS(CGwrapChild);
+  wxDECLARE_DYNAMIC_CLASS(CChildObject);
 };
-LOOMTEST_STAND_IN(CGwrapChild, CLoomObject);
+LOOMTEST_STAND_IN(CChildObject, CLoomObject);
 
-#define GWRAP_KIND(NAME, ROLE, ...)     \
-  class NAME : public CGwrapChild {     \
+#define CHILD_KIND(NAME, ROLE, ...)     \
+  class NAME : public CChildObject {     \
     wxDECLARE_DYNAMIC_CLASS(NAME);      \
   };                                    \
-  LOOMTEST_STAND_IN(NAME, CGwrapChild); \
+  LOOMTEST_STAND_IN(NAME, CChildObject); \
   LOOM_REGISTER_KIND(NAME, 0, "Unknown", ROLE, __VA_ARGS__)
-GWRAP_KIND(CGwrapFooter, KindRole::PageFooter, {});
-GWRAP_KIND(CGwrapGrid, KindRole::LayoutGridPro, {});
-GWRAP_KIND(CGwrapFlexBox, KindRole::FlexBoxContainer, {});
-GWRAP_KIND(CGwrapInput, KindRole::None, {KindTrait::TextInput});
-GWRAP_KIND(CGwrapText, KindRole::Text, {});
+CHILD_KIND(CChildFooter, KindRole::PageFooter, {});
+CHILD_KIND(CChildGrid, KindRole::LayoutGridPro, {});
+CHILD_KIND(CChildFlexBox, KindRole::FlexBoxContainer, {});
+CHILD_KIND(CChildInput, KindRole::None, {KindTrait::TextInput});
+CHILD_KIND(CChildText, KindRole::Text, {});
 
 // A container: its markup holds its children, written through a private
 // generator of its own with the offset of its inside.
-class CGwrapForm : public CGwrapChild {
+class CChildForm : public CChildObject {
  public:
   std::vector<CLoomObject*> children;
   bool flow = false;
   wxString GetHTML(bool noCustomCode, bool flowLayout) override {
-    CGwrapChild::GetHTML(noCustomCode, flowLayout);
+    CChildObject::GetHTML(noCustomCode, flowLayout);
     CHtmlGenerator inner;
     inner.m_flowLayout = flow;
     const wxPoint offset(-(m_rect.x + border), -(m_rect.y + border));
     return "<form id=\"" + GetName() + "\">\r\n" +
            inner.GetObjectsHtml(nullptr, children, offset, true, true) + "</form>";
   }
-  wxDECLARE_DYNAMIC_CLASS(CGwrapForm);
+  wxDECLARE_DYNAMIC_CLASS(CChildForm);
 };
-LOOMTEST_STAND_IN(CGwrapForm, CGwrapChild);
-LOOM_REGISTER_KIND(CGwrapForm, 0, "Unknown", KindRole::Form, {KindTrait::Container});
+LOOMTEST_STAND_IN(CChildForm, CChildObject);
+LOOM_REGISTER_KIND(CChildForm, 0, "Unknown", KindRole::Form, {KindTrait::Container});
 
-template <class T = CGwrapChild>
+template <class T = CChildObject>
 std::unique_ptr<T> Make(const wxString& name, int id, const wxRect& rect) {
   auto object = std::make_unique<T>();
   object->SetName(name);
@@ -102,7 +102,7 @@ std::unique_ptr<T> Make(const wxString& name, int id, const wxRect& rect) {
 }
 
 TEST(ContainerChildren, ContainerWritesItsChildrenFirst) {
-  auto form = Make<CGwrapForm>("Form1", 1, wxRect(100, 50, 400, 300));
+  auto form = Make<CChildForm>("Form1", 1, wxRect(100, 50, 400, 300));
   form->border = 2;
   auto heading = Make("Heading1", 2, wxRect(120, 60, 200, 40));
   heading->markup = "<h1 id=\"Heading1\">Title</h1>";
@@ -130,7 +130,7 @@ TEST(ContainerChildren, ContainerWritesItsChildrenFirst) {
 }
 
 TEST(ContainerChildren, FlowContainerPassesItsLayout) {
-  auto form = Make<CGwrapForm>("Layer1", 1, wxRect(0, 0, 400, 300));
+  auto form = Make<CChildForm>("Layer1", 1, wxRect(0, 0, 400, 300));
   form->flow = true;
   auto text = Make("Text1", 2, wxRect(0, 0, 300, 50));
   text->m_sizeMode = 1;
@@ -146,20 +146,20 @@ TEST(ContainerChildren, FlowContainerPassesItsLayout) {
 TEST(ContainerChildren, RectangleOfAChild) {
   struct Case {
     const char* what;
-    void (*setup)(CGwrapChild&);
+    void (*setup)(CChildObject&);
     wxPoint offset;
     wxRect expected;
   } cases[] = {
-      {"plain, moved by the offset", [](CGwrapChild&) {}, wxPoint(-100, -50), wxRect(0, 0, 200, 100)},
+      {"plain, moved by the offset", [](CChildObject&) {}, wxPoint(-100, -50), wxRect(0, 0, 200, 100)},
       {"borders, paddings and margins come off",
-       [](CGwrapChild& o) {
+       [](CChildObject& o) {
          o.border = 1;
          o.padding[0] = 2, o.padding[1] = 3, o.padding[2] = 4, o.padding[3] = 5;
          o.margin[0] = 10, o.margin[1] = 20, o.margin[2] = 30, o.margin[3] = 40;
        },
        wxPoint(0, 0), wxRect(100, 50, 200 - 2 - 8 - 60, 100 - 2 - 6 - 40)},
       {"a border-box keeps borders and paddings",
-       [](CGwrapChild& o) {
+       [](CChildObject& o) {
          o.borderBox = true;
          o.border = 1;
          o.padding[0] = 2;
@@ -167,22 +167,22 @@ TEST(ContainerChildren, RectangleOfAChild) {
        },
        wxPoint(0, 0), wxRect(100, 50, 193, 100)},
       {"a turned object keeps its margins",
-       [](CGwrapChild& o) {
+       [](CChildObject& o) {
          o.m_rotation = 30;
          o.border = 1;
          o.margin[0] = 10;
        },
        wxPoint(0, 0), wxRect(100, 50, 198, 98)},
       {"the drawn extent, unless the own rectangle is asked for",
-       [](CGwrapChild& o) { o.drawRect = wxRect(90, 40, 220, 120); }, wxPoint(0, 0),
+       [](CChildObject& o) { o.drawRect = wxRect(90, 40, 220, 120); }, wxPoint(0, 0),
        wxRect(90, 40, 220, 120)},
       {"own rectangle",
-       [](CGwrapChild& o) {
+       [](CChildObject& o) {
          o.drawRect = wxRect(90, 40, 220, 120);
          o.ownRect = true;
        },
        wxPoint(0, 0), wxRect(100, 50, 200, 100)},
-      {"a negative width is normalised", [](CGwrapChild& o) { o.drawRect = wxRect(300, 50, -20, 100); },
+      {"a negative width is normalised", [](CChildObject& o) { o.drawRect = wxRect(300, 50, -20, 100); },
        wxPoint(0, 0), wxRect(279, 50, 22, 100)},
   };
   for (const Case& c : cases) {
@@ -199,8 +199,8 @@ TEST(ContainerChildren, RectangleOfAChild) {
 // Which objects of the list become elements: attachment, the two flags,
 // footers. The objects themselves stay as they were.
 TEST(ContainerChildren, SelectionOfTheListedObjects) {
-  std::vector<std::unique_ptr<CGwrapChild>> owned;
-  const auto add = [&](std::unique_ptr<CGwrapChild> o, int parent, int attached) {
+  std::vector<std::unique_ptr<CChildObject>> owned;
+  const auto add = [&](std::unique_ptr<CChildObject> o, int parent, int attached) {
     o->SetParentId(parent);
     o->m_secondId = attached;
     owned.push_back(std::move(o));
@@ -209,16 +209,16 @@ TEST(ContainerChildren, SelectionOfTheListedObjects) {
   add(Make("Child", 2, wxRect(0, 0, 5, 5)), 9, -1);
   add(Make("AttachedInList", 3, wxRect(0, 0, 5, 5)), 9, 1);
   add(Make("AttachedElsewhere", 4, wxRect(0, 0, 5, 5)), 9, 77);
-  add(Make<CGwrapInput>("InputAttached", 5, wxRect(0, 0, 5, 5)), -1, 77);
+  add(Make<CChildInput>("InputAttached", 5, wxRect(0, 0, 5, 5)), -1, 77);
   add(Make("TopAttached", 6, wxRect(0, 0, 5, 5)), -1, 77);
-  add(Make<CGwrapFooter>("Footer", 7, wxRect(0, 0, 5, 5)), -1, -1);
+  add(Make<CChildFooter>("Footer", 7, wxRect(0, 0, 5, 5)), -1, -1);
   const int positions[] = {kSectionInFlow, kSectionHeaderFixed, kSectionFooterFixed, kSectionFooterFloating,
                            kSectionSticky};
   for (int p : positions) {
-    auto grid = Make<CGwrapGrid>("Grid" + wxString::Format("%d", p), 10 + p, wxRect(0, 0, 5, 5));
+    auto grid = Make<CChildGrid>("Grid" + wxString::Format("%d", p), 10 + p, wxRect(0, 0, 5, 5));
     grid->position = p;
     add(std::move(grid), -1, -1);
-    auto flex = Make<CGwrapFlexBox>("Flex" + wxString::Format("%d", p), 20 + p, wxRect(0, 0, 5, 5));
+    auto flex = Make<CChildFlexBox>("Flex" + wxString::Format("%d", p), 20 + p, wxRect(0, 0, 5, 5));
     flex->position = p;
     add(std::move(flex), -1, -1);
   }
@@ -251,9 +251,9 @@ TEST(ContainerChildren, WrapperAttributesOfTextsWithShopEvents) {
   buy.m_action = kEventEcommerce;
   buy.m_y = 6;
   buy.m_code = "P1";
-  auto text = Make<CGwrapText>("Text1", 1, wxRect(0, 0, 5, 5));
+  auto text = Make<CChildText>("Text1", 1, wxRect(0, 0, 5, 5));
   auto other = Make("Other1", 2, wxRect(0, 0, 5, 5));
-  for (CGwrapChild* o : {static_cast<CGwrapChild*>(text.get()), other.get()}) {
+  for (CChildObject* o : {static_cast<CChildObject*>(text.get()), other.get()}) {
     o->wrapperText = " data-w=\"1\"";
     o->m_events.push_back(buy);
   }

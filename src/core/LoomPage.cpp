@@ -237,6 +237,42 @@ bool CLoomPage::SerializeObjects(wxSerialize& ar) {
   return ar.IsOk();
 }
 
+bool CLoomPage::SerializeTail(wxSerialize& ar) {
+  if (!ar.IsStoring()) {
+    // A record without the tail ends here: the first read meets the record's
+    // end marker, which stays for LeaveObject, and the fields keep their
+    // defaults. Any other failure is damage.
+    wxString categories;
+    if (!ar.ReadString(categories)) return ar.IsOk();
+    m_categories = categories;
+  } else {
+    // Pages that leave every one of these at its default write none of them,
+    // so their records stay exactly as before the items were added.
+    if (m_categories.empty() && m_appleTouchIcons.empty() && m_viewportMeta && !m_excludeFromSearchIndex &&
+        m_twitterCardType == 0 && m_twitterTitle.empty() &&
+        m_twitterDescription.empty() && m_twitterCreator.empty() && m_twitterSite.empty() &&
+        m_twitterImage.empty() && m_twitterImageAlt.empty() && m_twitterPlayerUrl.empty() &&
+        m_twitterPlayerWidth.empty() && m_twitterPlayerHeight.empty())
+      return true;
+    if (!ar.WriteString(m_categories)) return false;
+  }
+  CRecordWalker io(ar);
+  io.JoinedLinks(m_appleTouchIcons);
+  io.Bool(m_viewportMeta);
+  io.Bool(m_excludeFromSearchIndex);
+  io.Int(m_twitterCardType);
+  io.String(m_twitterTitle);
+  io.String(m_twitterDescription);
+  io.String(m_twitterCreator);
+  io.String(m_twitterSite);
+  io.Link(m_twitterImage);
+  io.String(m_twitterImageAlt);
+  io.String(m_twitterPlayerUrl);
+  io.String(m_twitterPlayerWidth);
+  io.String(m_twitterPlayerHeight);
+  return io.Ok();
+}
+
 bool CLoomPage::Serialize(wxSerialize& ar) {
   const bool storing = ar.IsStoring();
   const int version = ar.GetFormatVersion();
@@ -261,6 +297,7 @@ bool CLoomPage::Serialize(wxSerialize& ar) {
     // there: show the default layout instead.
     if (m_activeBreakpoint < -1 || m_activeBreakpoint >= static_cast<int>(m_breakpoints.size()))
       m_activeBreakpoint = -1;
+    if (!SerializeTail(ar)) return false;
   }
   if (!ar.LeaveObject()) return false;
   return ar.IsOk();

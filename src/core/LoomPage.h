@@ -185,7 +185,9 @@ class CLoomPage : public wxObject, public CUndo {
   std::array<wxByte, 3> m_objectsModified{0, 0, 0};
   wxByte m_dontPublish = 0;
   wxByte m_mobileView = 0;
-  wxString m_alternateLinks;  // alternate-language links; empty when none
+  // Alternate-language links: one per line, each the language code and the
+  // address joined by "|"; empty when none.
+  wxString m_alternateLinks;
   wxColour m_backgroundColour{255, 255, 255};
   // Scroll events switched off on small screens or some browsers.
   bool m_disableScrollOnSmallScreens = false;
@@ -245,6 +247,24 @@ class CLoomPage : public wxObject, public CUndo {
   wxString m_ogType;
   wxString m_ogUrl;
   wxString m_canonicalUrl;
+  wxString m_categories;       // the "categories" meta tag
+  wxString m_appleTouchIcons;  // "Apple Touch Icons": "|"-joined file names
+  // The viewport meta tag is written for pages that adapt to the screen
+  // (breakpoints or a flexible layout) unless this is switched off.
+  bool m_viewportMeta = true;
+  bool m_excludeFromSearchIndex = false;  // "Don't Include this Page in the Search Index"
+  // Social (Twitter) card: 0 none, 1 summary, 2 summary with large image,
+  // 3 player; the image is a file name.
+  int m_twitterCardType = 0;
+  wxString m_twitterTitle;
+  wxString m_twitterDescription;
+  wxString m_twitterCreator;
+  wxString m_twitterSite;
+  wxString m_twitterImage;
+  wxString m_twitterImageAlt;
+  wxString m_twitterPlayerUrl;
+  wxString m_twitterPlayerWidth;
+  wxString m_twitterPlayerHeight;
   int m_robots = 0;
   int m_revisit = 0;
   wxString m_expires;
@@ -311,6 +331,9 @@ class CLoomPage : public wxObject, public CUndo {
  private:
   bool SerializeProperties(wxSerialize& ar);
   bool SerializeObjects(wxSerialize& ar);
+  // The items added after the breakpoints, just before the record's end: a
+  // record written before them ends there, and older readers pass over them.
+  bool SerializeTail(wxSerialize& ar);
   void StoreLayout(CBreakPoint& layout) const;
   void ApplyLayout(const CBreakPoint& layout);
 

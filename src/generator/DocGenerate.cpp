@@ -31,6 +31,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/tokenzr.h>
 
 #include <functional>
 
@@ -312,6 +313,7 @@ void CLoomDoc::FillGenerator(CLoomPage* page, CHtmlGenerator& g) {
   g.m_language = page->m_language;
   g.m_textDirection = page->m_textDirection;
   g.m_favicon = page->m_favIcons;
+  g.m_appleTouchIcon = page->m_appleTouchIcons;
   g.m_writeBom = page->m_byteOrderMark;
   g.m_preloaderImage = page->m_preloaderImage;
   g.m_preloaderOverlayColor = page->m_preloaderOverlay;
@@ -334,17 +336,29 @@ void CLoomDoc::FillGenerator(CLoomPage* page, CHtmlGenerator& g) {
   g.m_metaKeywords = page->m_keywords;
   g.m_metaAuthor = page->m_author;
   g.m_metaGenerator = page->m_generator;
+  g.m_metaCategories = page->m_categories;
   g.m_ogTitle = page->m_ogTitle;
   g.m_fbAppId = page->m_socialAppId;
   g.m_ogImage = page->m_ogImage;
   g.m_ogDescription = page->m_ogDescription;
   g.m_ogType = page->m_ogType;
   g.m_ogUrl = page->m_ogUrl;
+  g.m_twitterCardType = page->m_twitterCardType;
+  g.m_twitterTitle = page->m_twitterTitle;
+  g.m_twitterDescription = page->m_twitterDescription;
+  g.m_twitterCreator = page->m_twitterCreator;
+  g.m_twitterSite = page->m_twitterSite;
+  g.m_twitterImage = page->m_twitterImage;
+  g.m_twitterImageAlt = page->m_twitterImageAlt;
+  g.m_twitterPlayerUrl = page->m_twitterPlayerUrl;
+  g.m_twitterPlayerWidth = page->m_twitterPlayerWidth;
+  g.m_twitterPlayerHeight = page->m_twitterPlayerHeight;
 
   // The viewport tag is for pages that adapt: with breakpoints or a flexible
   // layout container.
-  g.m_viewportMeta = page->GetBreakpointCount() > 0 || PageHasKind(page, KindRole::LayoutGrid) ||
-                     PageHasKind(page, KindRole::FlexBoxContainer) || PageHasKind(page, KindRole::FlexGrid);
+  g.m_viewportMeta = page->m_viewportMeta &&
+                     (page->GetBreakpointCount() > 0 || PageHasKind(page, KindRole::LayoutGrid) ||
+                      PageHasKind(page, KindRole::FlexBoxContainer) || PageHasKind(page, KindRole::FlexGrid));
   g.m_minWidthQueries = page->m_breakpointLargerThan;
 
   g.m_usesPopupWindows = PageUsesLink(page, L"javascript:popupwnd(");
@@ -391,6 +405,13 @@ void CLoomDoc::FillGenerator(CLoomPage* page, CHtmlGenerator& g) {
   g.m_robots[1] = page->m_revisit;
   g.m_expiresAfter = page->m_expires;
   g.m_canonicalUrl = page->m_canonicalUrl;
+  g.m_alternateLanguages.clear();
+  wxStringTokenizer links(page->m_alternateLinks, L"\n");
+  while (links.HasMoreTokens()) {
+    wxString link = links.GetNextToken();
+    if (link.EndsWith(L"\r")) link.RemoveLast();
+    if (!link.Trim(true).Trim(false).empty()) g.m_alternateLanguages.push_back(link);
+  }
   g.m_overflow[0] = page->m_overflowX;
   g.m_overflow[1] = page->m_overflowY;
   g.m_hideWithDisplayNone = m_hideWithDisplay;

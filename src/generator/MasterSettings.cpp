@@ -65,6 +65,7 @@ void JoinMeta(wxString& text, const wxString& more) {
 void AppendMetaTexts(const CLoomPage& page, const CLoomPage& master, CHtmlGenerator& g) {
   JoinMeta(g.m_metaDescription, master.m_description);
   JoinMeta(g.m_metaKeywords, master.m_keywords);
+  JoinMeta(g.m_metaCategories, master.m_categories);
   if (!page.m_disableCustomCode) g.m_userMetaTags += master.m_userMeta;
 }
 

@@ -139,12 +139,14 @@ void CLoomDoc::AddSearchIndexEntries(wxString& text, CLoomPageItem* item, size_t
   if (item == nullptr) return;
   CLoomPage* page = item->GetPage();
   // Folders and external files have no page of their own to index; a page
-  // whose address could not be written into the site is left out as well.
+  // the user keeps out of the index, or whose address could not be written
+  // into the site, is left out as well. Children are visited either way.
   wxString address = GetRelativePath(item, nullptr);
   address.Replace("\\", "/");
   address += item->GetName() + "." + PageExtension(*item);
   wxString checked;
-  if (item->IsPage() && page != nullptr && SafeJoinRelativePath("site", address, checked)) {
+  if (item->IsPage() && page != nullptr && !page->m_excludeFromSearchIndex &&
+      SafeJoinRelativePath("site", address, checked)) {
     if (m_searchIndexAbsoluteLinks) {
       wxString base = m_baseUrl;
       if (base.EndsWith("/")) base.RemoveLast();

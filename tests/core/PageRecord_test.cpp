@@ -189,6 +189,28 @@ void PopulateProperties(CLoomPage& p) {
   p.m_thumbColour = wxColour(38, 39, 40, 41);
   p.m_thumbHoverColour = wxNullColour;
   p.m_trackColour = wxColour(42, 43, 44, 45);
+  p.m_categories = "CA";
+  p.m_appleTouchIcons = "t1.png|t2.png";
+  p.m_viewportMeta = false;
+  p.m_excludeFromSearchIndex = true;
+  p.m_twitterCardType = 3;
+  p.m_twitterTitle = "TT";
+  p.m_twitterDescription = "TD";
+  p.m_twitterCreator = "TC";
+  p.m_twitterSite = "TS";
+  p.m_twitterImage = "TI";
+  p.m_twitterImageAlt = "TA";
+  p.m_twitterPlayerUrl = "TU";
+  p.m_twitterPlayerWidth = "TW";
+  p.m_twitterPlayerHeight = "TH";
+}
+
+// The items after the default layout (present in every record written now;
+// a record written before them ends at the default layout).
+void EncodeTail(Encoder& e) {
+  e.Str(u"CA"), e.Str(u"t1.png|t2.png"), e.Bool(false), e.Bool(true), e.Int(3);
+  e.Str(u"TT"), e.Str(u"TD"), e.Str(u"TC"), e.Str(u"TS"), e.Str(u"TI"), e.Str(u"TA"), e.Str(u"TU"), e.Str(u"TW"),
+      e.Str(u"TH");
 }
 
 // The property items of PopulateProperties as a file of that version holds
@@ -317,6 +339,7 @@ Bytes EncodePage(const Contents& c, int version, const std::vector<std::u16strin
     e.Int(0);
     e.Bool(true);
     e.Raw(c.defaultLayout);
+    if (version >= kFormatVersionCurrent) EncodeTail(e);
   }
   e.Leave();
   return e.b;
@@ -418,8 +441,15 @@ TEST(PageRecord, OlderVersionsLeaveTheLaterFieldsAtTheirDefaults) {
   page.m_defaultLayout.width = 970;
   const Bytes layout = WrittenItems([&](wxSerialize& ar) { return page.m_defaultLayout.Serialize(ar); });
   const CLoomPage defaults;
-  for (int version : {100, 399, 400, 479, 480, 1279, 1280, kFormatVersionCurrent}) {
-    SCOPED_TRACE(version);
+  // The current version twice: as written now, and as written before the
+  // record's last items were added (ending after the default layout).
+  const struct {
+    int version;
+    bool tail;
+  } cases[] = {{100, false},  {399, false},  {400, false}, {479, false}, {480, false},
+               {1279, false}, {1280, false}, {kFormatVersionCurrent, false}, {kFormatVersionCurrent, true}};
+  for (const auto& [version, tail] : cases) {
+    SCOPED_TRACE(testing::Message() << version << (tail ? " with" : " without") << " the last items");
     Encoder e;
     e.Enter();
     EncodeProperties(e, version);
@@ -432,10 +462,26 @@ TEST(PageRecord, OlderVersionsLeaveTheLaterFieldsAtTheirDefaults) {
         CBreakPoint bp;
         return bp.Serialize(ar);
       }));
+      if (tail) EncodeTail(e);
     }
     e.Leave();
-    if (version == kFormatVersionCurrent) {
+    if (tail) {
       EXPECT_EQ(PageBytes(page), e.b);
+    } else if (version == kFormatVersionCurrent) {
+      // A page with the last items at their defaults writes none of them.
+      CLoomPage plain;
+      PopulateProperties(plain);
+      plain.m_guides = page.m_guides;
+      plain.m_defaultLayout = page.m_defaultLayout;
+      plain.m_categories = plain.m_appleTouchIcons = wxString();
+      plain.m_viewportMeta = true;
+      plain.m_excludeFromSearchIndex = false;
+      plain.m_twitterCardType = 0;
+      for (wxString* text : {&plain.m_twitterTitle, &plain.m_twitterDescription, &plain.m_twitterCreator,
+                             &plain.m_twitterSite, &plain.m_twitterImage, &plain.m_twitterImageAlt,
+                             &plain.m_twitterPlayerUrl, &plain.m_twitterPlayerWidth, &plain.m_twitterPlayerHeight})
+        text->clear();
+      EXPECT_EQ(PageBytes(plain), e.b);
     }
 
     CLoomPage back;
@@ -451,6 +497,18 @@ TEST(PageRecord, OlderVersionsLeaveTheLaterFieldsAtTheirDefaults) {
               version >= 1280 ? page.m_preloaderOverlay : defaults.m_preloaderOverlay);
     EXPECT_EQ(back.m_customHtml[CLoomPage::kHtmlEndOfPage], version >= 1280 ? "h6" : "");
     EXPECT_EQ(back.m_defaultLayout.width, version >= 400 ? 970 : 0);
+    EXPECT_EQ(back.m_categories, tail ? page.m_categories : defaults.m_categories);
+    EXPECT_EQ(back.m_appleTouchIcons, tail ? page.m_appleTouchIcons : defaults.m_appleTouchIcons);
+    EXPECT_EQ(back.m_viewportMeta, tail ? false : true);
+    EXPECT_EQ(back.m_excludeFromSearchIndex, tail);
+    EXPECT_EQ(back.m_twitterCardType, tail ? 3 : 0);
+    EXPECT_EQ(back.m_twitterPlayerHeight, tail ? page.m_twitterPlayerHeight : defaults.m_twitterPlayerHeight);
+    // What was read writes back as a record of the newest layout.
+    if (version == kFormatVersionCurrent) {
+      CLoomPage again;
+      ASSERT_TRUE(ReadPage(again, PageBytes(back)));
+      EXPECT_EQ(PageBytes(again), PageBytes(back));
+    }
   }
 }
 
@@ -543,6 +601,9 @@ TEST(PageRecord, OutOfRangeActiveBreakpointShowsTheDefaultLayout) {
   // The active index is the `i` item after the breakpoint list.
   Bytes tail = {'i', 4, 0, 0, 0, 0, 'b', 1};
   tail.insert(tail.end(), c.defaultLayout.begin(), c.defaultLayout.end());
+  Encoder last;
+  EncodeTail(last);
+  tail.insert(tail.end(), last.b.begin() + 8, last.b.end());  // after the archive preamble
   tail.push_back('>');
   ASSERT_EQ(Bytes(bytes.end() - tail.size(), bytes.end()), tail);
   bytes[bytes.size() - tail.size() + 5] = 5;

@@ -459,3 +459,43 @@ TEST(PageFileWriter, WritesInOrderAndReportsEveryFailureAtTheEnd) {
   EXPECT_EQ(loomtest::ReadText(dir.File("p49.html")), std::string(1000, 'x'));
   EXPECT_TRUE(writer.Finish().empty()) << "failures are handed over once";
 }
+
+TEST_F(SiteTest, FillGeneratorTakesTheSocialCardIconsCategoriesAndLanguageLinks) {
+  CLoomPage* page = index->GetPage();
+  page->m_categories = "Travel";
+  page->m_appleTouchIcons = "/icons/t180.png|/icons/t152.png";
+  page->m_twitterCardType = 2;
+  page->m_twitterTitle = "Title";
+  page->m_twitterCreator = "@ann";
+  page->m_twitterImage = "/img/card.png";
+  page->m_twitterPlayerHeight = "360";
+  // One link a line; a line end from another system and blank lines are
+  // not links.
+  page->m_alternateLinks = "de|https://example.com/de/\r\n\n fr|https://example.com/fr/ \n";
+  CHtmlGenerator g;
+  doc.FillGenerator(page, g);
+  EXPECT_EQ(g.m_metaCategories, "Travel");
+  EXPECT_EQ(g.m_appleTouchIcon, page->m_appleTouchIcons);
+  EXPECT_EQ(g.m_twitterCardType, 2);
+  EXPECT_EQ(g.m_twitterTitle, "Title");
+  EXPECT_EQ(g.m_twitterCreator, "@ann");
+  EXPECT_EQ(g.m_twitterImage, "/img/card.png");
+  EXPECT_EQ(g.m_twitterPlayerHeight, "360");
+  EXPECT_EQ(g.m_alternateLanguages, gentest::Strings({"de|https://example.com/de/", "fr|https://example.com/fr/"}));
+}
+
+TEST_F(SiteTest, TheViewportTagFollowsThePageOptionAndItsLayout) {
+  CLoomPage* page = index->GetPage();
+  auto viewport = [&] {
+    CHtmlGenerator g;
+    doc.FillGenerator(page, g);
+    return g.m_viewportMeta;
+  };
+  EXPECT_FALSE(viewport());  // a fixed layout without breakpoints
+  CBreakPoint small;
+  small.width = 480;
+  page->m_breakpoints.push_back(small);
+  EXPECT_TRUE(viewport());
+  page->m_viewportMeta = false;
+  EXPECT_FALSE(viewport());
+}

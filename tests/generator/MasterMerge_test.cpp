@@ -393,6 +393,7 @@ TEST_F(MasterMerge, EachMasterTypeTakesItsOwnShareOfTheSettings) {
   master->m_keywords = "c";
   master->m_description = "master text";
   master->m_author = "Master";
+  master->m_categories = "Food";
   master->m_userMeta = "<meta name=\"x\">";
   master->m_customHtml[CLoomPage::kHtmlHead] = "<!--m-->";
   CEventEx event;
@@ -405,6 +406,7 @@ TEST_F(MasterMerge, EachMasterTypeTakesItsOwnShareOfTheSettings) {
     master->m_backgroundMode = c.masterBackground;
     CHtmlGenerator generator;
     generator.m_metaKeywords = "a, b";
+    generator.m_metaCategories = "Travel";
     generator.m_metaAuthor = "Page";
     generator.m_codeHead = "<!--p-->";
     generator.m_pageStyle.backgroundColour[0] = wxColour(7, 7, 7);
@@ -418,6 +420,7 @@ TEST_F(MasterMerge, EachMasterTypeTakesItsOwnShareOfTheSettings) {
     EXPECT_EQ(generator.m_codeHead, c.code ? "<!--p--><!--m-->" : "<!--p-->");
     EXPECT_EQ(generator.m_userMetaTags, c.code ? "<meta name=\"x\">" : "");
     EXPECT_EQ(generator.m_metaKeywords, "a, b, c");
+    EXPECT_EQ(generator.m_metaCategories, "Travel, Food");
     EXPECT_EQ(generator.m_metaDescription, "master text");
     EXPECT_EQ(generator.m_metaAuthor, c.author);
     ASSERT_EQ(generator.m_pageEvents.size(), 1u);

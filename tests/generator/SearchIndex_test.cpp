@@ -171,6 +171,17 @@ TEST_F(SearchIndex, PagesWithUnsafeNamesAndFoldersGetNoEntry) {
   EXPECT_NE(text.find("\"f/inside.html\", \"Good\""), std::string::npos);
 }
 
+TEST_F(SearchIndex, APageKeptOutOfTheIndexGetsNoEntryButItsChildrenDo) {
+  CLoomPage* parent = AddPage("private", -1, "Private", "secret", "");
+  parent->m_excludeFromSearchIndex = true;
+  AddPage("public", parent->GetPageItem()->GetPageId(), "Public", "open", "");
+  ASSERT_TRUE(doc.WriteSearchIndex(dir.Path()));
+  const std::string text = loomtest::ReadText(IndexPath());
+  EXPECT_EQ(text.find("Private"), std::string::npos);
+  EXPECT_EQ(text.find("secret"), std::string::npos);
+  EXPECT_NE(text.find("\"Public\""), std::string::npos);
+}
+
 TEST_F(SearchIndex, AnEmptySiteGivesTheFunctionsAlone) {
   ASSERT_TRUE(doc.WriteSearchIndex(dir.Path()));
   const std::string text = loomtest::ReadText(IndexPath());

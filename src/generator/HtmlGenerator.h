@@ -490,6 +490,10 @@ class CHtmlGenerator : public wxObject {
   bool m_viewportMeta = false;
   std::vector<std::unique_ptr<CBreakPoint>> m_breakpoints;
   wxString m_lightboxKind = L"magnificpopup";
+  // What gallery objects built on lightGallery write, inside a JavaScript
+  // string in their markup, where the licence key belongs; the page writer
+  // puts the key from the settings there.
+  static constexpr const wchar_t* kLightGalleryLicensePlaceholder = L"$LIGHTGALLERY_LICENSE_KEY$";
   CLoomDoc* m_doc = nullptr;    // not owned
   CLoomView* m_view = nullptr;  // not owned
   // The run's writer of page files (not owned): when set, the page document

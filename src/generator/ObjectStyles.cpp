@@ -9,6 +9,7 @@
 
 #include "core/LoomPage.h"
 #include "util/CssWriters.h"
+#include "util/Escaping.h"
 #include "util/LoomAppServices.h"
 #include "util/TextHelpers.h"
 
@@ -55,6 +56,9 @@ void CHtmlGenerator::WriteObjectStyles(CPageWriteState& state, wxString& out) {
   wxString body = WriteObject();
   NumberPlaceholders(m_bodyEndHtml);
   body.Replace(L"z-index:7777", L"z-index:" + IntToString(NextElementNumber()));
+  if (m_usesLightboxLinks && m_lightboxKind == L"lightgallery" && body.Contains(kLightGalleryLicensePlaceholder))
+    body.Replace(kLightGalleryLicensePlaceholder,
+                 JsStringEscape(LoomApp().GeneratorPreferences().lightGalleryLicenseKey, JsLiteral::kInMarkup));
 
   wxString& css = state.objectCss;
   if ((!m_breakpoints.empty() && !m_keepInlineStylesRwd) || m_optimizeInlineStyles) {

@@ -59,6 +59,32 @@ TEST(ObjectStyles, StackingNumbersRunThroughThePage) {
   CHtmlGenerator::ResetElementCounter();
 }
 
+TEST(ObjectStyles, TheLightGalleryLicenceKeyReplacesItsPlaceholder) {
+  const wxString saved = LoomApp().GeneratorPreferences().lightGalleryLicenseKey;
+  LoomApp().GeneratorPreferences().lightGalleryLicenseKey = "AB-'1'</script>";
+  const wxString markup = wxString("<script>lightGallery(el, {licenseKey: '") +
+                          CHtmlGenerator::kLightGalleryLicensePlaceholder + "'});</script>";
+  struct Case {
+    const char* kind;
+    bool links;
+    bool replaced;
+  } cases[] = {{"lightgallery", true, true}, {"lightgallery", false, false}, {"magnificpopup", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    CHtmlGenerator generator;
+    generator.m_bodyHtml = markup;
+    generator.m_lightboxKind = c.kind;
+    generator.m_usesLightboxLinks = c.links;
+    CPageWriteState state;
+    ObjectStyles(generator, state);
+    // The key stays one JavaScript string that cannot end the script.
+    EXPECT_EQ(generator.m_bodyHtml.Contains(CHtmlGenerator::kLightGalleryLicensePlaceholder), !c.replaced);
+    if (c.replaced)
+      EXPECT_TRUE(generator.m_bodyHtml.Contains("licenseKey: 'AB-\\'1\\'\\x3C/script\\x3E'")) << generator.m_bodyHtml;
+  }
+  LoomApp().GeneratorPreferences().lightGalleryLicenseKey = saved;
+}
+
 TEST(ObjectStyles, InlineStyleRules) {
   struct Case {
     const char* style;

@@ -268,6 +268,7 @@ const std::vector<Row>& Rows() {
       FavIconRow("Favorites Icon", 0),
       FavIconRow("Favorites Icon (32x32)", 1),
       FavIconRow("Favorites Icon (64x64)", 2),
+      TextRow("Apple Touch Icons", &CLoomPage::m_appleTouchIcons),
 
       CategoryRow("Background"),
       {"Background Mode",
@@ -377,6 +378,7 @@ const std::vector<Row>& Rows() {
       TextRow("Description", &CLoomPage::m_description),
       TextRow("Generator", &CLoomPage::m_generator),
       TextRow("Keywords", &CLoomPage::m_keywords),
+      TextRow("Categories", &CLoomPage::m_categories),
       TextRow("User Defined", &CLoomPage::m_userMeta),
       ChoiceRow(
           "Robots",
@@ -392,6 +394,7 @@ const std::vector<Row>& Rows() {
           &CLoomPage::m_revisit),
       TextRow("Expires After", &CLoomPage::m_expires),
       TextRow("Canonical URL", &CLoomPage::m_canonicalUrl),
+      FlagRow("Viewport Meta Tag", &CLoomPage::m_viewportMeta),
       {"hreflang",
        [](Filler& f, CLoomPage& page, const char* k) {
          f.Own(new wxHrefLangProperty(Filler::L(k), k, &page, page.m_alternateLinks),

@@ -115,6 +115,10 @@ TEST_F(PageGrid, PlainValuesOfEveryKindReachThePage) {
       {"Track Color", WXVARIANT(wxColour(1, 2, 3)),
        [](const CLoomPage& p) { return p.m_trackColour == wxColour(1, 2, 3); }},
       {"Theme", wxVariant("bootstrap"), [](const CLoomPage& p) { return p.m_themeName == "bootstrap"; }},
+      {"Categories", wxVariant("Travel"), [](const CLoomPage& p) { return p.m_categories == "Travel"; }},
+      {"Apple Touch Icons", wxVariant("t180.png|t152.png"),
+       [](const CLoomPage& p) { return p.m_appleTouchIcons == "t180.png|t152.png"; }},
+      {"Viewport Meta Tag", wxVariant(false), [](const CLoomPage& p) { return !p.m_viewportMeta; }},
   };
   for (const Case& c : cases) {
     Edit(c.name, c.value);

@@ -1,4 +1,5 @@
-// The built-in action script "lmr13.min.js" in headless Chromium: a page with
+// The built-in action script "lmr13.min.js" (with the rotate plug-in
+// "lw.rotate.min.js") in headless Chromium: a page with
 // jQuery, jQuery UI and the script holds buttons whose click handlers are the
 // statements the event writer makes for each action kind; clicking each one
 // makes the expected change to the page. The carried copy is the program's
@@ -119,18 +120,21 @@ void RunClicks(const std::vector<ClickCase>& cases, const std::vector<std::strin
 
 }  // namespace
 
-TEST(ActionScript, CarriedCopyIsTheMinifiedSource) {
-  const std::string source =
-      loomtest::ReadText(wxString(LOOM_SOURCE_DIR) + "/src/generator/scripts/lmr13.js");
-  ASSERT_FALSE(source.empty());
-  CJavaScriptMinify minifier;
-  wxString minified = minifier.Minify(wxString::FromUTF8(source));
-  minified.Trim(false);
-  if (!minified.EndsWith("\n")) minified += "\n";
-  std::string carried;
-  ASSERT_TRUE(GetBuiltinFile("lmr13.min.js", carried));
-  EXPECT_EQ(carried, Utf8(minified));
-  EXPECT_LT(carried.size(), source.size() * 2 / 3);
+TEST(ActionScript, CarriedCopiesAreTheMinifiedSources) {
+  for (const char* name : {"lmr13", "lw.rotate"}) {
+    SCOPED_TRACE(name);
+    const std::string source =
+        loomtest::ReadText(wxString(LOOM_SOURCE_DIR) + "/src/generator/scripts/" + name + ".js");
+    ASSERT_FALSE(source.empty());
+    CJavaScriptMinify minifier;
+    wxString minified = minifier.Minify(wxString::FromUTF8(source));
+    minified.Trim(false);
+    if (!minified.EndsWith("\n")) minified += "\n";
+    std::string carried;
+    ASSERT_TRUE(GetBuiltinFile(wxString(name) + ".min.js", carried));
+    EXPECT_EQ(carried, Utf8(minified));
+    EXPECT_LT(carried.size(), source.size() * 2 / 3);
+  }
 }
 
 TEST(ActionScript, ClicksRunTheActionsInChromium) {
@@ -186,6 +190,16 @@ TEST(ActionScript, ClicksRunTheActionsInChromium) {
        "<div id=\"Anim\" style=\"position:absolute;left:0;width:10px\">a</div>",
        "E('Anim').style.left + ',' + E('Anim').style.width + ',' + E('Anim').style.opacity",
        "50px,120px,0.5"},
+      {"animate with a turn",
+       Handler(site, Event(kEventAnimateJs, "AnimTurn",
+                           [](CEventEx& e) {
+                             e.m_left = "20";
+                             e.m_top = e.m_width = e.m_height = e.m_opacity = "";
+                             e.m_angle = "90";
+                           })),
+       "<div id=\"AnimTurn\" style=\"position:absolute;left:0\">a</div>",
+       "E('AnimTurn').style.left + ',' + E('AnimTurn').style.transform + ',' + $('#AnimTurn').css('rotate')",
+       "20px,rotate(90deg),90"},
       {"rotate", Handler(site, Event(kEventRotate, "Turned", [](CEventEx& e) { e.m_angle = "45"; })),
        "<div id=\"Turned\">r</div>", "E('Turned').style.transform", "rotate(45deg)"},
       {"toggle", Handler(site, Event(kEventToggle, "Toggled")), "<div id=\"Toggled\">t</div>",
@@ -262,7 +276,8 @@ TEST(ActionScript, ClicksRunTheActionsInChromium) {
   };
 
   std::vector<std::string> results;
-  ASSERT_NO_FATAL_FAILURE(RunClicks(cases, {"jquery-1.12.4.min.js", "jquery-ui.min.js"}, results));
+  ASSERT_NO_FATAL_FAILURE(
+      RunClicks(cases, {"jquery-1.12.4.min.js", "jquery-ui.min.js", "lw.rotate.min.js"}, results));
   ASSERT_EQ(results.size(), cases.size() + 1);
   EXPECT_EQ(results[0], "missing=");
   for (size_t i = 0; i < cases.size(); ++i) {
@@ -295,11 +310,20 @@ TEST(ActionScript, EffectsWithEveryJQueryBuild) {
                            })),
        "<div id=\"Anim\" style=\"position:absolute;left:0;top:0\">a</div>",
        "E('Anim').style.left + ',' + E('Anim').style.top + ',' + E('Anim').style.opacity", "5%,7px,0.25"},
+      {"animate with a turn",
+       Handler(site, Event(kEventAnimateJs, "AnimTurn",
+                           [](CEventEx& e) {
+                             e.m_left = "3";
+                             e.m_top = e.m_width = e.m_height = e.m_opacity = "";
+                             e.m_angle = "30";
+                           })),
+       "<div id=\"AnimTurn\" style=\"position:absolute;left:0\">a</div>",
+       "E('AnimTurn').style.left + ',' + E('AnimTurn').style.transform", "3px,rotate(30deg)"},
   };
   for (const char* jquery : {"jquery-4.0.0.min.js", "jquery-3.7.1.slim.min.js", "jquery-1.7.2.min.js"}) {
     SCOPED_TRACE(jquery);
     std::vector<std::string> results;
-    ASSERT_NO_FATAL_FAILURE(RunClicks(cases, {jquery}, results));
+    ASSERT_NO_FATAL_FAILURE(RunClicks(cases, {jquery, "lw.rotate.min.js"}, results));
     ASSERT_EQ(results.size(), cases.size() + 1);
     EXPECT_EQ(results[0], "missing=");
     for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(results[i + 1], cases[i].expected) << cases[i].name;

@@ -208,6 +208,14 @@ function Animate(id, left, top, width, height, opacity, duration, angle)
       var value = parseFloat(opacity);
       properties.opacity = value > 1 ? value / 100 : value;
    }
+   var turning = angle !== '' && angle !== undefined;
+   // With the rotate plug-in the turn runs inside the same animation.
+   if (turning && $.fx && $.fx.step.rotate)
+   {
+      element.style.transition = '';
+      properties.rotate = parseFloat(angle) || 0;
+      turning = false;
+   }
    if ($.fn.animate)
    {
       $(element).stop().animate(properties, duration);
@@ -216,7 +224,7 @@ function Animate(id, left, top, width, height, opacity, duration, angle)
    {
       $(element).css(properties);
    }
-   if (angle !== '' && angle !== undefined)
+   if (turning)
    {
       Rotate(id, angle);
    }

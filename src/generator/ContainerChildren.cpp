@@ -57,7 +57,7 @@ wxString CHtmlGenerator::GetObjectsHtml(CLoomPage* /*page*/, const CLoomObjectLi
     // object. Text inputs keep their attachment; for every other object it
     // counts as cleared from here on. The object itself is left as it is:
     // generating never changes the site.
-    int attachedId = object->m_secondId;
+    int attachedId = object->m_hostObjectId;
     bool attachedInList = false;
     if (object->GetParentId() != -1 && attachedId != -1)
       attachedInList = std::any_of(objects.begin(), objects.end(),

@@ -202,7 +202,7 @@ TEST(ContainerChildren, SelectionOfTheListedObjects) {
   std::vector<std::unique_ptr<CChildObject>> owned;
   const auto add = [&](std::unique_ptr<CChildObject> o, int parent, int attached) {
     o->SetParentId(parent);
-    o->m_secondId = attached;
+    o->m_hostObjectId = attached;
     owned.push_back(std::move(o));
   };
   add(Make("Free", 1, wxRect(0, 0, 5, 5)), -1, -1);
@@ -212,6 +212,9 @@ TEST(ContainerChildren, SelectionOfTheListedObjects) {
   add(Make<CChildInput>("InputAttached", 5, wxRect(0, 0, 5, 5)), -1, 77);
   add(Make("TopAttached", 6, wxRect(0, 0, 5, 5)), -1, 77);
   add(Make<CChildFooter>("Footer", 7, wxRect(0, 0, 5, 5)), -1, -1);
+  // The group id is no attachment, even when it equals a listed object's id.
+  add(Make("Grouped", 8, wxRect(0, 0, 5, 5)), 9, -1);
+  owned.back()->m_secondId = 1;
   const int positions[] = {kSectionInFlow, kSectionHeaderFixed, kSectionFooterFixed, kSectionFooterFloating,
                            kSectionSticky};
   for (int p : positions) {
@@ -233,15 +236,15 @@ TEST(ContainerChildren, SelectionOfTheListedObjects) {
     return names.Trim();
   };
   EXPECT_EQ(written(true, true),
-            "Free Child AttachedElsewhere InputAttached TopAttached Footer Grid0 Flex0 Grid1 Flex1 Grid2 "
+            "Free Child AttachedElsewhere InputAttached TopAttached Footer Grouped Grid0 Flex0 Grid1 Flex1 Grid2 "
             "Flex2 Grid3 "
             "Flex3 Grid4 Flex4");
   EXPECT_EQ(written(false, false), "Free TopAttached Grid0 Flex0 Grid1 Flex1 Grid4 Flex4");
   EXPECT_EQ(written(false, true),
             "Free TopAttached Footer Grid0 Flex0 Grid1 Flex1 Grid2 Flex2 Grid3 Flex3 Grid4 Flex4");
   // Generating leaves the attachments of the site's objects alone.
-  EXPECT_EQ(owned[2]->m_secondId, 1);
-  EXPECT_EQ(owned[5]->m_secondId, 77);
+  EXPECT_EQ(owned[2]->m_hostObjectId, 1);
+  EXPECT_EQ(owned[5]->m_hostObjectId, 77);
 }
 
 // Text objects carry the shop attributes of their events on the wrapper.

@@ -88,6 +88,14 @@ wxString PositionCode(const CLoomPage& page, int block, int position) {
 
 }  // namespace
 
+void CHtmlGenerator::TakeLayoutFlags(const CLoomPage& page) {
+  // A page centres horizontally only: it keeps one centring switch, and the
+  // page grid sets both full-size switches together.
+  m_centerHorizontal = page.m_centreInBrowser;
+  m_centerVertical = false;
+  m_fullPageSize = page.m_fullWidth || page.m_fullHeight;
+}
+
 CLoomStyle CHtmlGenerator::PageStyleOf(const CLoomPage& page) {
   CLoomStyle style;
   // The page keeps its background in fields of its own, with its own kinds
@@ -304,9 +312,7 @@ void CLoomDoc::FillGenerator(CLoomPage* page, CHtmlGenerator& g) {
   g.m_linkColorHover = page->m_hoverLinkColour;
   g.m_underlineMode = page->m_linkUnderline;
   g.m_bodyClass = page->m_useTheme ? wxString(L"lw-theme-content") : page->m_className;
-  g.m_centerHorizontal = page->m_centreInBrowser;
-  g.m_centerVertical = false;
-  g.m_fullPageSize = page->m_fullWidth || page->m_fullHeight;
+  g.TakeLayoutFlags(*page);
   g.m_pageSize = page->GetPageSize();
 
   g.m_charset = page->m_charset;

@@ -361,6 +361,9 @@ class CHtmlGenerator : public wxObject {
   // The page's default style as the page writers read it: its background in
   // slot 0 with the page's own background kinds, its text colour and font.
   static CLoomStyle PageStyleOf(const CLoomPage& page);
+  // The page's layout switches (centring and full size), taken the same way
+  // from a page and from its master frame.
+  void TakeLayoutFlags(const CLoomPage& page);
 
   // ---- Page files writer (PageFiles.cpp) ----
   // Writes the page at the full path with the files it needs; false, with the

@@ -9,10 +9,12 @@
 #include "core/LoomDoc.h"
 #include "core/LoomPage.h"
 #include "core/Style.h"
+#include "generator/GeneratorObjectInfo.h"
 #include "generator/HtmlGenerator.h"
 #include "records/AnimationCatalogue.h"
 #include "records/AnimationKeyFrames.h"
 #include "records/EventEx.h"
+#include "records/HyperLinkStyle.h"
 #include "records/ThemeLibrary.h"
 #include "util/LoomAppServices.h"
 #include "util/TextHelpers.h"
@@ -54,6 +56,22 @@ void AppendCustomCode(const CLoomPage& master, CHtmlGenerator& g) {
   g.m_codeStartOfPage += code[CLoomPage::kHtmlStartOfPage];
   g.m_codeEndOfPage += code[CLoomPage::kHtmlEndOfPage];
   g.m_codeInsideHtml += code[CLoomPage::kHtmlTagAttributes];
+}
+
+const CGeneratorObjectInfo* InfoOf(const CLoomObject& object) {
+  return dynamic_cast<const CGeneratorObjectInfo*>(&object);
+}
+
+// What the master page's objects add to each of the seven page positions,
+// after the master page's own code.
+void AppendObjectsCode(const CLoomPage& master, CHtmlGenerator& g) {
+  wxString* const texts[] = {&g.m_codeStartOfPage, &g.m_codeHead,         &g.m_codeInsideBody,
+                             &g.m_codeAfterBody,   &g.m_codeBeforeBodyEnd, &g.m_codeEndOfPage,
+                             &g.m_codeInsideHtml};
+  for (int position = 2; position <= 8; ++position)
+    for (size_t i = 0; i < master.GetObjectCount(); ++i)
+      if (const auto* info = InfoOf(*master.GetObject(i)))
+        *texts[position - 2] += info->GetPositionedCode(position);
 }
 
 // Meta texts of both pages, joined with ", ".
@@ -164,7 +182,18 @@ bool StyleIsUsed(const CStyle& style, const std::set<wxString>& names) {
 
 // The named styles in site order, now those that either page uses.
 void RebuildStyles(const CLoomDoc& doc, const CLoomPage& page, const CLoomPage& master, CHtmlGenerator& g) {
+  // Hyperlink styles by the link class names of both pages; those names
+  // select named styles too, as they do for a page of its own.
   wxArrayString collected;
+  for (const CLoomPage* p : {&page, &master})
+    CollectFromObjects(*p, collected, [](CLoomObject& o, wxArrayString& list) {
+      if (const auto* info = InfoOf(o)) info->CollectLinkClassNames(list);
+    });
+  g.m_linkStyles.clear();
+  for (const auto& style : doc.m_hyperLinkStyles)
+    if (g.m_globalStyleSheet || collected.Index(style->m_name, true) != wxNOT_FOUND)
+      g.m_linkStyles.push_back(std::make_unique<CHyperLinkStyle>(*style));
+
   for (const CLoomPage* p : {&page, &master})
     CollectFromObjects(*p, collected, [](CLoomObject& o, wxArrayString& list) { o.CollectClassNames(list); });
   const std::set<wxString> names(collected.begin(), collected.end());
@@ -227,6 +256,12 @@ void MergeMasterFrameSettings(CLoomDoc& doc, CLoomPage& page, CLoomPage& master,
   if (g.m_theme == nullptr &&
       (master.m_useTheme || AnyObject(master, [](CLoomObject& o) { return o.UsesTheme(); })))
     g.m_theme = const_cast<CTheme*>(LoomThemes().FindExisting(master.m_themeName));
+  // The jQuery UI theme the master page's widgets need, chosen as for a page.
+  if (g.m_jqueryUiTheme.empty() && AnyObject(master, [](CLoomObject& o) {
+        const auto* info = InfoOf(o);
+        return info && info->UsesJQueryUiTheme();
+      }))
+    g.m_jqueryUiTheme = master.m_themeName.empty() ? wxString("bootstrap") : master.m_themeName;
 
   // Styles, icon fonts, scripts and fonts of both pages.
   RebuildStyles(doc, page, master, g);
@@ -258,20 +293,22 @@ void MergeMasterFrameSettings(CLoomDoc& doc, CLoomPage& page, CLoomPage& master,
   if (master.m_backgroundMode != loom::kPageBackgroundTransparent) g.m_pageStyle = CHtmlGenerator::PageStyleOf(master);
   g.m_docType = master.m_documentType;
   TakeColours(master, g);
-  g.m_centerHorizontal = master.m_centreInBrowser;
-  g.m_centerVertical = master.m_centreInBrowser;
-  g.m_fullPageSize = master.m_fullWidth && master.m_fullHeight;
+  g.TakeLayoutFlags(master);
   g.m_charset = master.m_charset;
   g.m_language = master.m_language;
   g.m_textDirection = master.m_textDirection;
   g.m_writeBom = master.m_byteOrderMark;
   if (!master.m_favIcons.empty()) g.m_favicon = master.m_favIcons;
+  if (!master.m_appleTouchIcons.empty()) g.m_appleTouchIcon = master.m_appleTouchIcons;
   if (!master.m_preloaderImage.empty()) {
     g.m_preloaderImage = master.m_preloaderImage;
     g.m_preloaderOverlayColor = master.m_preloaderOverlay;
     g.m_preloaderAlpha = master.m_preloaderAlpha;
   }
-  if (!page.m_disableCustomCode) AppendCustomCode(master, g);
+  if (!page.m_disableCustomCode) {
+    AppendCustomCode(master, g);
+    AppendObjectsCode(master, g);
+  }
   if (g.m_metaAuthor.empty()) g.m_metaAuthor = master.m_author;
   if (g.m_metaGenerator.empty()) g.m_metaGenerator = master.m_generator;
   AppendMetaTexts(page, master, g);

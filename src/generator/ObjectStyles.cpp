@@ -56,7 +56,8 @@ void CHtmlGenerator::WriteObjectStyles(CPageWriteState& state, wxString& out) {
   wxString body = WriteObject();
   NumberPlaceholders(m_bodyEndHtml);
   body.Replace(L"z-index:7777", L"z-index:" + IntToString(NextElementNumber()));
-  if (m_usesLightboxLinks && m_lightboxKind == L"lightgallery" && body.Contains(kLightGalleryLicensePlaceholder))
+  if (m_usesLightboxLinks && m_lightboxKind.IsSameAs(L"lightgallery", false) &&
+      body.Contains(kLightGalleryLicensePlaceholder))
     body.Replace(kLightGalleryLicensePlaceholder,
                  JsStringEscape(LoomApp().GeneratorPreferences().lightGalleryLicenseKey, JsLiteral::kInMarkup));
 

@@ -11,6 +11,7 @@
 // questions from plain fields.
 
 #include "generator/MasterMerge.h"
+#include "generator/GeneratorObjectInfo.h"
 
 #include "core/BreakPoint.h"
 #include "core/LoomDoc.h"
@@ -20,6 +21,7 @@
 #include "generator/HtmlGenerator.h"
 #include "records/AnimationCatalogue.h"
 #include "records/EventEx.h"
+#include "records/HyperLinkStyle.h"
 #include "support/StandIns.h"
 #include "support/TestHelpers.h"
 #include "util/LoomAppServices.h"
@@ -94,6 +96,22 @@ class CTestBoxKind : public CLoomObject {
   wxDECLARE_DYNAMIC_CLASS(CTestBoxKind);
 };
 LOOMTEST_STAND_IN(CTestBoxKind, CLoomObject);
+
+// A navigation widget: link styles, code for the page positions and a
+// jQuery UI theme.
+class CTestNavigationKind : public CLoomObject, public CGeneratorObjectInfo {
+ public:
+  wxArrayString linkClasses;
+  void CollectLinkClassNames(wxArrayString& names) const override { WX_APPEND_ARRAY(names, linkClasses); }
+  wxString GetPositionedCode(int position) const override {
+    return position == 3 ? wxString("<!--nav head-->") : position == 6 ? wxString("<!--nav end-->") : wxString();
+  }
+  bool UsesJQueryUiTheme() const override { return true; }
+
+ private:
+  wxDECLARE_DYNAMIC_CLASS(CTestNavigationKind);
+};
+LOOMTEST_STAND_IN(CTestNavigationKind, CLoomObject);
 
 wxArrayString List(std::initializer_list<const char*> items) {
   wxArrayString list;
@@ -485,6 +503,50 @@ TEST_F(MasterMerge, FrameListsHoldTheStylesFontsScriptsAndKeyFramesOfBothPagesOn
   EXPECT_TRUE(generator.m_usesScrollSpy);
   ASSERT_EQ(generator.m_animations.size(), 1u);
   EXPECT_EQ(generator.m_animations[0]->m_name, "fade");
+}
+
+TEST_F(MasterMerge, FrameTakesTheMasterLayoutIconsThemeLinkStylesAndObjectCode) {
+  AddPlaceholder(5, {0, 0, 970, 1000});
+  auto* nav = Add<CTestNavigationKind>(master, 1, {0, 0, 10, 10});
+  nav->linkClasses = List({"navlink"});
+  master->m_centreInBrowser = true;
+  master->m_fullWidth = true;
+  master->m_fullHeight = false;
+  master->m_appleTouchIcons = "touch.png";
+  master->m_themeName = "smoothness";
+  master->m_customHtml[CLoomPage::kHtmlHead] = "<!--master head-->";
+  doc.m_hyperLinkStyles.clear();
+  for (const char* name : {"navlink", "unused"}) {
+    doc.m_hyperLinkStyles.push_back(std::make_unique<CHyperLinkStyle>());
+    doc.m_hyperLinkStyles.back()->m_name = name;
+  }
+  doc.m_styles.clear();
+  doc.m_styles.push_back(std::make_unique<CStyle>());
+  doc.m_styles.back()->name = "navlink";  // a named style picked by the link class
+
+  for (bool noCustomCode : {false, true}) {
+    SCOPED_TRACE(noCustomCode);
+    page->m_disableCustomCode = noCustomCode;
+    CHtmlGenerator generator;
+    generator.m_codeHead = "<!--page head-->";
+    generator.m_appleTouchIcon = "own.png";
+    {
+      CMasterFrameMerge merge(doc, *item, generator);
+      ASSERT_TRUE(merge.Begin());
+    }
+    // The master page written alone would centre horizontally only.
+    EXPECT_TRUE(generator.m_centerHorizontal);
+    EXPECT_FALSE(generator.m_centerVertical);
+    EXPECT_TRUE(generator.m_fullPageSize);
+    EXPECT_EQ(generator.m_appleTouchIcon, "touch.png");
+    EXPECT_EQ(generator.m_jqueryUiTheme, "smoothness");
+    ASSERT_EQ(generator.m_linkStyles.size(), 1u);
+    EXPECT_EQ(generator.m_linkStyles[0]->m_name, "navlink");
+    ASSERT_EQ(generator.m_styles.size(), 1u);
+    EXPECT_EQ(generator.m_codeHead, noCustomCode ? "<!--page head-->"
+                                                 : "<!--page head--><!--master head--><!--nav head-->");
+    EXPECT_EQ(generator.m_codeBeforeBodyEnd, noCustomCode ? "" : "<!--nav end-->");
+  }
 }
 
 TEST_F(MasterMerge, AFailureHalfWayPutsEverythingBack) {

@@ -68,7 +68,10 @@ TEST(ObjectStyles, TheLightGalleryLicenceKeyReplacesItsPlaceholder) {
     const char* kind;
     bool links;
     bool replaced;
-  } cases[] = {{"lightgallery", true, true}, {"lightgallery", false, false}, {"magnificpopup", true, false}};
+  } cases[] = {{"lightgallery", true, true},
+               {"lightGallery", true, true},
+               {"lightgallery", false, false},
+               {"magnificpopup", true, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     CHtmlGenerator generator;

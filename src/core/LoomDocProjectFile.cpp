@@ -409,7 +409,8 @@ void RemoveStaleSaveFiles(const wxString& projectPath) {
 bool CLoomDoc::ReadProjectFile(const wxString& path, wxString* reason) {
   m_fileError.clear();
   m_fileErrorShown = false;
-  const std::map<wxString, wxString> appFileTypes = LoomApp().GetFileTypes();
+  // The list as it is, in its order (entries are tried in order).
+  const wxArrayString appFileTypes = LoomApp().GetFileTypeList();
   bool ok = false;
   CLoomDoc fresh;
   fresh.m_detached = true;
@@ -453,7 +454,7 @@ bool CLoomDoc::ReadProjectFile(const wxString& path, wxString* reason) {
     UpdateTextStyles(true);
     return true;
   }
-  LoomApp().SetFileTypes(appFileTypes);
+  LoomApp().SetFileTypeList(appFileTypes);
   m_fileError = fresh.m_fileError.empty() ? wxString(_("The project file is damaged.")) : fresh.m_fileError;
   if (reason) *reason = m_fileError;
   if (!fresh.m_fileErrorShown)

@@ -177,7 +177,8 @@ bool CLoomDoc::LoadFromTemplate(const wxString& path, wxString* reason) {
   }
   file.Close();
   const wxString folder = GetTemplateDataFolder();
-  const auto appFileTypes = LoomApp().GetFileTypes();
+  // The list as it is, in its order (entries are tried in order).
+  const wxArrayString appFileTypes = LoomApp().GetFileTypeList();
 
   // First pass: the whole template is checked without writing anything.
   {
@@ -189,7 +190,7 @@ bool CLoomDoc::LoadFromTemplate(const wxString& path, wxString* reason) {
     wxSerialize ar(in);
     bool ok = ar.IsOk() && scratch.Serialize(ar);
     if (!ok) {
-      LoomApp().SetFileTypes(appFileTypes);
+      LoomApp().SetFileTypeList(appFileTypes);
       return Fail(reason, scratch.m_fileError.empty()
                               ? wxString(_("The file is not a site template or is damaged."))
                               : scratch.m_fileError);
@@ -197,7 +198,7 @@ bool CLoomDoc::LoadFromTemplate(const wxString& path, wxString* reason) {
     size_t expected = 0;
     for (const auto& item : scratch.GetItems()) expected += ExpectedEntries(*item);
     if (!CheckEntries(ar, in, length, folder, expected, m_maxEmbeddedFileSize, limits, reason)) {
-      LoomApp().SetFileTypes(appFileTypes);
+      LoomApp().SetFileTypeList(appFileTypes);
       return false;
     }
   }
@@ -227,7 +228,7 @@ bool CLoomDoc::LoadFromTemplate(const wxString& path, wxString* reason) {
     }
   }
   if (!ok) {
-    LoomApp().SetFileTypes(appFileTypes);
+    LoomApp().SetFileTypeList(appFileTypes);
     return Fail(reason, _("The template is damaged: its files do not match its pages."));
   }
 

@@ -337,6 +337,13 @@ TEST(ProjectFile, RefusedAndDamagedFilesLeaveSiteAndFileUntouched) {
   BuildSite(current, 3);
   const Bytes good = SavedBytes(current, dir.File("good.lmr"));
   const Bytes before = SavedBytes(current, dir.File("before.lmr"));
+  // The program's file-type list, tried in its order, comes back as it was
+  // after every failed read (a file cut late has set its own list already).
+  const wxArrayString savedTypes = LoomApp().GetFileTypeList();
+  wxArrayString ordered;
+  ordered.Add("js|js");
+  ordered.Add("*.min.js|scripts");
+  LoomApp().SetFileTypeList(ordered);
 
   auto expectRefused = [&](const Bytes& content, const std::string& what) -> wxString {
     SCOPED_TRACE(what);
@@ -416,6 +423,8 @@ TEST(ProjectFile, RefusedAndDamagedFilesLeaveSiteAndFileUntouched) {
   EXPECT_FALSE(current.GetFileError().empty());
 
   // The open site is exactly as it was.
+  EXPECT_EQ(LoomApp().GetFileTypeList(), ordered);
+  LoomApp().SetFileTypeList(savedTypes);
   EXPECT_EQ(SavedBytes(current, dir.File("after.lmr")), before);
   // The framework's open fails the same way.
   ASSERT_TRUE(loomtest::WriteBytes(dir.File("bad.lmr"), Bytes(good.begin(), good.begin() + 100)));

@@ -54,7 +54,7 @@ void CHtmlGenerator::WriteObjectStyles(CPageWriteState& state, wxString& out) {
   NumberPlaceholders(m_bodyTopHtml);
   wxString body = WriteObject();
   NumberPlaceholders(m_bodyEndHtml);
-  body.Replace(L"z-index:7777", L"z-index:" + IntToString(NextElementNumber()));
+  ReplaceEvery(body, L"z-index:7777", L"z-index:" + IntToString(NextElementNumber()));
 
   wxString& css = state.objectCss;
   if ((!m_breakpoints.empty() && !m_keepInlineStylesRwd) || m_optimizeInlineStyles) {
@@ -97,7 +97,7 @@ void CHtmlGenerator::WriteObjectStyles(CPageWriteState& state, wxString& out) {
     }
   }
 
-  body.Replace(L"style =", L"style=");
+  ReplaceEvery(body, L"style =", L"style=");
   m_bodyHtml = body;
 
   if (!css.empty()) out << L"<style type=\"text/css\">\r\n" << css << L"</style>\r\n";

@@ -64,7 +64,7 @@ void ReformatBlocks(wxString& text, const wxString& tag, Reformat reformat) {
 }
 
 // Every line end (CR LF, a lone LF, a lone CR) becomes CR LF.
-wxString WithCrLf(const wxString& text) {
+void MakeLineEndsCrLf(wxString& text) {
   const wchar_t* data = text.wc_str();
   const size_t length = text.length();
   // A line end that is not CR LF: a CR alone or a LF alone.
@@ -82,7 +82,7 @@ wxString WithCrLf(const wxString& text) {
     return length;
   };
   size_t bare = bareAt(0);
-  if (bare == length) return text;  // the writers' own text: CR LF throughout
+  if (bare == length) return;  // the writers' own text: CR LF throughout
   wxString out;
   out.reserve(length + length / 32);
   size_t copied = 0;
@@ -93,7 +93,7 @@ wxString WithCrLf(const wxString& text) {
     bare = bareAt(copied);
   }
   out.append(data + copied, length - copied);
-  return out;
+  text.swap(out);
 }
 
 // Moves the content between the master page's start and end markers to its
@@ -211,7 +211,7 @@ bool CHtmlGenerator::GeneratePageFiles(CLoomPageItem* item, CLoomObjectList& obj
     }
   }
 
-  text = FinishPageText(text, path, merge);
+  FinishPageTextButLineEnds(text, path, merge);
 
   // The checkout script holds the shop's secret key: it goes out with a
   // published site only, never into a preview folder.
@@ -222,23 +222,30 @@ bool CHtmlGenerator::GeneratePageFiles(CLoomPageItem* item, CLoomObjectList& obj
   }
 
   if (m_pageFileWriter != nullptr) {
-    // The run's writer takes the page; its failure fails the run at its end.
-    std::string bytes;
-    bytes.reserve(text.length() + 16);
-    if (m_writeBom) bytes = "\xEF\xBB\xBF";
-    AppendUtf8(bytes, text);
-    m_pageFileWriter->Write(path, std::move(bytes));
+    // The run's writer takes the page and makes its line ends and UTF-8 on
+    // its own thread; its failure fails the run at its end.
+    m_pageFileWriter->WriteText(path, text, m_writeBom);
   } else {
-    WriteTextFile(path, text, m_writeBom);
+    std::string bytes;
+    bytes.reserve(text.length() + text.length() / 16 + 16);
+    if (m_writeBom) bytes = "\xEF\xBB\xBF";
+    AppendUtf8WithCrLf(bytes, text);
+    WriteFileBytes(path, bytes);
   }
   return GetFailures().size() == failuresBefore;
 }
 
 wxString CHtmlGenerator::FinishPageText(const wxString& html, const wxString& path, bool merge) {
+  wxString text = html;
+  FinishPageTextButLineEnds(text, path, merge);
+  MakeLineEndsCrLf(text);
+  return text;
+}
+
+void CHtmlGenerator::FinishPageTextButLineEnds(wxString& text, const wxString& path, bool merge) {
   const wxFileName name(path);
   const wxString pageFolder = name.GetPath();
   m_pageFileName = name.GetName();
-  wxString text = html;
   if (m_docType == 2) text = FormatHtml(text);
   if (m_stripPhp) RemovePhpBlocks(text);
 
@@ -293,5 +300,4 @@ wxString CHtmlGenerator::FinishPageText(const wxString& html, const wxString& pa
   ReplaceEvery(text, L"</SCRIPT>", L"</script>");
 
   if (merge) MoveContentToInsertPoint(text);
-  return WithCrLf(text);
 }

@@ -459,3 +459,25 @@ TEST(PageFileWriter, WritesInOrderAndReportsEveryFailureAtTheEnd) {
   EXPECT_EQ(loomtest::ReadText(dir.File("p49.html")), std::string(1000, 'x'));
   EXPECT_TRUE(writer.Finish().empty()) << "failures are handed over once";
 }
+
+TEST(PageFileWriter, PageTextsBecomeUtf8WithCrLfOnTheWritersThread) {
+  loomtest::TempDir dir;
+  CPageFileWriter writer;
+  const wxString text = wxString::FromUTF8("<p>\xC3\xA9t\xC3\xA9</p>\n<p>two</p>\r\n");
+  // The first file is written at once, the later ones by the thread; each
+  // text is taken by the writer.
+  for (int i = 0; i < 3; ++i) {
+    wxString page = text;
+    writer.WriteText(dir.File(wxString::Format("p%d.html", i)), page, i == 2);
+    EXPECT_TRUE(page.empty());
+  }
+  wxString lost = text;
+  writer.WriteText(dir.File("missing/b.html"), lost, false);
+  const wxArrayString failures = writer.Finish();
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_TRUE(failures[0].StartsWith(dir.File("missing/b.html") + ": ")) << failures[0];
+  const std::string bytes = "<p>\xC3\xA9t\xC3\xA9</p>\r\n<p>two</p>\r\n";
+  EXPECT_EQ(loomtest::ReadText(dir.File("p0.html")), bytes);
+  EXPECT_EQ(loomtest::ReadText(dir.File("p1.html")), bytes);
+  EXPECT_EQ(loomtest::ReadText(dir.File("p2.html")), "\xEF\xBB\xBF" + bytes);
+}

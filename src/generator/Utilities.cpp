@@ -20,6 +20,10 @@
 #include <cstring>
 #include <cwchar>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 bool ReplaceFirst(const wxString& find, const wxString& replacement, wxString& text) {
   const size_t at = text.find(find);
   if (at == wxString::npos) return false;
@@ -265,10 +269,12 @@ bool CHtmlGenerator::WriteBuiltinFile(const wxString& path, const wxString& name
 
 namespace {
 
-// Horspool's search over wide characters with its skip table indexed by a
-// character's low byte: characters that share a low byte share the smallest
-// of their skips, which never passes over a match. The table stays small
-// and the search needs no hashing of characters.
+// A search for one text in page texts. Where the processor has SSE2 it looks
+// at eight places at a time and compares the whole text only where the
+// first and the last character both match, which in markup is seldom. The
+// rest (and every place on other processors) goes by Horspool's search, its
+// skip table indexed by a character's low byte: characters that share a low
+// byte share the smallest of their skips, which never passes over a match.
 class CTextSearch {
  public:
   explicit CTextSearch(const wxString& pattern) : m_pattern(pattern.wc_str()), m_length(pattern.length()) {
@@ -277,6 +283,25 @@ class CTextSearch {
   }
   // The first match in [from, end), or end.
   const wchar_t* Find(const wchar_t* from, const wchar_t* end) const {
+#if defined(__SSE2__) && WCHAR_MAX > 0xFFFF
+    const __m128i firsts = _mm_set1_epi32(static_cast<int>(m_pattern[0]));
+    const __m128i lasts = _mm_set1_epi32(static_cast<int>(m_pattern[m_length - 1]));
+    // The eight places from `from` on, each with its last character.
+    while (size_t(end - from) >= m_length + 7) {
+      const wchar_t* tail = from + m_length - 1;
+      const __m128i low =
+          _mm_and_si128(_mm_cmpeq_epi32(Load(from), firsts), _mm_cmpeq_epi32(Load(tail), lasts));
+      const __m128i high =
+          _mm_and_si128(_mm_cmpeq_epi32(Load(from + 4), firsts), _mm_cmpeq_epi32(Load(tail + 4), lasts));
+      unsigned candidates = unsigned(_mm_movemask_ps(_mm_castsi128_ps(low))) |
+                            unsigned(_mm_movemask_ps(_mm_castsi128_ps(high))) << 4;
+      for (; candidates != 0; candidates &= candidates - 1) {
+        const wchar_t* at = from + __builtin_ctz(candidates);
+        if (std::wmemcmp(at, m_pattern, m_length) == 0) return at;
+      }
+      from += 8;
+    }
+#endif
     const wchar_t last = m_pattern[m_length - 1];
     while (size_t(end - from) >= m_length) {
       const wchar_t tail = from[m_length - 1];
@@ -288,6 +313,9 @@ class CTextSearch {
 
  private:
   static size_t Slot(wchar_t c) { return static_cast<size_t>(c) & 0xFF; }
+#if defined(__SSE2__) && WCHAR_MAX > 0xFFFF
+  static __m128i Load(const wchar_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
+#endif
   const wchar_t* m_pattern;
   size_t m_length;
   std::array<size_t, 256> m_skip;

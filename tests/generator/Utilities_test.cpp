@@ -181,6 +181,24 @@ TEST(Utilities, ReplaceEveryMatchesTheLibrarysReplace) {
     EXPECT_EQ(ours, theirs);
     EXPECT_GT(count, 0u) << ours;
   }
+  // Texts and patterns of a few letters, in all lengths, so that matches
+  // fall at every place of the search's blocks and near the text's end.
+  const wchar_t letters[] = {L'a', L'b', L'<', L'\u0161', L'\u0100'};
+  unsigned seed = 7;
+  auto next = [&seed](unsigned range) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % range;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    wxString text, find;
+    const unsigned length = next(60), patternLength = 1 + next(5);
+    for (unsigned i = 0; i < length; ++i) text += letters[next(5)];
+    for (unsigned i = 0; i < patternLength; ++i) find += letters[next(5)];
+    wxString ours = text, theirs = text;
+    const size_t count = ReplaceEvery(ours, find, L"#");
+    ASSERT_EQ(count, theirs.Replace(find, L"#")) << text << " / " << find;
+    ASSERT_EQ(ours, theirs) << text << " / " << find;
+  }
 }
 
 TEST(Utilities, Utf8WithCrLfLineEnds) {

@@ -36,6 +36,8 @@
 #include <bitset>
 #include <cstdint>
 #include <functional>
+#include <typeinfo>
+#include <unordered_set>
 
 namespace {
 
@@ -53,8 +55,16 @@ void EachObject(const CLoomPage* page, const std::function<void(CLoomObject&)>& 
   for (size_t i = 0; i < page->GetObjectCount(); ++i) visit(*page->GetObject(i));
 }
 
+// The object's generator interface, or null. Whether a class implements it
+// holds for every object of the class: the classes that do not are kept, so
+// most objects are answered without the cast's search of the class tree.
 const CGeneratorObjectInfo* InfoOf(const CLoomObject& object) {
-  return dynamic_cast<const CGeneratorObjectInfo*>(&object);
+  static thread_local std::unordered_set<const std::type_info*> without;
+  const std::type_info* type = &typeid(object);
+  if (without.count(type) != 0) return nullptr;
+  const auto* info = dynamic_cast<const CGeneratorObjectInfo*>(&object);
+  if (info == nullptr) without.insert(type);
+  return info;
 }
 
 bool PageUsesEvent(const CLoomPage* page, const wxString& name) {

@@ -374,6 +374,7 @@ class CHtmlGenerator : public wxObject {
   wxString FinishPageText(const wxString& html, const wxString& path, bool merge);
   // FinishPageText on the text in place, all but the line ends: the page
   // files writer makes those as it turns the text into the file's bytes.
+  // m_pageFileName is the page's file name already.
   void FinishPageTextButLineEnds(wxString& text, const wxString& path, bool merge);
 
   // ======================================================================

@@ -40,11 +40,16 @@ void CPageFileWriter::Queue(CQueued file) {
   // wxString shares nothing between copies, but the path is made a deep
   // copy here all the same: the writer thread owns what it is given.
   file.path = wxString(file.path.wc_str());
+  size_t queued = 0;
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_queue.push_back(std::move(file));
+    queued = m_queue.size();
   }
-  m_wake.notify_one();
+  // The thread is woken for a few files at a time rather than for each (a
+  // wake-up costs the system more than writing a page); Finish wakes it for
+  // the rest.
+  if (queued >= kWakeBatch) m_wake.notify_one();
 }
 
 void CPageFileWriter::WriteQueued(CQueued& file) {
@@ -62,6 +67,7 @@ void CPageFileWriter::WriteQueued(CQueued& file) {
 
 wxArrayString CPageFileWriter::Finish() {
   std::unique_lock<std::mutex> lock(m_mutex);
+  m_wake.notify_one();
   m_idle.wait(lock, [this] { return m_queue.empty() && !m_busy; });
   wxArrayString failures;
   failures.swap(m_failures);

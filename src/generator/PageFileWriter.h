@@ -50,6 +50,7 @@ class CPageFileWriter {
   // failure is recorded.
   void WriteQueued(CQueued& file);
 
+  static constexpr size_t kWakeBatch = 4;
   std::mutex m_mutex;
   std::condition_variable m_wake;
   std::condition_variable m_idle;

@@ -25,6 +25,7 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -93,6 +94,35 @@ void MakeLineEndsCrLf(wxString& text) {
     bare = bareAt(copied);
   }
   out.append(data + copied, length - copied);
+  text.swap(out);
+}
+
+// Writes the upper-case tag name in lower case where it opens ("<STYLE") or
+// closes ("</STYLE>") an element, as replacing both texts would, in one pass
+// that looks only at the places holding the name's first letter (few, in
+// upper case).
+void LowerCaseTagName(wxString& text, const wxString& name) {
+  const wxString lower = name.Lower();
+  const wchar_t* const letters = name.wc_str();
+  const size_t length = name.length();
+  const wchar_t* const begin = text.wc_str();
+  const wchar_t* const end = begin + text.length();
+  wxString out;
+  const wchar_t* copied = begin;
+  for (const wchar_t* at = begin; (at = std::wmemchr(at, letters[0], size_t(end - at))) != nullptr; ++at) {
+    if (size_t(end - at) < length || std::wmemcmp(at, letters, length) != 0) continue;
+    const bool opens = at - begin >= 1 && at[-1] == L'<';
+    const bool closes = at - begin >= 2 && at[-2] == L'<' && at[-1] == L'/' && size_t(end - at) > length &&
+                        at[length] == L'>';
+    if (!opens && !closes) continue;
+    if (copied == begin) out.reserve(text.length());
+    out.append(copied, size_t(at - copied));
+    out += lower;
+    copied = at + length;
+    at = copied - 1;
+  }
+  if (copied == begin) return;
+  out.append(copied, size_t(end - copied));
   text.swap(out);
 }
 
@@ -237,19 +267,18 @@ bool CHtmlGenerator::GeneratePageFiles(CLoomPageItem* item, CLoomObjectList& obj
 
 wxString CHtmlGenerator::FinishPageText(const wxString& html, const wxString& path, bool merge) {
   wxString text = html;
+  m_pageFileName = wxFileName(path).GetName();
   FinishPageTextButLineEnds(text, path, merge);
   MakeLineEndsCrLf(text);
   return text;
 }
 
 void CHtmlGenerator::FinishPageTextButLineEnds(wxString& text, const wxString& path, bool merge) {
-  const wxFileName name(path);
-  const wxString pageFolder = name.GetPath();
-  m_pageFileName = name.GetName();
   if (m_docType == 2) text = FormatHtml(text);
   if (m_stripPhp) RemovePhpBlocks(text);
 
   if (m_externalPageCss) {
+    const wxString pageFolder = wxFileName(path).GetPath();
     wxString css;
     ExtractStyleBlocks(text, css);
     RemoveAll(css, {L"<style type=\"text/css\">\r\n", L"<style type=\"text/css\">", L"<style>\r\n", L"<style>",
@@ -272,10 +301,10 @@ void CHtmlGenerator::FinishPageTextButLineEnds(wxString& text, const wxString& p
       return true;
     });
   }
-  ReplaceEvery(text, L"<STYLE", L"<style");
-  ReplaceEvery(text, L"</STYLE>", L"</style>");
+  LowerCaseTagName(text, L"STYLE");
 
   if (m_externalPageJs) {
+    const wxString pageFolder = wxFileName(path).GetPath();
     wxString script;
     ExtractScriptBlocks(text, script);
     RemoveAll(script, {L"<script type=\"text/javascript\">\r\n", L"<script type=\"text/javascript\">",
@@ -296,8 +325,7 @@ void CHtmlGenerator::FinishPageTextButLineEnds(wxString& text, const wxString& p
       return true;
     });
   }
-  ReplaceEvery(text, L"<SCRIPT", L"<script");
-  ReplaceEvery(text, L"</SCRIPT>", L"</script>");
+  LowerCaseTagName(text, L"SCRIPT");
 
   if (merge) MoveContentToInsertPoint(text);
 }

@@ -325,9 +325,37 @@ class CTextSearch {
 
 size_t ReplaceEvery(wxString& text, const wxString& find, const wxString& with) {
   if (find.empty() || text.length() < find.length()) return 0;
+  const CTextSearch search(find);
+#if wxUSE_UNICODE_WCHAR && wxUSE_STL_BASED_WXSTRING
+  // A replacement no longer than what it replaces is made in the text's own
+  // buffer, the rest moved forward behind it: a page-wide pass then takes
+  // (and touches) no new memory. In this build a wxString keeps its
+  // characters in the std::wstring it hands out, which is changed here.
+  if (with.length() <= find.length()) {
+    std::wstring& characters = const_cast<std::wstring&>(text.ToStdWstring());
+    wchar_t* const begin = characters.data();
+    const wchar_t* const end = begin + characters.length();
+    const wchar_t* hit = search.Find(begin, end);
+    if (hit == end) return 0;
+    wchar_t* written = begin + (hit - begin);
+    const wchar_t* copied = hit;
+    size_t count = 0;
+    while (hit != end) {
+      std::wmemmove(written, copied, size_t(hit - copied));
+      written += hit - copied;
+      std::wmemcpy(written, with.wc_str(), with.length());
+      written += with.length();
+      copied = hit + find.length();
+      ++count;
+      hit = search.Find(copied, end);
+    }
+    std::wmemmove(written, copied, size_t(end - copied));
+    characters.resize(size_t(written - begin) + size_t(end - copied));
+    return count;
+  }
+#endif
   const wchar_t* const begin = text.wc_str();
   const wchar_t* const end = begin + text.length();
-  const CTextSearch search(find);
   const wchar_t* hit = search.Find(begin, end);
   if (hit == end) return 0;
   wxString out;

@@ -194,9 +194,11 @@ TEST(Utilities, ReplaceEveryMatchesTheLibrarysReplace) {
     const unsigned length = next(60), patternLength = 1 + next(5);
     for (unsigned i = 0; i < length; ++i) text += letters[next(5)];
     for (unsigned i = 0; i < patternLength; ++i) find += letters[next(5)];
+    // Replacements shorter, as long and longer, made in place or anew.
+    const wxString with(L'#', next(5));
     wxString ours = text, theirs = text;
-    const size_t count = ReplaceEvery(ours, find, L"#");
-    ASSERT_EQ(count, theirs.Replace(find, L"#")) << text << " / " << find;
+    const size_t count = ReplaceEvery(ours, find, with);
+    ASSERT_EQ(count, theirs.Replace(find, with)) << text << " / " << find;
     ASSERT_EQ(ours, theirs) << text << " / " << find;
   }
 }

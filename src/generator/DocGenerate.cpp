@@ -60,10 +60,20 @@ void EachObject(const CLoomPage* page, const std::function<void(CLoomObject&)>& 
 // most objects are answered without the cast's search of the class tree.
 const CGeneratorObjectInfo* InfoOf(const CLoomObject& object) {
   static thread_local std::unordered_set<const std::type_info*> without;
+  // Pages hold runs of objects of one class: the last class answered
+  // without it is checked first.
+  static thread_local const std::type_info* lastWithout = nullptr;
   const std::type_info* type = &typeid(object);
-  if (without.count(type) != 0) return nullptr;
+  if (type == lastWithout) return nullptr;
+  if (without.count(type) != 0) {
+    lastWithout = type;
+    return nullptr;
+  }
   const auto* info = dynamic_cast<const CGeneratorObjectInfo*>(&object);
-  if (info == nullptr) without.insert(type);
+  if (info == nullptr) {
+    without.insert(type);
+    lastWithout = type;
+  }
   return info;
 }
 

@@ -98,7 +98,7 @@ void CHtmlGenerator::WriteObjectStyles(CPageWriteState& state, wxString& out) {
   }
 
   ReplaceEvery(body, L"style =", L"style=");
-  m_bodyHtml = body;
+  m_bodyHtml.swap(body);
 
   if (!css.empty()) out << L"<style type=\"text/css\">\r\n" << css << L"</style>\r\n";
 }

@@ -131,7 +131,7 @@ struct CPageUsage {
   bool tilt = false;
   bool iconFonts = false;
   bool jqueryUiTheme = false;
-  bool theme = false;
+  bool theme = false;           // the page or one of its objects uses the site's theme
   bool adaptiveLayout = false;  // a layout grid or a flex container
 
   bool Uses(PageEvent event) const { return events[event]; }
@@ -140,6 +140,7 @@ struct CPageUsage {
 
 CPageUsage GatherPageUsage(const CLoomPage& page) {
   CPageUsage usage;
+  usage.theme = page.m_useTheme;
   for (const CEventEx& event : page.m_events)
     if (event.m_action >= 0 && event.m_action < 64) usage.actions |= uint64_t(1) << event.m_action;
   const auto& eventNames = PageEventNames();
@@ -504,8 +505,7 @@ void CLoomDoc::FillGenerator(CLoomPage* page, CHtmlGenerator& g) {
 
   if (usage.jqueryUiTheme)
     g.m_jqueryUiTheme = page->m_themeName.empty() ? wxString(L"bootstrap") : page->m_themeName;
-  const bool usesTheme = page->m_useTheme || usage.theme;
-  g.m_theme = usesTheme ? const_cast<CTheme*>(LoomThemes().FindExisting(page->m_themeName)) : nullptr;
+  g.m_theme = usage.theme ? const_cast<CTheme*>(LoomThemes().FindExisting(page->m_themeName)) : nullptr;
 
   if (page->m_redirect) {
     g.m_redirectUrl = ResolveSmartLink(page->m_redirectUrl, this, page->GetPageItem());

@@ -330,8 +330,9 @@ size_t ReplaceEvery(wxString& text, const wxString& find, const wxString& with) 
   // A replacement no longer than what it replaces is made in the text's own
   // buffer, the rest moved forward behind it: a page-wide pass then takes
   // (and touches) no new memory. In this build a wxString keeps its
-  // characters in the std::wstring it hands out, which is changed here.
-  if (with.length() <= find.length()) {
+  // characters in the std::wstring it hands out, which is changed here
+  // (not when the text is also what is looked for or put in).
+  if (with.length() <= find.length() && &find != &text && &with != &text) {
     std::wstring& characters = const_cast<std::wstring&>(text.ToStdWstring());
     wchar_t* const begin = characters.data();
     const wchar_t* const end = begin + characters.length();

@@ -163,6 +163,10 @@ TEST(Utilities, ReplaceEveryMatchesTheLibrarysReplace) {
     EXPECT_EQ(count, theirs.Replace(c.find, c.with));
     EXPECT_EQ(ours, theirs);
   }
+  // The text itself as what is looked for.
+  wxString self = L"abc";
+  EXPECT_EQ(ReplaceEvery(self, self, L""), 1u);
+  EXPECT_EQ(self, L"");
   // Characters beyond ASCII, some sharing their low byte with the pattern's
   // ("\u0141" and "A", "\u4E3C" and "<").
   const struct {

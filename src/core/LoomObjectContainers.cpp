@@ -57,9 +57,35 @@ CLoomPage* ShownPage(const CLoomObject* o) {
 // true to stop.
 using NameVisitor = std::function<bool(CLoomObject* found, CLoomObject* via)>;
 
+// The names VisitPage visits, in the order it visits them, into the index.
+void FillNameIndex(CLoomPage::NameIndex& index, const CLoomPage* page) {
+  index.reserve(page->GetObjectCount());
+  for (size_t i = 0; i < page->GetObjectCount(); ++i) {
+    CLoomObject* o = page->GetObject(i);
+    index[o->GetName()].push_back({o, nullptr});
+    CLoomPage* shown = ShownPage(o);
+    if (shown == nullptr || shown == page) continue;
+    for (size_t j = 0; j < shown->GetObjectCount(); ++j) {
+      CLoomObject* inner = shown->GetObject(j);
+      index[inner->GetName()].push_back({inner, o});
+    }
+  }
+}
+
+// The index of a scope open on the page, or null. A scope leaves the index
+// empty until the first look-up fills it (many pages are written without
+// one); a page with objects always has names in a filled index.
+const CLoomPage::NameIndex* NameIndexOf(const CLoomPage* page) {
+  const CLoomPage::NameIndex* index = page->GetNameIndex();
+  if (index != nullptr && index->empty() && page->GetObjectCount() > 0)
+    // The index is the page's own working state, made by the scope.
+    FillNameIndex(*const_cast<CLoomPage::NameIndex*>(index), page);
+  return index;
+}
+
 bool VisitPage(CLoomPage* page, const wxString& name, const NameVisitor& visit) {
   if (page == nullptr) return false;
-  if (const CLoomPage::NameIndex* index = page->GetNameIndex()) {
+  if (const CLoomPage::NameIndex* index = NameIndexOf(page)) {
     const auto hits = index->find(name);
     if (hits == index->end()) return false;
     for (const CLoomPage::NameHit& hit : hits->second)
@@ -77,23 +103,6 @@ bool VisitPage(CLoomPage* page, const wxString& name, const NameVisitor& visit) 
     }
   }
   return false;
-}
-
-// The names VisitPage visits, in the order it visits them.
-std::unique_ptr<CLoomPage::NameIndex> BuildNameIndex(CLoomPage* page) {
-  auto index = std::make_unique<CLoomPage::NameIndex>();
-  index->reserve(page->GetObjectCount());
-  for (size_t i = 0; i < page->GetObjectCount(); ++i) {
-    CLoomObject* o = page->GetObject(i);
-    (*index)[o->GetName()].push_back({o, nullptr});
-    CLoomPage* shown = ShownPage(o);
-    if (shown == nullptr || shown == page) continue;
-    for (size_t j = 0; j < shown->GetObjectCount(); ++j) {
-      CLoomObject* inner = shown->GetObject(j);
-      (*index)[inner->GetName()].push_back({inner, o});
-    }
-  }
-  return index;
 }
 
 bool VisitNamed(const CLoomObject& self, const wxString& name, const NameVisitor& visit) {
@@ -285,7 +294,7 @@ CLoomPage::NameIndexScope::NameIndexScope(CLoomPage* page) {
   CLoomPage* master = page != nullptr && page->GetDocument() != nullptr ? page->GetDocument()->m_masterPage : nullptr;
   for (CLoomPage* p : {page, master}) {
     if (p == nullptr || p->m_nameIndex != nullptr) continue;
-    p->m_nameIndex = BuildNameIndex(p);
+    p->m_nameIndex = std::make_unique<NameIndex>();  // filled at the first look-up
     m_indexed.push_back(p);
   }
 }
@@ -355,7 +364,7 @@ bool CLoomObject::NamedObjectNeedsOuterWrapper(const wxString& name) const {
   const CLoomPageItem* item = m_document->FindPageItemById(int(pageId));
   const CLoomPage* master = item != nullptr ? item->GetPage() : nullptr;
   if (master == nullptr) return false;
-  if (const CLoomPage::NameIndex* index = master->GetNameIndex()) {
+  if (const CLoomPage::NameIndex* index = NameIndexOf(master)) {
     const auto hits = index->find(name);
     if (hits == index->end()) return false;
     for (const CLoomPage::NameHit& hit : hits->second)

@@ -53,8 +53,9 @@ class CLoomPage : public wxObject, public CUndo {
   // Name look-ups (CLoomObject::FindNamedObject and its kin) walk the page's
   // objects and the pages its embedded page objects show. While a
   // NameIndexScope is open on the page they read an index of those names
-  // instead, built once when the scope opens and dropped when it closes, so
-  // that writing a whole page costs one walk rather than one per look-up.
+  // instead, built once at the first look-up and dropped when the scope
+  // closes, so that writing a whole page costs one walk rather than one per
+  // look-up, and none when nothing is looked up.
   // Adding, removing or clearing objects drops the index early (look-ups walk
   // again); objects must not be renamed, and embedded pages must not change
   // the page they show, while a scope is open.

@@ -121,7 +121,7 @@ void CHtmlGenerator::WriteBody(CPageWriteState& state, wxString& out) {
       }
     }
   }
-  out.Replace(L"</HEAD>", L"</head>");
+  ReplaceEvery(out, L"</HEAD>", L"</head>");
   if (noOverflow) out << L"</div>\r\n";
 
   // The shop platforms' own scripts.
@@ -204,7 +204,7 @@ void CHtmlGenerator::FinishPage(CPageWriteState& state, wxString& out) {
 
   for (const wxString& variable : m_siteVariables) {
     const wxString name = GetDelimitedField(variable, 0);
-    if (!name.empty()) out.Replace(name, GetDelimitedField(variable, 1));
+    if (!name.empty()) ReplaceEvery(out, name, GetDelimitedField(variable, 1));
   }
 
   // The page and date placeholders; the time is read once. Most pages hold

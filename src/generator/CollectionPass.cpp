@@ -173,10 +173,13 @@ void CHtmlGenerator::CollectObjects(CPageWriteState& state, CLoomObjectList& obj
 
     // 4. PHP: captcha checks first.
     const wxString php = object.GetPhpTopCode();
-    if (IsCaptchaPhp(php))
+    if (php.empty()) {
+      // Most objects have none.
+    } else if (IsCaptchaPhp(php)) {
       state.phpCode.Prepend(php);
-    else
+    } else {
       state.phpCode += php;
+    }
 
     // 5, 6, 7.
     state.sessionNeeded = state.sessionNeeded || object.UsesLoginVisibility();

@@ -33,7 +33,12 @@
 #include <wx/intl.h>
 #include <wx/tokenzr.h>
 
+#include <array>
+#include <bitset>
+#include <cstdint>
 #include <functional>
+#include <typeinfo>
+#include <unordered_set>
 
 namespace {
 
@@ -51,26 +56,121 @@ void EachObject(const CLoomPage* page, const std::function<void(CLoomObject&)>& 
   for (size_t i = 0; i < page->GetObjectCount(); ++i) visit(*page->GetObject(i));
 }
 
+// The object's generator interface, or null. Whether a class implements it
+// holds for every object of the class: the classes that do not are kept, so
+// most objects are answered without the cast's search of the class tree.
 const CGeneratorObjectInfo* InfoOf(const CLoomObject& object) {
-  return dynamic_cast<const CGeneratorObjectInfo*>(&object);
+  static thread_local std::unordered_set<const std::type_info*> without;
+  // Pages hold runs of objects of one class: the last class answered
+  // without it is checked first.
+  static thread_local const std::type_info* lastWithout = nullptr;
+  const std::type_info* type = &typeid(object);
+  if (type == lastWithout) return nullptr;
+  if (without.count(type) != 0) {
+    lastWithout = type;
+    return nullptr;
+  }
+  const auto* info = dynamic_cast<const CGeneratorObjectInfo*>(&object);
+  if (info == nullptr) {
+    without.insert(type);
+    lastWithout = type;
+  }
+  return info;
 }
 
 bool PageUsesEvent(const CLoomPage* page, const wxString& name) {
   return AnyObject(page, [&](CLoomObject& o) { return o.UsesEvent(name); });
 }
 
-bool PageUsesLink(const CLoomPage* page, const wxString& text) {
-  return AnyObject(page, [&](CLoomObject& o) { return o.HasLinkContaining(text); });
+// ---- What a page's objects use, gathered in one walk ------------------------------
+
+// The event names (animations, shop platforms, features) whose use by an
+// object of the page turns on a part of the page.
+enum PageEvent {
+  kUsesScrollReveal,
+  kUsesEcwid,
+  kUsesGumroad,
+  kUsesPaddle,
+  kUsesSnipcart,
+  kUsesStripe,
+  kUsesVibracart,
+  kUsesWebmoney,
+  kUsesPaypal,
+  kUsesPaypalSdk,
+  kUsesVideoBackground,
+  kPageEventCount
+};
+
+const std::array<wxString, kPageEventCount>& PageEventNames() {
+  static const std::array<wxString, kPageEventCount> names = {
+      L"onscrollreveal",     L"ecommerce-ewcid",      L"ecommerce-gumroad",      L"ecommerce-paddle",
+      L"ecommerce-snipcart", L"ecommerce-stripe",     L"ecommerce-vibracartpro", L"ecommerce-webmoney",
+      L"ecommerce-paypal",   L"ecommerce-paypal-sdk", L"video-background"};
+  return names;
 }
 
-bool PageUsesAction(const CLoomPage* page, int kind) {
-  for (const CEventEx& event : page->m_events)
-    if (event.m_action == kind) return true;
-  return AnyObject(page, [&](CLoomObject& o) { return o.UsesAction(kind); });
-}
+// The actions whose use turns on a script of the page.
+constexpr int kPageActions[] = {
+    kEventShow,     kEventHide,        kEventCss3AnimationResume, kEventCss3AnimationPause, kEventAnimateCss3,
+    kEventMove,     kEventSetImage,    kEventMediaPlay,           kEventMediaPause,         kEventMediaStop,
+    kEventSetClass, kEventShowEffect,  kEventHideEffect,          kEventAnimateJs,          kEventRotate,
+    kEventToggle,   kEventToggleClass, kEventToggleDarkScheme};
+static_assert(kEventActionCount <= 64, "the action kinds fit a bit mask");
 
-bool PageHasKind(const CLoomPage* page, KindRole role) {
-  return AnyObject(page, [&](CLoomObject& o) { return IsKind(&o, role); });
+const wxString kPopupLink = L"javascript:popupwnd(";
+const wxString kLightboxLink = L"javascript:displaylightbox(";
+
+// What the objects of a page use. One walk asks each object each question
+// once, and no more once an earlier object of the page answered yes.
+struct CPageUsage {
+  std::bitset<kPageEventCount> events;
+  uint64_t actions = 0;  // a bit for each action kind used, the page's own events' too
+  bool popupLinks = false;
+  bool lightboxLinks = false;
+  bool specialItems = false;
+  bool pointerTracking = false;
+  bool tilt = false;
+  bool iconFonts = false;
+  bool jqueryUiTheme = false;
+  bool theme = false;           // the page or one of its objects uses the site's theme
+  bool adaptiveLayout = false;  // a layout grid or a flex container
+
+  bool Uses(PageEvent event) const { return events[event]; }
+  bool UsesAction(int kind) const { return kind >= 0 && kind < 64 && (actions >> kind & 1) != 0; }
+};
+
+CPageUsage GatherPageUsage(const CLoomPage& page) {
+  CPageUsage usage;
+  usage.theme = page.m_useTheme;
+  for (const CEventEx& event : page.m_events)
+    if (event.m_action >= 0 && event.m_action < 64) usage.actions |= uint64_t(1) << event.m_action;
+  const auto& eventNames = PageEventNames();
+  // Asks the question unless the answer is already yes.
+  auto ask = [](bool& answer, auto question) { answer = answer || question(); };
+  for (size_t i = 0; i < page.GetObjectCount(); ++i) {
+    const CLoomObject& o = *page.GetObject(i);
+    for (size_t n = 0; n < eventNames.size(); ++n)
+      if (!usage.events[n] && o.UsesEvent(eventNames[n])) usage.events.set(n);
+    for (int kind : kPageActions)
+      if (!usage.UsesAction(kind) && o.UsesAction(kind)) usage.actions |= uint64_t(1) << kind;
+    ask(usage.popupLinks, [&] { return o.HasLinkContaining(kPopupLink); });
+    ask(usage.lightboxLinks, [&] { return o.HasLinkContaining(kLightboxLink); });
+    ask(usage.specialItems, [&] { return o.HasSpecialItems(); });
+    ask(usage.pointerTracking, [&] { return o.UsesPointerEffect(0); });
+    ask(usage.tilt, [&] { return o.UsesPointerEffect(1); });
+    ask(usage.iconFonts, [&] { return o.UsesIconFont(); });
+    ask(usage.jqueryUiTheme, [&] {
+      const auto* info = InfoOf(o);
+      return info && info->UsesJQueryUiTheme();
+    });
+    ask(usage.theme, [&] { return o.UsesTheme(); });
+    ask(usage.adaptiveLayout, [&] {
+      const CObjectKind& kind = KindOf(o);
+      return kind.Is(KindRole::LayoutGrid) || kind.Is(KindRole::FlexBoxContainer) ||
+             kind.Is(KindRole::FlexGrid);
+    });
+  }
+  return usage;
 }
 
 // A style name, or for a name such as "menu:hover" the part before the ":".
@@ -360,52 +460,52 @@ void CLoomDoc::FillGenerator(CLoomPage* page, CHtmlGenerator& g) {
   g.m_twitterPlayerWidth = page->m_twitterPlayerWidth;
   g.m_twitterPlayerHeight = page->m_twitterPlayerHeight;
 
-  // The viewport tag is for pages that adapt: with breakpoints or a flexible
-  // layout container.
-  g.m_viewportMeta = page->m_viewportMeta &&
-                     (page->GetBreakpointCount() > 0 || PageHasKind(page, KindRole::LayoutGrid) ||
-                      PageHasKind(page, KindRole::FlexBoxContainer) || PageHasKind(page, KindRole::FlexGrid));
+  // What the page's objects use, asked in one walk.
+  const CPageUsage usage = GatherPageUsage(*page);
+
+  // The viewport tag is for pages that adapt (with breakpoints or a flexible
+  // layout container), unless the page switches it off.
+  g.m_viewportMeta = page->m_viewportMeta && (page->GetBreakpointCount() > 0 || usage.adaptiveLayout);
   g.m_minWidthQueries = page->m_breakpointLargerThan;
 
-  g.m_usesPopupWindows = PageUsesLink(page, L"javascript:popupwnd(");
-  g.m_usesLightboxLinks = PageUsesLink(page, L"javascript:displaylightbox(");
-  g.m_usesScrollReveal = PageUsesEvent(page, L"onscrollreveal");
-  g.m_shopEcwid = PageUsesEvent(page, L"ecommerce-ewcid");
-  g.m_shopGumroad = PageUsesEvent(page, L"ecommerce-gumroad");
-  g.m_shopPaddle = PageUsesEvent(page, L"ecommerce-paddle");
-  g.m_shopSnipcart = PageUsesEvent(page, L"ecommerce-snipcart");
-  g.m_shopStripe = PageUsesEvent(page, L"ecommerce-stripe");
-  g.m_shopVibracart = PageUsesEvent(page, L"ecommerce-vibracartpro");
+  g.m_usesPopupWindows = usage.popupLinks;
+  g.m_usesLightboxLinks = usage.lightboxLinks;
+  g.m_usesScrollReveal = usage.Uses(kUsesScrollReveal);
+  g.m_shopEcwid = usage.Uses(kUsesEcwid);
+  g.m_shopGumroad = usage.Uses(kUsesGumroad);
+  g.m_shopPaddle = usage.Uses(kUsesPaddle);
+  g.m_shopSnipcart = usage.Uses(kUsesSnipcart);
+  g.m_shopStripe = usage.Uses(kUsesStripe);
+  g.m_shopVibracart = usage.Uses(kUsesVibracart);
   if (g.m_shopVibracart) g.m_shopVibracartMini = PageUsesEvent(page, L"ecommerce-vibracartpro-mini");
-  g.m_shopWebmoney = PageUsesEvent(page, L"ecommerce-webmoney");
-  g.m_shopPaypal = PageUsesEvent(page, L"ecommerce-paypal");
-  g.m_shopPaypalSdk = PageUsesEvent(page, L"ecommerce-paypal-sdk");
-  g.m_cardShipping = AnyObject(page, [](CLoomObject& o) { return o.HasSpecialItems(); });
-  g.m_usesVideoBackground = PageUsesEvent(page, L"video-background");
-  g.m_usesMouseTrack = AnyObject(page, [](CLoomObject& o) { return o.UsesPointerEffect(0); });
-  g.m_uses3dTilt = AnyObject(page, [](CLoomObject& o) { return o.UsesPointerEffect(1); });
+  g.m_shopWebmoney = usage.Uses(kUsesWebmoney);
+  g.m_shopPaypal = usage.Uses(kUsesPaypal);
+  g.m_shopPaypalSdk = usage.Uses(kUsesPaypalSdk);
+  g.m_cardShipping = usage.specialItems;
+  g.m_usesVideoBackground = usage.Uses(kUsesVideoBackground);
+  g.m_usesMouseTrack = usage.pointerTracking;
+  g.m_uses3dTilt = usage.tilt;
 
-  const bool iconFonts = AnyObject(page, [](CLoomObject& o) { return o.UsesIconFont(); });
-  g.m_fontAwesomeVersion = iconFonts ? m_fontAwesomeVersion : -1;
+  g.m_fontAwesomeVersion = usage.iconFonts ? m_fontAwesomeVersion : -1;
 
   for (int kind :
        {kEventShow, kEventHide, kEventCss3AnimationResume, kEventCss3AnimationPause, kEventAnimateCss3})
-    if (PageUsesAction(page, kind)) {
+    if (usage.UsesAction(kind)) {
       g.m_actShowHide = true;
       break;
     }
-  g.m_actMove = PageUsesAction(page, kEventMove);
-  g.m_actSetImage = PageUsesAction(page, kEventSetImage);
-  g.m_actMediaPlay = PageUsesAction(page, kEventMediaPlay);
-  g.m_actMediaPause = PageUsesAction(page, kEventMediaPause);
-  g.m_actMediaStop = PageUsesAction(page, kEventMediaStop);
-  g.m_actSetClass = PageUsesAction(page, kEventSetClass);
-  g.m_actEffect = PageUsesAction(page, kEventShowEffect) || PageUsesAction(page, kEventHideEffect);
-  g.m_actAnimate = PageUsesAction(page, kEventAnimateJs);
-  g.m_actRotate = PageUsesAction(page, kEventRotate);
-  g.m_actToggle = PageUsesAction(page, kEventToggle);
-  g.m_actToggleClass = PageUsesAction(page, kEventToggleClass);
-  g.m_actToggleDarkScheme = PageUsesAction(page, kEventToggleDarkScheme);
+  g.m_actMove = usage.UsesAction(kEventMove);
+  g.m_actSetImage = usage.UsesAction(kEventSetImage);
+  g.m_actMediaPlay = usage.UsesAction(kEventMediaPlay);
+  g.m_actMediaPause = usage.UsesAction(kEventMediaPause);
+  g.m_actMediaStop = usage.UsesAction(kEventMediaStop);
+  g.m_actSetClass = usage.UsesAction(kEventSetClass);
+  g.m_actEffect = usage.UsesAction(kEventShowEffect) || usage.UsesAction(kEventHideEffect);
+  g.m_actAnimate = usage.UsesAction(kEventAnimateJs);
+  g.m_actRotate = usage.UsesAction(kEventRotate);
+  g.m_actToggle = usage.UsesAction(kEventToggle);
+  g.m_actToggleClass = usage.UsesAction(kEventToggleClass);
+  g.m_actToggleDarkScheme = usage.UsesAction(kEventToggleDarkScheme);
 
   g.m_robots[0] = page->m_robots;
   g.m_robots[1] = page->m_revisit;
@@ -429,13 +529,9 @@ void CLoomDoc::FillGenerator(CLoomPage* page, CHtmlGenerator& g) {
       break;
     }
 
-  const bool uiTheme = AnyObject(page, [](CLoomObject& o) {
-    const auto* info = InfoOf(o);
-    return info && info->UsesJQueryUiTheme();
-  });
-  if (uiTheme) g.m_jqueryUiTheme = page->m_themeName.empty() ? wxString(L"bootstrap") : page->m_themeName;
-  const bool usesTheme = page->m_useTheme || AnyObject(page, [](CLoomObject& o) { return o.UsesTheme(); });
-  g.m_theme = usesTheme ? const_cast<CTheme*>(LoomThemes().FindExisting(page->m_themeName)) : nullptr;
+  if (usage.jqueryUiTheme)
+    g.m_jqueryUiTheme = page->m_themeName.empty() ? wxString(L"bootstrap") : page->m_themeName;
+  g.m_theme = usage.theme ? const_cast<CTheme*>(LoomThemes().FindExisting(page->m_themeName)) : nullptr;
 
   if (page->m_redirect) {
     g.m_redirectUrl = ResolveSmartLink(page->m_redirectUrl, this, page->GetPageItem());

@@ -375,6 +375,10 @@ class CHtmlGenerator : public wxObject {
   // own files (written here) or re-formatted, tags in lower case, the master
   // page's content moved to its insert point (with merge), CR LF line ends.
   wxString FinishPageText(const wxString& html, const wxString& path, bool merge);
+  // FinishPageText on the text in place, all but the line ends: the page
+  // files writer makes those as it turns the text into the file's bytes.
+  // m_pageFileName is the page's file name already.
+  void FinishPageTextButLineEnds(wxString& text, const wxString& path, bool merge);
 
   // ======================================================================
   // Fields, in declaration order. Working state of the writers:
@@ -535,6 +539,9 @@ bool ReplaceFirst(const wxString& find, const wxString& replacement, wxString& t
 bool WriteBytesToFile(const wxString& path, std::string_view bytes, wxString& reason);
 // Appends the text to the bytes as UTF-8.
 void AppendUtf8(std::string& out, const wxString& text);
+// Appends the text to the bytes as UTF-8 with every line end (CR LF, a CR
+// alone, a LF alone) written as CR LF.
+void AppendUtf8WithCrLf(std::string& out, const wxString& text);
 // Replaces every occurrence of `find`, left to right, as wxString::Replace
 // does, but searching with a skip table: the page-wide passes look for texts
 // whose first character (a blank, "<") stands everywhere in a page. Answers

@@ -55,7 +55,7 @@ void CHtmlGenerator::WriteObjectStyles(CPageWriteState& state, wxString& out) {
   NumberPlaceholders(m_bodyTopHtml);
   wxString body = WriteObject();
   NumberPlaceholders(m_bodyEndHtml);
-  body.Replace(L"z-index:7777", L"z-index:" + IntToString(NextElementNumber()));
+  ReplaceEvery(body, L"z-index:7777", L"z-index:" + IntToString(NextElementNumber()));
   if (m_usesLightboxLinks && m_lightboxKind.IsSameAs(L"lightgallery", false) &&
       body.Contains(kLightGalleryLicensePlaceholder))
     body.Replace(kLightGalleryLicensePlaceholder,
@@ -102,8 +102,8 @@ void CHtmlGenerator::WriteObjectStyles(CPageWriteState& state, wxString& out) {
     }
   }
 
-  body.Replace(L"style =", L"style=");
-  m_bodyHtml = body;
+  ReplaceEvery(body, L"style =", L"style=");
+  m_bodyHtml.swap(body);
 
   if (!css.empty()) out << L"<style type=\"text/css\">\r\n" << css << L"</style>\r\n";
 }

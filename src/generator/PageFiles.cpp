@@ -25,6 +25,7 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -64,7 +65,7 @@ void ReformatBlocks(wxString& text, const wxString& tag, Reformat reformat) {
 }
 
 // Every line end (CR LF, a lone LF, a lone CR) becomes CR LF.
-wxString WithCrLf(const wxString& text) {
+void MakeLineEndsCrLf(wxString& text) {
   const wchar_t* data = text.wc_str();
   const size_t length = text.length();
   // A line end that is not CR LF: a CR alone or a LF alone.
@@ -82,7 +83,7 @@ wxString WithCrLf(const wxString& text) {
     return length;
   };
   size_t bare = bareAt(0);
-  if (bare == length) return text;  // the writers' own text: CR LF throughout
+  if (bare == length) return;  // the writers' own text: CR LF throughout
   wxString out;
   out.reserve(length + length / 32);
   size_t copied = 0;
@@ -93,7 +94,36 @@ wxString WithCrLf(const wxString& text) {
     bare = bareAt(copied);
   }
   out.append(data + copied, length - copied);
-  return out;
+  text.swap(out);
+}
+
+// Writes the upper-case tag name in lower case where it opens ("<STYLE") or
+// closes ("</STYLE>") an element, as replacing both texts would, in one pass
+// that looks only at the places holding the name's first letter (few, in
+// upper case).
+void LowerCaseTagName(wxString& text, const wxString& name) {
+  const wxString lower = name.Lower();
+  const wchar_t* const letters = name.wc_str();
+  const size_t length = name.length();
+  const wchar_t* const begin = text.wc_str();
+  const wchar_t* const end = begin + text.length();
+  wxString out;
+  const wchar_t* copied = begin;
+  for (const wchar_t* at = begin; (at = std::wmemchr(at, letters[0], size_t(end - at))) != nullptr; ++at) {
+    if (size_t(end - at) < length || std::wmemcmp(at, letters, length) != 0) continue;
+    const bool opens = at - begin >= 1 && at[-1] == L'<';
+    const bool closes = at - begin >= 2 && at[-2] == L'<' && at[-1] == L'/' && size_t(end - at) > length &&
+                        at[length] == L'>';
+    if (!opens && !closes) continue;
+    if (copied == begin) out.reserve(text.length());
+    out.append(copied, size_t(at - copied));
+    out += lower;
+    copied = at + length;
+    at = copied - 1;
+  }
+  if (copied == begin) return;
+  out.append(copied, size_t(end - copied));
+  text.swap(out);
 }
 
 // Moves the content between the master page's start and end markers to its
@@ -211,7 +241,7 @@ bool CHtmlGenerator::GeneratePageFiles(CLoomPageItem* item, CLoomObjectList& obj
     }
   }
 
-  text = FinishPageText(text, path, merge);
+  FinishPageTextButLineEnds(text, path, merge);
 
   // The checkout script holds the shop's secret key: it goes out with a
   // published site only, never into a preview folder.
@@ -222,27 +252,33 @@ bool CHtmlGenerator::GeneratePageFiles(CLoomPageItem* item, CLoomObjectList& obj
   }
 
   if (m_pageFileWriter != nullptr) {
-    // The run's writer takes the page; its failure fails the run at its end.
-    std::string bytes;
-    bytes.reserve(text.length() + 16);
-    if (m_writeBom) bytes = "\xEF\xBB\xBF";
-    AppendUtf8(bytes, text);
-    m_pageFileWriter->Write(path, std::move(bytes));
+    // The run's writer takes the page and makes its line ends and UTF-8 on
+    // its own thread; its failure fails the run at its end.
+    m_pageFileWriter->WriteText(path, text, m_writeBom);
   } else {
-    WriteTextFile(path, text, m_writeBom);
+    std::string bytes;
+    bytes.reserve(text.length() + text.length() / 16 + 16);
+    if (m_writeBom) bytes = "\xEF\xBB\xBF";
+    AppendUtf8WithCrLf(bytes, text);
+    WriteFileBytes(path, bytes);
   }
   return GetFailures().size() == failuresBefore;
 }
 
 wxString CHtmlGenerator::FinishPageText(const wxString& html, const wxString& path, bool merge) {
-  const wxFileName name(path);
-  const wxString pageFolder = name.GetPath();
-  m_pageFileName = name.GetName();
   wxString text = html;
+  m_pageFileName = wxFileName(path).GetName();
+  FinishPageTextButLineEnds(text, path, merge);
+  MakeLineEndsCrLf(text);
+  return text;
+}
+
+void CHtmlGenerator::FinishPageTextButLineEnds(wxString& text, const wxString& path, bool merge) {
   if (m_docType == 2) text = FormatHtml(text);
   if (m_stripPhp) RemovePhpBlocks(text);
 
   if (m_externalPageCss) {
+    const wxString pageFolder = wxFileName(path).GetPath();
     wxString css;
     ExtractStyleBlocks(text, css);
     RemoveAll(css, {L"<style type=\"text/css\">\r\n", L"<style type=\"text/css\">", L"<style>\r\n", L"<style>",
@@ -265,10 +301,10 @@ wxString CHtmlGenerator::FinishPageText(const wxString& html, const wxString& pa
       return true;
     });
   }
-  ReplaceEvery(text, L"<STYLE", L"<style");
-  ReplaceEvery(text, L"</STYLE>", L"</style>");
+  LowerCaseTagName(text, L"STYLE");
 
   if (m_externalPageJs) {
+    const wxString pageFolder = wxFileName(path).GetPath();
     wxString script;
     ExtractScriptBlocks(text, script);
     RemoveAll(script, {L"<script type=\"text/javascript\">\r\n", L"<script type=\"text/javascript\">",
@@ -289,9 +325,7 @@ wxString CHtmlGenerator::FinishPageText(const wxString& html, const wxString& pa
       return true;
     });
   }
-  ReplaceEvery(text, L"<SCRIPT", L"<script");
-  ReplaceEvery(text, L"</SCRIPT>", L"</script>");
+  LowerCaseTagName(text, L"SCRIPT");
 
   if (merge) MoveContentToInsertPoint(text);
-  return WithCrLf(text);
 }

@@ -12,12 +12,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
+#include <array>
 #include <cerrno>
-#include <functional>
 #include <map>
 #include <mutex>
 #include <string_view>
 #include <cstring>
+#include <cwchar>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 bool ReplaceFirst(const wxString& find, const wxString& replacement, wxString& text) {
   const size_t at = text.find(find);
@@ -127,39 +132,71 @@ bool CHtmlGenerator::WriteFileBytes(const wxString& path, std::string_view bytes
   return false;
 }
 
-// Page texts are mostly ASCII, which is copied a character at a time; a lone
-// surrogate half (which no valid text holds) becomes U+FFFD.
+namespace {
+
+// Appends one character as UTF-8; a lone surrogate half (which no valid text
+// holds) and a value beyond Unicode become U+FFFD.
+void AppendUtf8Char(std::string& out, wxUniChar::value_type c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    const wxUniChar::value_type v = (c >= 0xD800 && c <= 0xDFFF) ? 0xFFFD : c;
+    out += static_cast<char>(0xE0 | (v >> 12));
+    out += static_cast<char>(0x80 | ((v >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (v & 0x3F));
+  } else if (c <= 0x10FFFF) {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += "\xEF\xBF\xBD";
+  }
+}
+
+// Appends the characters [from, to), all ASCII, in one piece.
+void AppendAscii(std::string& out, const wchar_t* from, const wchar_t* to) {
+  const size_t start = out.size();
+  out.resize(start + size_t(to - from));
+  char* target = out.data() + start;
+  while (from != to) *target++ = static_cast<char>(*from++);
+}
+
+}  // namespace
+
+// Page texts are mostly ASCII, which goes in runs.
 void AppendUtf8(std::string& out, const wxString& text) {
   const wchar_t* data = text.wc_str();
-  const size_t length = text.length();
-  // The ASCII run at the start goes in one piece.
-  const size_t start = out.size();
-  out.resize(start + length);
-  size_t ascii = 0;
-  while (ascii < length && static_cast<unsigned>(data[ascii]) < 0x80) {
-    out[start + ascii] = static_cast<char>(data[ascii]);
-    ++ascii;
+  const wchar_t* const end = data + text.length();
+  while (data != end) {
+    const wchar_t* run = data;
+    while (run != end && static_cast<unsigned>(*run) < 0x80) ++run;
+    AppendAscii(out, data, run);
+    if (run == end) break;
+    AppendUtf8Char(out, static_cast<wxUniChar::value_type>(*run));
+    data = run + 1;
   }
-  out.resize(start + ascii);
-  for (size_t i = ascii; i < length; ++i) {
-    const wxUniChar::value_type c = static_cast<wxUniChar::value_type>(data[i]);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      const wxUniChar::value_type v = (c >= 0xD800 && c <= 0xDFFF) ? 0xFFFD : c;
-      out += static_cast<char>(0xE0 | (v >> 12));
-      out += static_cast<char>(0x80 | ((v >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (v & 0x3F));
-    } else if (c <= 0x10FFFF) {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
+}
+
+void AppendUtf8WithCrLf(std::string& out, const wxString& text) {
+  const wchar_t* data = text.wc_str();
+  const wchar_t* const end = data + text.length();
+  while (data != end) {
+    // A run of ASCII up to the next line end goes in one piece.
+    const wchar_t* run = data;
+    while (run != end && static_cast<unsigned>(*run) < 0x80 && *run != L'\r' && *run != L'\n') ++run;
+    AppendAscii(out, data, run);
+    if (run == end) break;
+    if (*run == L'\r' || *run == L'\n') {
+      out += "\r\n";
+      // CR LF is one line end; a CR or a LF alone is one too.
+      data = run + (*run == L'\r' && run + 1 != end && run[1] == L'\n' ? 2 : 1);
     } else {
-      out += "\xEF\xBF\xBD";
+      AppendUtf8Char(out, static_cast<wxUniChar::value_type>(*run));
+      data = run + 1;
     }
   }
 }
@@ -230,13 +267,97 @@ bool CHtmlGenerator::WriteBuiltinFile(const wxString& path, const wxString& name
   return true;
 }
 
+namespace {
+
+// A search for one text in page texts. Where the processor has SSE2 it looks
+// at eight places at a time and compares the whole text only where the
+// first and the last character both match, which in markup is seldom. The
+// rest (and every place on other processors) goes by Horspool's search, its
+// skip table indexed by a character's low byte: characters that share a low
+// byte share the smallest of their skips, which never passes over a match.
+class CTextSearch {
+ public:
+  explicit CTextSearch(const wxString& pattern) : m_pattern(pattern.wc_str()), m_length(pattern.length()) {
+    m_skip.fill(m_length);
+    for (size_t i = 0; i + 1 < m_length; ++i) m_skip[Slot(m_pattern[i])] = m_length - 1 - i;
+  }
+  // The first match in [from, end), or end.
+  const wchar_t* Find(const wchar_t* from, const wchar_t* end) const {
+#if defined(__SSE2__) && WCHAR_MAX > 0xFFFF
+    const __m128i firsts = _mm_set1_epi32(static_cast<int>(m_pattern[0]));
+    const __m128i lasts = _mm_set1_epi32(static_cast<int>(m_pattern[m_length - 1]));
+    // The eight places from `from` on, each with its last character.
+    while (size_t(end - from) >= m_length + 7) {
+      const wchar_t* tail = from + m_length - 1;
+      const __m128i low =
+          _mm_and_si128(_mm_cmpeq_epi32(Load(from), firsts), _mm_cmpeq_epi32(Load(tail), lasts));
+      const __m128i high =
+          _mm_and_si128(_mm_cmpeq_epi32(Load(from + 4), firsts), _mm_cmpeq_epi32(Load(tail + 4), lasts));
+      unsigned candidates = unsigned(_mm_movemask_ps(_mm_castsi128_ps(low))) |
+                            unsigned(_mm_movemask_ps(_mm_castsi128_ps(high))) << 4;
+      for (; candidates != 0; candidates &= candidates - 1) {
+        const wchar_t* at = from + __builtin_ctz(candidates);
+        if (std::wmemcmp(at, m_pattern, m_length) == 0) return at;
+      }
+      from += 8;
+    }
+#endif
+    const wchar_t last = m_pattern[m_length - 1];
+    while (size_t(end - from) >= m_length) {
+      const wchar_t tail = from[m_length - 1];
+      if (tail == last && std::wmemcmp(from, m_pattern, m_length - 1) == 0) return from;
+      from += m_skip[Slot(tail)];
+    }
+    return end;
+  }
+
+ private:
+  static size_t Slot(wchar_t c) { return static_cast<size_t>(c) & 0xFF; }
+#if defined(__SSE2__) && WCHAR_MAX > 0xFFFF
+  static __m128i Load(const wchar_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
+#endif
+  const wchar_t* m_pattern;
+  size_t m_length;
+  std::array<size_t, 256> m_skip;
+};
+
+}  // namespace
+
 size_t ReplaceEvery(wxString& text, const wxString& find, const wxString& with) {
   if (find.empty() || text.length() < find.length()) return 0;
+  const CTextSearch search(find);
+#if wxUSE_UNICODE_WCHAR && wxUSE_STL_BASED_WXSTRING
+  // A replacement no longer than what it replaces is made in the text's own
+  // buffer, the rest moved forward behind it: a page-wide pass then takes
+  // (and touches) no new memory. In this build a wxString keeps its
+  // characters in the std::wstring it hands out, which is changed here
+  // (not when the text is also what is looked for or put in).
+  if (with.length() <= find.length() && &find != &text && &with != &text) {
+    std::wstring& characters = const_cast<std::wstring&>(text.ToStdWstring());
+    wchar_t* const begin = characters.data();
+    const wchar_t* const end = begin + characters.length();
+    const wchar_t* hit = search.Find(begin, end);
+    if (hit == end) return 0;
+    wchar_t* written = begin + (hit - begin);
+    const wchar_t* copied = hit;
+    size_t count = 0;
+    while (hit != end) {
+      std::wmemmove(written, copied, size_t(hit - copied));
+      written += hit - copied;
+      std::wmemcpy(written, with.wc_str(), with.length());
+      written += with.length();
+      copied = hit + find.length();
+      ++count;
+      hit = search.Find(copied, end);
+    }
+    std::wmemmove(written, copied, size_t(end - copied));
+    characters.resize(size_t(written - begin) + size_t(end - copied));
+    return count;
+  }
+#endif
   const wchar_t* const begin = text.wc_str();
   const wchar_t* const end = begin + text.length();
-  const wchar_t* const pattern = find.wc_str();
-  const std::boyer_moore_horspool_searcher searcher(pattern, pattern + find.length());
-  const wchar_t* hit = std::search(begin, end, searcher);
+  const wchar_t* hit = search.Find(begin, end);
   if (hit == end) return 0;
   wxString out;
   out.reserve(text.length());
@@ -247,7 +368,7 @@ size_t ReplaceEvery(wxString& text, const wxString& find, const wxString& with) 
     out += with;
     copied = hit + find.length();
     ++count;
-    hit = std::search(copied, end, searcher);
+    hit = search.Find(copied, end);
   }
   out.append(copied, size_t(end - copied));
   text.swap(out);

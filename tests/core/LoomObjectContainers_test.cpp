@@ -647,3 +647,18 @@ TEST(ObjectContainers, NameIndexAnswersAsThePageWalkDoes) {
   self->SetName("renamed");
   EXPECT_EQ(self->FindNamedObject("renamed"), self);
 }
+
+// A scope indexes a page at its first name look-up: writing a page that asks
+// for no name costs no index.
+TEST(ObjectContainers, NameIndexIsMadeAtTheFirstLookUp) {
+  Site s;
+  auto* first = s.Add(1, "first");
+  auto* second = s.Add(2, "second");
+  CLoomPage::NameIndexScope scope(s.page);
+  ASSERT_NE(s.page->GetNameIndex(), nullptr);
+  EXPECT_TRUE(s.page->GetNameIndex()->empty());
+  EXPECT_EQ(first->FindNamedObject("second"), second);
+  EXPECT_EQ(s.page->GetNameIndex()->size(), 2u);
+  EXPECT_EQ(second->FindNamedObject("first"), first);
+  EXPECT_EQ(second->FindNamedObject("third"), nullptr);
+}

@@ -5,12 +5,15 @@
 
 #include "GenerateSite.h"
 
+#include "core/LoomStyle.h"
 #include "core/ObjectKind.h"
 #include "core/Style.h"
 #include "generator/GeneratorObjectInfo.h"
 #include "generator/PageFileWriter.h"
 #include "records/AnimationCatalogue.h"
+#include "records/Condition.h"
 #include "records/EventEx.h"
+#include "records/Transition.h"
 #include "support/StandIns.h"
 #include "util/Files.h"
 
@@ -281,6 +284,219 @@ TEST_F(SiteTest, FillGeneratorTakesFeatureFlagsFromTheObjects) {
   EXPECT_EQ(g.m_pageEvents[0]->m_action, kEventToggle);
 }
 
+namespace {
+
+// Containers whose children lie on the page's list by their parent id.
+class CTestFlexBoxKind : public CLoomObject {
+  wxDECLARE_DYNAMIC_CLASS(CTestFlexBoxKind);
+};
+LOOMTEST_STAND_IN(CTestFlexBoxKind, CLoomObject);
+LOOM_REGISTER_KIND(CTestFlexBoxKind, 0, "Unknown", KindRole::FlexBoxContainer, {KindTrait::Container});
+class CTestLayerKind : public CLoomObject {
+  wxDECLARE_DYNAMIC_CLASS(CTestLayerKind);
+};
+LOOMTEST_STAND_IN(CTestLayerKind, CLoomObject);
+LOOM_REGISTER_KIND(CTestLayerKind, 0, "Unknown", KindRole::Layer, {KindTrait::Container});
+
+CEventEx Event(const char* name, int action, const char* value = "", int y = 0) {
+  CEventEx event;
+  event.m_event = name;
+  event.m_action = action;
+  event.m_value = value;
+  event.m_y = y;
+  return event;
+}
+
+// The page's features as FillGenerator answered them, named.
+using FlagList = std::vector<std::pair<std::string, bool>>;
+FlagList FlagsOf(const CHtmlGenerator& g) {
+  return {{"viewport", g.m_viewportMeta},
+          {"popup", g.m_usesPopupWindows},
+          {"lightbox", g.m_usesLightboxLinks},
+          {"scroll reveal", g.m_usesScrollReveal},
+          {"ecwid", g.m_shopEcwid},
+          {"gumroad", g.m_shopGumroad},
+          {"paddle", g.m_shopPaddle},
+          {"snipcart", g.m_shopSnipcart},
+          {"stripe", g.m_shopStripe},
+          {"vibracart", g.m_shopVibracart},
+          {"vibracart mini", g.m_shopVibracartMini},
+          {"webmoney", g.m_shopWebmoney},
+          {"paypal", g.m_shopPaypal},
+          {"paypal sdk", g.m_shopPaypalSdk},
+          {"video background", g.m_usesVideoBackground},
+          {"mouse track", g.m_usesMouseTrack},
+          {"tilt", g.m_uses3dTilt},
+          {"show hide", g.m_actShowHide},
+          {"move", g.m_actMove},
+          {"set image", g.m_actSetImage},
+          {"media play", g.m_actMediaPlay},
+          {"media pause", g.m_actMediaPause},
+          {"media stop", g.m_actMediaStop},
+          {"set class", g.m_actSetClass},
+          {"effect", g.m_actEffect},
+          {"animate", g.m_actAnimate},
+          {"rotate", g.m_actRotate},
+          {"toggle", g.m_actToggle},
+          {"toggle class", g.m_actToggleClass},
+          {"toggle dark scheme", g.m_actToggleDarkScheme}};
+}
+
+// The same features asked one question at a time, every object of the page
+// in turn, and the page's own events for the actions.
+FlagList FlagsAskedOneByOne(const CLoomPage& page) {
+  auto any = [&page](const std::function<bool(const CLoomObject&)>& question) {
+    for (size_t i = 0; i < page.GetObjectCount(); ++i)
+      if (question(*page.GetObject(i))) return true;
+    return false;
+  };
+  auto event = [&](const char* name) { return any([&](const CLoomObject& o) { return o.UsesEvent(name); }); };
+  auto link = [&](const char* text) {
+    return any([&](const CLoomObject& o) { return o.HasLinkContaining(text); });
+  };
+  auto action = [&](int kind) {
+    for (const CEventEx& e : page.m_events)
+      if (e.m_action == kind) return true;
+    return any([&](const CLoomObject& o) { return o.UsesAction(kind); });
+  };
+  const bool adaptive = any([](const CLoomObject& o) {
+    return IsKind(&o, KindRole::LayoutGrid) || IsKind(&o, KindRole::FlexBoxContainer) ||
+           IsKind(&o, KindRole::FlexGrid);
+  });
+  const bool vibracart = event("ecommerce-vibracartpro");
+  return {{"viewport", page.GetBreakpointCount() > 0 || adaptive},
+          {"popup", link("javascript:popupwnd(")},
+          {"lightbox", link("javascript:displaylightbox(")},
+          {"scroll reveal", event("onscrollreveal")},
+          {"ecwid", event("ecommerce-ewcid")},
+          {"gumroad", event("ecommerce-gumroad")},
+          {"paddle", event("ecommerce-paddle")},
+          {"snipcart", event("ecommerce-snipcart")},
+          {"stripe", event("ecommerce-stripe")},
+          {"vibracart", vibracart},
+          {"vibracart mini", vibracart && event("ecommerce-vibracartpro-mini")},
+          {"webmoney", event("ecommerce-webmoney")},
+          {"paypal", event("ecommerce-paypal")},
+          {"paypal sdk", event("ecommerce-paypal-sdk")},
+          {"video background", event("video-background")},
+          {"mouse track", any([](const CLoomObject& o) { return o.UsesPointerEffect(0); })},
+          {"tilt", any([](const CLoomObject& o) { return o.UsesPointerEffect(1); })},
+          {"show hide", action(kEventShow) || action(kEventHide) || action(kEventCss3AnimationResume) ||
+                            action(kEventCss3AnimationPause) || action(kEventAnimateCss3)},
+          {"move", action(kEventMove)},
+          {"set image", action(kEventSetImage)},
+          {"media play", action(kEventMediaPlay)},
+          {"media pause", action(kEventMediaPause)},
+          {"media stop", action(kEventMediaStop)},
+          {"set class", action(kEventSetClass)},
+          {"effect", action(kEventShowEffect) || action(kEventHideEffect)},
+          {"animate", action(kEventAnimateJs)},
+          {"rotate", action(kEventRotate)},
+          {"toggle", action(kEventToggle)},
+          {"toggle class", action(kEventToggleClass)},
+          {"toggle dark scheme", action(kEventToggleDarkScheme)}};
+}
+
+}  // namespace
+
+TEST_F(SiteTest, FillGeneratorAnswersInOneWalkAsEachQuestionAlone) {
+  // Each case fills the page: real event, animation, transition and
+  // condition records the objects' own answers come from, objects in nested
+  // containers, the page's own events, and objects with set answers.
+  using Fill = std::function<void(CLoomPage&)>;
+  auto add = [](CLoomPage& page, std::unique_ptr<CLoomObject> object, int parent = -1) {
+    object->SetId(page.GetFreeObjectId());
+    object->SetName(page.MakeUniqueObjectName("Object"));
+    object->SetParentId(parent);
+    return page.AddObject(std::move(object));
+  };
+  auto plain = [&](CLoomPage& page, int parent = -1) {
+    return add(page, std::make_unique<CLoomObject>(), parent);
+  };
+  const struct {
+    const char* name;
+    Fill fill;
+  } cases[] = {
+      {"no objects", [](CLoomPage&) {}},
+      {"the page's own events",
+       [](CLoomPage& page) {
+         page.m_events = {Event("onclick", kEventToggle), Event("onload", kEventCss3AnimationResume)};
+       }},
+      {"events deep in nested containers",
+       [&](CLoomPage& page) {
+         plain(page);
+         CLoomObject* flex = add(page, std::make_unique<CTestFlexBoxKind>());
+         CLoomObject* layer = add(page, std::make_unique<CTestLayerKind>(), flex->GetId());
+         CLoomObject* inner = plain(page, layer->GetId());
+         inner->m_events = {Event("onclick", kEventMove), Event("onclick", kEventEcommerce, "", 5),
+                            Event("onscrollreveal", kEventShow),
+                            Event("onclick", kEventAnimateCss3, "bounce")};
+         plain(page, flex->GetId())->m_events = {Event("onclick", kEventEcommerce, "", 6),
+                                                 Event("onclick", kEventSetImage)};
+       }},
+      {"animations, transitions, conditions, dividers, video",
+       [&](CLoomPage& page) {
+         CLoomObject* a = plain(page);
+         a->m_animations.resize(1);
+         a->m_animations[0].m_name = "video-background";
+         CLoomObject* b = plain(page);
+         b->m_conditions.resize(2);
+         b->m_conditions[0].m_action = kConditionShow;
+         b->m_conditions[1].m_action = kConditionSetClass;
+         CLoomObject* c = plain(page);
+         c->m_dividerName[1] = "wave";
+         c->m_dividerShowOnScroll[1] = true;
+         c->m_style.backgroundMode[0] = CLoomStyle::kBackgroundVideo;
+         c->m_mouseTrackSpeed = 3;
+         CLoomObject* d = plain(page);
+         d->m_transitions.resize(1);
+         d->m_transitions[0].m_property = "animation-name";
+         d->m_transitions[0].m_value = "ecommerce-paypal";
+         d->m_transitions[0].m_trigger = kTriggerScroll;  // a scroll transition does not count
+         d->m_tiltAngle = 10;
+       }},
+      {"links and set answers after plain objects",
+       [&](CLoomPage& page) {
+         for (int i = 0; i < 3; ++i) plain(page);
+         auto first = std::make_unique<gentest::FakeObject>();
+         first->links = gentest::Strings({"javascript:displaylightbox('a.jpg')", "page.html"});
+         first->events = gentest::Strings({"ecommerce-vibracartpro-mini", "ecommerce-gumroad"});
+         first->actions = {kEventMediaPlay, kEventToggleDarkScheme};
+         add(page, std::move(first));
+         auto second = std::make_unique<gentest::FakeObject>();
+         second->links = gentest::Strings({"javascript:popupwnd('b.html')"});
+         second->events = gentest::Strings({"ecommerce-vibracartpro", "ecommerce-gumroad"});
+         second->actions = {kEventMediaPlay, kEventMediaStop, kEventHideEffect, kEventRotate};
+         add(page, std::move(second));
+         page.m_events = {Event("onclick", kEventAnimateJs)};
+       }},
+      {"a breakpoint and every shop",
+       [&](CLoomPage& page) {
+         page.m_breakpoints.resize(1);
+         auto shops = std::make_unique<gentest::FakeObject>();
+         shops->events = gentest::Strings({"ecommerce-ewcid", "ecommerce-paddle", "ecommerce-snipcart",
+                                           "ecommerce-stripe", "ecommerce-webmoney", "ecommerce-paypal",
+                                           "ecommerce-paypal-sdk", "ecommerce-vibracartpro-mini"});
+         shops->actions = {kEventSetClass, kEventToggleClass, kEventMediaPause, kEventHide};
+         add(page, std::move(shops));
+       }},
+  };
+  FlagList seen = FlagsOf(CHtmlGenerator());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    wxString name = c.name;
+    CLoomPage* page = doc.FindPageItemById(doc.AddPage(name, -1))->GetPage();
+    c.fill(*page);
+    CHtmlGenerator g;
+    doc.FillGenerator(page, g);
+    const FlagList flags = FlagsOf(g);
+    EXPECT_EQ(flags, FlagsAskedOneByOne(*page));
+    for (size_t i = 0; i < flags.size(); ++i) seen[i].second = seen[i].second || flags[i].second;
+  }
+  // The cases between them turn every feature on.
+  for (const auto& [feature, on] : seen) EXPECT_TRUE(on) << feature;
+}
+
 TEST_F(SiteTest, FillGeneratorCopiesTheStylesThePageUses) {
   doc.m_styles.clear();
   for (const char* name : {"menu:hover", "menu", "unused", "Heading"}) {
@@ -498,4 +714,26 @@ TEST_F(SiteTest, TheViewportTagFollowsThePageOptionAndItsLayout) {
   EXPECT_TRUE(viewport());
   page->m_viewportMeta = false;
   EXPECT_FALSE(viewport());
+}
+
+TEST(PageFileWriter, PageTextsBecomeUtf8WithCrLfOnTheWritersThread) {
+  loomtest::TempDir dir;
+  CPageFileWriter writer;
+  const wxString text = wxString::FromUTF8("<p>\xC3\xA9t\xC3\xA9</p>\n<p>two</p>\r\n");
+  // The first file is written at once, the later ones by the thread; each
+  // text is taken by the writer.
+  for (int i = 0; i < 3; ++i) {
+    wxString page = text;
+    writer.WriteText(dir.File(wxString::Format("p%d.html", i)), page, i == 2);
+    EXPECT_TRUE(page.empty());
+  }
+  wxString lost = text;
+  writer.WriteText(dir.File("missing/b.html"), lost, false);
+  const wxArrayString failures = writer.Finish();
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_TRUE(failures[0].StartsWith(dir.File("missing/b.html") + ": ")) << failures[0];
+  const std::string bytes = "<p>\xC3\xA9t\xC3\xA9</p>\r\n<p>two</p>\r\n";
+  EXPECT_EQ(loomtest::ReadText(dir.File("p0.html")), bytes);
+  EXPECT_EQ(loomtest::ReadText(dir.File("p1.html")), bytes);
+  EXPECT_EQ(loomtest::ReadText(dir.File("p2.html")), "\xEF\xBB\xBF" + bytes);
 }

@@ -196,6 +196,9 @@ TEST_F(PageFilesTest, FinalPageText) {
       {"line ends", "a\nb\r\nc\rd\n\ne", false, 0, 0, "a\r\nb\r\nc\r\nd\r\n\r\ne"},
       {"upper-case tags", "<STYLE>p{}</STYLE><SCRIPT>x</SCRIPT>", false, 0, 0,
        "<style>p{}</style><script>x</script>"},
+      {"upper-case tag names only where they open or close",
+       "STYLE <STYLESTYLE</STYLE </STYLE><<SCRIPT>/SCRIPT></SCRIPT></SCRIPT >SCRIPT", false, 0, 0,
+       "STYLE <styleSTYLE</STYLE </style><<script>/SCRIPT></script></SCRIPT >SCRIPT"},
       {"content to its insert point",
        "<div>$CONTENTPLACEHOLDER_INSERTPOINT$</div>$CONTENTPLACEHOLDER_START$X$CONTENTPLACEHOLDER_END$<p>"
        "$CONTENTPLACEHOLDER_INSERTPOINT$",

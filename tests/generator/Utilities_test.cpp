@@ -152,6 +152,9 @@ TEST(Utilities, ReplaceEveryMatchesTheLibrarysReplace) {
       {"x y x", "x", "xx"},         // the replacement holds the pattern
       {"no match here", "zz", "q"},
       {"\r\n\r\n\r\n", "\r\n\r\n", "\r\n"},
+      {"abcabcabd abd", "abcabd", "X"},  // a near match just before the match
+      {"xAyA", "A", "B"},                // a pattern of one character
+      {"<STYLE><style></STYLE>", "<STYLE", "<style"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -160,4 +163,72 @@ TEST(Utilities, ReplaceEveryMatchesTheLibrarysReplace) {
     EXPECT_EQ(count, theirs.Replace(c.find, c.with));
     EXPECT_EQ(ours, theirs);
   }
+  // The text itself as what is looked for.
+  wxString self = L"abc";
+  EXPECT_EQ(ReplaceEvery(self, self, L""), 1u);
+  EXPECT_EQ(self, L"");
+  // Characters beyond ASCII, some sharing their low byte with the pattern's
+  // ("\u0141" and "A", "\u4E3C" and "<").
+  const struct {
+    const wchar_t* text;
+    const wchar_t* find;
+  } wide[] = {
+      {L"\u0141A\u0141 A\u0141A", L"A\u0141A"},
+      {L"\u4E3C<x> <\u4E3Cx> <x>", L"<x>"},
+      {L"\u00E9t\u00E9 \u00E9t\u00E9", L"t\u00E9"},
+      {L"AAAA\u0141AAA", L"\u0141A"},
+  };
+  for (const auto& c : wide) {
+    wxString ours = c.text, theirs = c.text;
+    const size_t count = ReplaceEvery(ours, c.find, L"#");
+    EXPECT_EQ(count, theirs.Replace(c.find, L"#"));
+    EXPECT_EQ(ours, theirs);
+    EXPECT_GT(count, 0u) << ours;
+  }
+  // Texts and patterns of a few letters, in all lengths, so that matches
+  // fall at every place of the search's blocks and near the text's end.
+  const wchar_t letters[] = {L'a', L'b', L'<', L'\u0161', L'\u0100'};
+  unsigned seed = 7;
+  auto next = [&seed](unsigned range) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % range;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    wxString text, find;
+    const unsigned length = next(60), patternLength = 1 + next(5);
+    for (unsigned i = 0; i < length; ++i) text += letters[next(5)];
+    for (unsigned i = 0; i < patternLength; ++i) find += letters[next(5)];
+    // Replacements shorter, as long and longer, made in place or anew.
+    const wxString with(L'#', next(5));
+    wxString ours = text, theirs = text;
+    const size_t count = ReplaceEvery(ours, find, with);
+    ASSERT_EQ(count, theirs.Replace(find, with)) << text << " / " << find;
+    ASSERT_EQ(ours, theirs) << text << " / " << find;
+  }
+}
+
+TEST(Utilities, Utf8WithCrLfLineEnds) {
+  const struct {
+    const char* text;  // UTF-8
+    const char* bytes;
+  } cases[] = {
+      {"", ""},
+      {"a\r\nb\r\n", "a\r\nb\r\n"},              // CR LF stays
+      {"a\nb\rc", "a\r\nb\r\nc"},                // a LF or a CR alone becomes CR LF
+      {"\r\r\n\n\r", "\r\n\r\n\r\n\r\n"},        // runs of line-end characters
+      {"\xC3\xA9\n\xE2\x82\xAC\r\xF0\x9D\x84\x9E", "\xC3\xA9\r\n\xE2\x82\xAC\r\n\xF0\x9D\x84\x9E"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string bytes = "x";
+    AppendUtf8WithCrLf(bytes, wxString::FromUTF8(c.text));
+    EXPECT_EQ(bytes, std::string("x") + c.bytes);
+  }
+  // A lone surrogate half becomes U+FFFD, as in AppendUtf8.
+  wxString damaged = "a";
+  damaged += wxUniChar(0xDFFF);
+  damaged += "\n";
+  std::string bytes;
+  AppendUtf8WithCrLf(bytes, damaged);
+  EXPECT_EQ(bytes, "a\xEF\xBF\xBD\r\n");
 }

@@ -10,6 +10,7 @@
 #include "generator/GeneratorObjectInfo.h"
 #include "generator/HtmlGenerator.h"
 #include "generator/PageFileWriter.h"
+#include "generator/PageUsage.h"
 
 #include "core/BreakPoint.h"
 #include "core/LoomDoc.h"
@@ -33,12 +34,7 @@
 #include <wx/intl.h>
 #include <wx/tokenzr.h>
 
-#include <array>
-#include <bitset>
-#include <cstdint>
 #include <functional>
-#include <typeinfo>
-#include <unordered_set>
 
 namespace {
 
@@ -56,121 +52,8 @@ void EachObject(const CLoomPage* page, const std::function<void(CLoomObject&)>& 
   for (size_t i = 0; i < page->GetObjectCount(); ++i) visit(*page->GetObject(i));
 }
 
-// The object's generator interface, or null. Whether a class implements it
-// holds for every object of the class: the classes that do not are kept, so
-// most objects are answered without the cast's search of the class tree.
-const CGeneratorObjectInfo* InfoOf(const CLoomObject& object) {
-  static thread_local std::unordered_set<const std::type_info*> without;
-  // Pages hold runs of objects of one class: the last class answered
-  // without it is checked first.
-  static thread_local const std::type_info* lastWithout = nullptr;
-  const std::type_info* type = &typeid(object);
-  if (type == lastWithout) return nullptr;
-  if (without.count(type) != 0) {
-    lastWithout = type;
-    return nullptr;
-  }
-  const auto* info = dynamic_cast<const CGeneratorObjectInfo*>(&object);
-  if (info == nullptr) {
-    without.insert(type);
-    lastWithout = type;
-  }
-  return info;
-}
-
 bool PageUsesEvent(const CLoomPage* page, const wxString& name) {
   return AnyObject(page, [&](CLoomObject& o) { return o.UsesEvent(name); });
-}
-
-// ---- What a page's objects use, gathered in one walk ------------------------------
-
-// The event names (animations, shop platforms, features) whose use by an
-// object of the page turns on a part of the page.
-enum PageEvent {
-  kUsesScrollReveal,
-  kUsesEcwid,
-  kUsesGumroad,
-  kUsesPaddle,
-  kUsesSnipcart,
-  kUsesStripe,
-  kUsesVibracart,
-  kUsesWebmoney,
-  kUsesPaypal,
-  kUsesPaypalSdk,
-  kUsesVideoBackground,
-  kPageEventCount
-};
-
-const std::array<wxString, kPageEventCount>& PageEventNames() {
-  static const std::array<wxString, kPageEventCount> names = {
-      L"onscrollreveal",     L"ecommerce-ewcid",      L"ecommerce-gumroad",      L"ecommerce-paddle",
-      L"ecommerce-snipcart", L"ecommerce-stripe",     L"ecommerce-vibracartpro", L"ecommerce-webmoney",
-      L"ecommerce-paypal",   L"ecommerce-paypal-sdk", L"video-background"};
-  return names;
-}
-
-// The actions whose use turns on a script of the page.
-constexpr int kPageActions[] = {
-    kEventShow,     kEventHide,        kEventCss3AnimationResume, kEventCss3AnimationPause, kEventAnimateCss3,
-    kEventMove,     kEventSetImage,    kEventMediaPlay,           kEventMediaPause,         kEventMediaStop,
-    kEventSetClass, kEventShowEffect,  kEventHideEffect,          kEventAnimateJs,          kEventRotate,
-    kEventToggle,   kEventToggleClass, kEventToggleDarkScheme};
-static_assert(kEventActionCount <= 64, "the action kinds fit a bit mask");
-
-const wxString kPopupLink = L"javascript:popupwnd(";
-const wxString kLightboxLink = L"javascript:displaylightbox(";
-
-// What the objects of a page use. One walk asks each object each question
-// once, and no more once an earlier object of the page answered yes.
-struct CPageUsage {
-  std::bitset<kPageEventCount> events;
-  uint64_t actions = 0;  // a bit for each action kind used, the page's own events' too
-  bool popupLinks = false;
-  bool lightboxLinks = false;
-  bool specialItems = false;
-  bool pointerTracking = false;
-  bool tilt = false;
-  bool iconFonts = false;
-  bool jqueryUiTheme = false;
-  bool theme = false;           // the page or one of its objects uses the site's theme
-  bool adaptiveLayout = false;  // a layout grid or a flex container
-
-  bool Uses(PageEvent event) const { return events[event]; }
-  bool UsesAction(int kind) const { return kind >= 0 && kind < 64 && (actions >> kind & 1) != 0; }
-};
-
-CPageUsage GatherPageUsage(const CLoomPage& page) {
-  CPageUsage usage;
-  usage.theme = page.m_useTheme;
-  for (const CEventEx& event : page.m_events)
-    if (event.m_action >= 0 && event.m_action < 64) usage.actions |= uint64_t(1) << event.m_action;
-  const auto& eventNames = PageEventNames();
-  // Asks the question unless the answer is already yes.
-  auto ask = [](bool& answer, auto question) { answer = answer || question(); };
-  for (size_t i = 0; i < page.GetObjectCount(); ++i) {
-    const CLoomObject& o = *page.GetObject(i);
-    for (size_t n = 0; n < eventNames.size(); ++n)
-      if (!usage.events[n] && o.UsesEvent(eventNames[n])) usage.events.set(n);
-    for (int kind : kPageActions)
-      if (!usage.UsesAction(kind) && o.UsesAction(kind)) usage.actions |= uint64_t(1) << kind;
-    ask(usage.popupLinks, [&] { return o.HasLinkContaining(kPopupLink); });
-    ask(usage.lightboxLinks, [&] { return o.HasLinkContaining(kLightboxLink); });
-    ask(usage.specialItems, [&] { return o.HasSpecialItems(); });
-    ask(usage.pointerTracking, [&] { return o.UsesPointerEffect(0); });
-    ask(usage.tilt, [&] { return o.UsesPointerEffect(1); });
-    ask(usage.iconFonts, [&] { return o.UsesIconFont(); });
-    ask(usage.jqueryUiTheme, [&] {
-      const auto* info = InfoOf(o);
-      return info && info->UsesJQueryUiTheme();
-    });
-    ask(usage.theme, [&] { return o.UsesTheme(); });
-    ask(usage.adaptiveLayout, [&] {
-      const CObjectKind& kind = KindOf(o);
-      return kind.Is(KindRole::LayoutGrid) || kind.Is(KindRole::FlexBoxContainer) ||
-             kind.Is(KindRole::FlexGrid);
-    });
-  }
-  return usage;
 }
 
 // A style name, or for a name such as "menu:hover" the part before the ":".
@@ -181,7 +64,7 @@ wxString StyleBaseName(const wxString& name) { return name.Contains(L":") ? name
 wxString PositionCode(const CLoomPage& page, int block, int position) {
   wxString code = page.m_customHtml[block];
   EachObject(&page, [&](CLoomObject& o) {
-    if (const auto* info = InfoOf(o)) code += info->GetPositionedCode(position);
+    if (const auto* info = GeneratorInfoOf(o)) code += info->GetPositionedCode(position);
   });
   return code;
 }
@@ -468,44 +351,8 @@ void CLoomDoc::FillGenerator(CLoomPage* page, CHtmlGenerator& g) {
   g.m_viewportMeta = page->m_viewportMeta && (page->GetBreakpointCount() > 0 || usage.adaptiveLayout);
   g.m_minWidthQueries = page->m_breakpointLargerThan;
 
-  g.m_usesPopupWindows = usage.popupLinks;
-  g.m_usesLightboxLinks = usage.lightboxLinks;
-  g.m_usesScrollReveal = usage.Uses(kUsesScrollReveal);
-  g.m_shopEcwid = usage.Uses(kUsesEcwid);
-  g.m_shopGumroad = usage.Uses(kUsesGumroad);
-  g.m_shopPaddle = usage.Uses(kUsesPaddle);
-  g.m_shopSnipcart = usage.Uses(kUsesSnipcart);
-  g.m_shopStripe = usage.Uses(kUsesStripe);
-  g.m_shopVibracart = usage.Uses(kUsesVibracart);
-  if (g.m_shopVibracart) g.m_shopVibracartMini = PageUsesEvent(page, L"ecommerce-vibracartpro-mini");
-  g.m_shopWebmoney = usage.Uses(kUsesWebmoney);
-  g.m_shopPaypal = usage.Uses(kUsesPaypal);
-  g.m_shopPaypalSdk = usage.Uses(kUsesPaypalSdk);
-  g.m_cardShipping = usage.specialItems;
-  g.m_usesVideoBackground = usage.Uses(kUsesVideoBackground);
-  g.m_usesMouseTrack = usage.pointerTracking;
-  g.m_uses3dTilt = usage.tilt;
-
+  TakeUsageFlags(usage, *page, g, false);
   g.m_fontAwesomeVersion = usage.iconFonts ? m_fontAwesomeVersion : -1;
-
-  for (int kind :
-       {kEventShow, kEventHide, kEventCss3AnimationResume, kEventCss3AnimationPause, kEventAnimateCss3})
-    if (usage.UsesAction(kind)) {
-      g.m_actShowHide = true;
-      break;
-    }
-  g.m_actMove = usage.UsesAction(kEventMove);
-  g.m_actSetImage = usage.UsesAction(kEventSetImage);
-  g.m_actMediaPlay = usage.UsesAction(kEventMediaPlay);
-  g.m_actMediaPause = usage.UsesAction(kEventMediaPause);
-  g.m_actMediaStop = usage.UsesAction(kEventMediaStop);
-  g.m_actSetClass = usage.UsesAction(kEventSetClass);
-  g.m_actEffect = usage.UsesAction(kEventShowEffect) || usage.UsesAction(kEventHideEffect);
-  g.m_actAnimate = usage.UsesAction(kEventAnimateJs);
-  g.m_actRotate = usage.UsesAction(kEventRotate);
-  g.m_actToggle = usage.UsesAction(kEventToggle);
-  g.m_actToggleClass = usage.UsesAction(kEventToggleClass);
-  g.m_actToggleDarkScheme = usage.UsesAction(kEventToggleDarkScheme);
 
   g.m_robots[0] = page->m_robots;
   g.m_robots[1] = page->m_revisit;
@@ -566,7 +413,7 @@ void CLoomDoc::FillGenerator(CLoomPage* page, CHtmlGenerator& g) {
   // otherwise those the page uses.
   wxArrayString used;
   EachObject(page, [&](CLoomObject& o) {
-    if (const auto* info = InfoOf(o)) info->CollectLinkClassNames(used);
+    if (const auto* info = GeneratorInfoOf(o)) info->CollectLinkClassNames(used);
   });
   for (const auto& style : m_hyperLinkStyles)
     if (g.m_globalStyleSheet || used.Index(style->m_name, true) != wxNOT_FOUND)
@@ -645,7 +492,7 @@ wxString CLoomDoc::GetAvatarsPath(const CLoomPageItem* item, bool fromFirstPage)
   for (CLoomPageItem* pageItem : pages) {
     const CLoomPage* page = pageItem->GetPage();
     for (size_t i = 0; i < page->GetObjectCount(); ++i) {
-      const auto* info = InfoOf(*page->GetObject(i));
+      const auto* info = GeneratorInfoOf(*page->GetObject(i));
       if (info && info->IsUserAdministration())
         return GetRelativePath(pageItem, from) + info->GetAvatarFolder();
     }
@@ -657,7 +504,7 @@ bool CLoomDoc::GetFormErrorPage(CLoomPage* page, CHtmlGenerator& generator) {
   if (!page) return false;
   for (size_t i = 0; i < page->GetObjectCount(); ++i) {
     const CLoomObject* object = page->GetObject(i);
-    const auto* info = InfoOf(*object);
+    const auto* info = GeneratorInfoOf(*object);
     if (IsKind(object, KindRole::Form) && info && info->UsesBuiltinFormProcessor()) {
       generator.m_formErrorPage = object->ResolveLink(info->GetFormErrorPageLink());
       return true;

@@ -11,6 +11,7 @@
 #include "core/Style.h"
 #include "generator/GeneratorObjectInfo.h"
 #include "generator/HtmlGenerator.h"
+#include "generator/PageUsage.h"
 #include "records/AnimationCatalogue.h"
 #include "records/AnimationKeyFrames.h"
 #include "records/EventEx.h"
@@ -58,9 +59,6 @@ void AppendCustomCode(const CLoomPage& master, CHtmlGenerator& g) {
   g.m_codeInsideHtml += code[CLoomPage::kHtmlTagAttributes];
 }
 
-const CGeneratorObjectInfo* InfoOf(const CLoomObject& object) {
-  return dynamic_cast<const CGeneratorObjectInfo*>(&object);
-}
 
 // What the master page's objects add to each of the seven page positions,
 // after the master page's own code.
@@ -70,7 +68,7 @@ void AppendObjectsCode(const CLoomPage& master, CHtmlGenerator& g) {
                              &g.m_codeInsideHtml};
   for (int position = 2; position <= 8; ++position)
     for (size_t i = 0; i < master.GetObjectCount(); ++i)
-      if (const auto* info = InfoOf(*master.GetObject(i)))
+      if (const auto* info = GeneratorInfoOf(*master.GetObject(i)))
         *texts[position - 2] += info->GetPositionedCode(position);
 }
 
@@ -113,61 +111,12 @@ void KeepFirstOccurrences(wxArrayString& list) {
   list = unique;
 }
 
-// The usage flags that the page left false, from the master page's objects.
+// The usage flags that the page left false, from what the master page uses,
+// asked as for a page of its own.
 void MergeUsageFlags(const CLoomDoc& doc, const CLoomPage& master, CHtmlGenerator& g) {
-  auto event = [&](const char* name) {
-    return AnyObject(master, [name](CLoomObject& o) { return o.UsesEvent(name); });
-  };
-  auto link = [&](const char* text) {
-    return AnyObject(master, [text](CLoomObject& o) { return o.HasLinkContaining(text); });
-  };
-  auto action = [&](int kind) {
-    if (AnyObject(master, [kind](CLoomObject& o) { return o.UsesAction(kind); })) return true;
-    for (const CEventEx& e : master.m_events)
-      if (e.m_action == kind) return true;
-    return false;
-  };
-  auto take = [](bool& flag, const std::function<bool()>& test) {
-    if (!flag) flag = test();
-  };
-  take(g.m_usesScrollReveal, [&] { return event("onscrollreveal"); });
-  take(g.m_usesVideoBackground, [&] { return event("video-background"); });
-  take(g.m_usesPopupWindows, [&] { return link("javascript:popupwnd("); });
-  take(g.m_usesLightboxLinks, [&] { return link("javascript:displaylightbox("); });
-  take(g.m_shopEcwid, [&] { return event("ecommerce-ewcid"); });
-  take(g.m_shopGumroad, [&] { return event("ecommerce-gumroad"); });
-  take(g.m_shopPaddle, [&] { return event("ecommerce-paddle"); });
-  take(g.m_shopSnipcart, [&] { return event("ecommerce-snipcart"); });
-  take(g.m_shopStripe, [&] { return event("ecommerce-stripe"); });
-  take(g.m_shopVibracart, [&] { return event("ecommerce-vibracartpro"); });
-  if (g.m_shopVibracart) take(g.m_shopVibracartMini, [&] { return event("ecommerce-vibracartpro-mini"); });
-  take(g.m_shopWebmoney, [&] { return event("ecommerce-webmoney"); });
-  take(g.m_shopPaypal, [&] { return event("ecommerce-paypal"); });
-  take(g.m_shopPaypalSdk, [&] { return event("ecommerce-paypal-sdk"); });
-  take(g.m_cardShipping,
-       [&] { return AnyObject(master, [](CLoomObject& o) { return o.HasSpecialItems(); }); });
-  take(g.m_usesMouseTrack,
-       [&] { return AnyObject(master, [](CLoomObject& o) { return o.UsesPointerEffect(0); }); });
-  take(g.m_uses3dTilt,
-       [&] { return AnyObject(master, [](CLoomObject& o) { return o.UsesPointerEffect(1); }); });
-  take(g.m_actShowHide, [&] {
-    return action(kEventShow) || action(kEventHide) || action(kEventCss3AnimationResume) ||
-           action(kEventCss3AnimationPause) || action(kEventAnimateCss3);
-  });
-  take(g.m_actMove, [&] { return action(kEventMove); });
-  take(g.m_actSetImage, [&] { return action(kEventSetImage); });
-  take(g.m_actMediaPlay, [&] { return action(kEventMediaPlay); });
-  take(g.m_actMediaPause, [&] { return action(kEventMediaPause); });
-  take(g.m_actMediaStop, [&] { return action(kEventMediaStop); });
-  take(g.m_actSetClass, [&] { return action(kEventSetClass); });
-  take(g.m_actAnimate, [&] { return action(kEventAnimateJs); });
-  take(g.m_actRotate, [&] { return action(kEventRotate); });
-  take(g.m_actToggle, [&] { return action(kEventToggle); });
-  take(g.m_actToggleClass, [&] { return action(kEventToggleClass); });
-  take(g.m_actToggleDarkScheme, [&] { return action(kEventToggleDarkScheme); });
-  take(g.m_actEffect, [&] { return action(kEventShowEffect) || action(kEventHideEffect); });
-  if (g.m_fontAwesomeVersion == -1 && AnyObject(master, [](CLoomObject& o) { return o.UsesIconFont(); }))
-    g.m_fontAwesomeVersion = doc.m_fontAwesomeVersion;
+  const CPageUsage usage = GatherPageUsage(master);
+  TakeUsageFlags(usage, master, g, true);
+  if (g.m_fontAwesomeVersion == -1 && usage.iconFonts) g.m_fontAwesomeVersion = doc.m_fontAwesomeVersion;
 }
 
 // Whether a class name used on the pages selects the named style: its name,
@@ -187,7 +136,7 @@ void RebuildStyles(const CLoomDoc& doc, const CLoomPage& page, const CLoomPage& 
   wxArrayString collected;
   for (const CLoomPage* p : {&page, &master})
     CollectFromObjects(*p, collected, [](CLoomObject& o, wxArrayString& list) {
-      if (const auto* info = InfoOf(o)) info->CollectLinkClassNames(list);
+      if (const auto* info = GeneratorInfoOf(o)) info->CollectLinkClassNames(list);
     });
   g.m_linkStyles.clear();
   for (const auto& style : doc.m_hyperLinkStyles)
@@ -258,7 +207,7 @@ void MergeMasterFrameSettings(CLoomDoc& doc, CLoomPage& page, CLoomPage& master,
     g.m_theme = const_cast<CTheme*>(LoomThemes().FindExisting(master.m_themeName));
   // The jQuery UI theme the master page's widgets need, chosen as for a page.
   if (g.m_jqueryUiTheme.empty() && AnyObject(master, [](CLoomObject& o) {
-        const auto* info = InfoOf(o);
+        const auto* info = GeneratorInfoOf(o);
         return info && info->UsesJQueryUiTheme();
       }))
     g.m_jqueryUiTheme = master.m_themeName.empty() ? wxString("bootstrap") : master.m_themeName;

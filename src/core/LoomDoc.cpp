@@ -21,6 +21,9 @@
 #include <wx/stdstream.h>
 #include <wx/treectrl.h>
 #include <wx/utils.h>
+
+#include <unordered_map>
+#include <vector>
 #include <wx/wfstream.h>
 
 #include <algorithm>
@@ -362,7 +365,39 @@ CLoomPageItem* CLoomDoc::AddItem(std::unique_ptr<CLoomPageItem> item) {
 
 void CLoomDoc::ClearItems() { m_items.clear(); }
 
+struct CLoomDoc::SiteIndex {
+  std::unordered_map<const CLoomPageItem*, CLoomPageItem*> parents;  // top-level nodes answer themselves
+  std::unordered_map<int, CLoomPageItem*> ids;                       // the first node in pre-order
+};
+
+CLoomDoc::CSiteIndexScope::CSiteIndexScope(const CLoomDoc& doc) : m_doc(doc) {
+  if (m_doc.m_siteIndexScopes++ > 0) return;
+  auto index = std::make_unique<SiteIndex>();
+  // Pre-order without recursion (a deep tree needs no deep stack): the first
+  // node of an id, as the search finds it, keeps its place in the index.
+  std::vector<std::pair<CLoomPageItem*, CLoomPageItem*>> pending;  // node, parent
+  for (auto top = m_doc.m_items.rbegin(); top != m_doc.m_items.rend(); ++top)
+    pending.emplace_back(top->get(), top->get());
+  while (!pending.empty()) {
+    const auto [node, parent] = pending.back();
+    pending.pop_back();
+    index->parents.emplace(node, parent);
+    index->ids.emplace(node->GetPageId(), node);
+    const auto& children = node->GetChildren();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) pending.emplace_back(child->get(), node);
+  }
+  m_doc.m_siteIndex = std::move(index);
+}
+
+CLoomDoc::CSiteIndexScope::~CSiteIndexScope() {
+  if (--m_doc.m_siteIndexScopes == 0) m_doc.m_siteIndex.reset();
+}
+
 CLoomPageItem* CLoomDoc::FindPageItemById(int pageId, const CLoomPageItem* start) const {
+  if (m_siteIndex && !start) {
+    const auto found = m_siteIndex->ids.find(pageId);
+    return found == m_siteIndex->ids.end() ? nullptr : found->second;
+  }
   return FindItem(SearchList(m_items, start),
                   [pageId](const CLoomPageItem& i) { return i.GetPageId() == pageId; });
 }
@@ -384,6 +419,10 @@ CLoomPageItem* CLoomDoc::FindPageBySmartLink(const wxString& text) const {
 
 CLoomPageItem* CLoomDoc::FindParentItem(const CLoomPageItem* item, const CLoomPageItem* start) const {
   if (!item) return nullptr;
+  if (m_siteIndex && !start) {
+    const auto found = m_siteIndex->parents.find(item);
+    return found == m_siteIndex->parents.end() ? nullptr : found->second;
+  }
   if (!start) {
     for (const auto& top : m_items)
       if (top.get() == item) return top.get();

@@ -330,6 +330,22 @@ class CLoomDoc : public wxDocument {
   CLoomPageItem* FindParentItem(const CLoomPageItem* item, const CLoomPageItem* start = nullptr) const;
   // The item that holds the page, or null.
   CLoomPageItem* FindItemOfPage(const CLoomPage* page) const;
+
+  // While one lives, the searches of the whole tree by page id and for a
+  // node's parent (no start node) are answered from an index of the tree
+  // made when the first scope starts, with the same answers. For runs that
+  // read the tree very often and never change it, such as generating a site
+  // (every page link and every page folder looks up the tree). Scopes nest.
+  class CSiteIndexScope {
+   public:
+    explicit CSiteIndexScope(const CLoomDoc& doc);
+    ~CSiteIndexScope();
+    CSiteIndexScope(const CSiteIndexScope&) = delete;
+    CSiteIndexScope& operator=(const CSiteIndexScope&) = delete;
+
+   private:
+    const CLoomDoc& m_doc;
+  };
   // The smallest id from 0 up that no node has.
   int GetFreePageId() const;
   // Adds an external-file node (parent -1: top level) and answers its id.
@@ -603,6 +619,10 @@ class CLoomDoc : public wxDocument {
   bool m_fileErrorShown = false;
 
   Items m_items;
+  // The index of CSiteIndexScope; null while no scope lives.
+  struct SiteIndex;
+  mutable std::unique_ptr<SiteIndex> m_siteIndex;
+  mutable int m_siteIndexScopes = 0;
   wxString m_templateDataFolder;
   std::unique_ptr<CStyle> m_scratchStyle;  // GetTheme's answer for theme lookups
   // The text style sheet (a shared_ptr: deletable where the type is incomplete).

@@ -171,6 +171,9 @@ std::vector<CLoomPageItem*> CLoomDoc::GetPageList() const {
 bool CLoomDoc::GeneratePage(CLoomView* view, CLoomPageItem* item, bool recurse, int mode,
                             const wxString& rootFolder, bool preview) {
   m_generateFailures.clear();
+  // Generating never changes the site tree, and every page link and page
+  // folder looks it up.
+  const CSiteIndexScope index(*this);
   // Pages go to disk on a thread of their own while the next one is written;
   // a page that could not be written fails the run once all are done.
   CPageFileWriter writer;

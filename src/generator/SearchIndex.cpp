@@ -126,6 +126,7 @@ bool CLoomDoc::WriteSearchIndex(const wxString& outputFolder) {
   text += L"   this.url = url;\r\n   this.title = title;\r\n   this.keywords = keywords;\r\n";
   text += L"   this.description = description;\r\n   return this;\r\n}\r\n\r\n";
   text += L"function SearchDatabase()\r\n{\r\n   database_length = 0;\r\n";
+  const CSiteIndexScope index(*this);  // every entry's address looks up the tree
   for (const auto& item : GetItems()) AddSearchIndexEntries(text, item.get(), capacity);
   text += L"   return this;\r\n}\r\n";
 

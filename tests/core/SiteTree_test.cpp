@@ -84,6 +84,35 @@ TEST(SiteTree, Parents) {
   EXPECT_EQ(t.ref->GetPage()->GetDocument(), &t.doc);
 }
 
+TEST(SiteTree, AnIndexScopeGivesTheSameAnswersAsTheSearches) {
+  Tree t;
+  // A second node with id 12 later in pre-order: the search finds ref first.
+  CLoomPageItem* twin = t.notes->AddChild(std::make_unique<CLoomPageItem>(Kind::kPage, "twin", 12));
+  CLoomPageItem stranger(Kind::kPage, "x", 50);
+  const std::vector<const CLoomPageItem*> nodes = {t.index, t.docs, t.intro, t.api, t.ref,
+                                                   t.intro2, t.notes, t.sub, twin, &stranger, nullptr};
+  auto answers = [&] {
+    std::vector<const CLoomPageItem*> found;
+    for (int id = -1; id <= 60; ++id) found.push_back(t.doc.FindPageItemById(id));
+    for (const CLoomPageItem* node : nodes) found.push_back(t.doc.FindParentItem(node));
+    for (const CLoomPageItem* node : nodes) found.push_back(t.doc.FindParentItem(node, t.docs));
+    found.push_back(t.doc.FindPageItemById(12, t.notes));
+    found.push_back(t.doc.FindPageItemByLink("smartlink://page00012"));
+    return found;
+  };
+  const auto searched = answers();
+  {
+    const CLoomDoc::CSiteIndexScope outer(t.doc);
+    EXPECT_EQ(answers(), searched);
+    { const CLoomDoc::CSiteIndexScope inner(t.doc); }
+    EXPECT_EQ(answers(), searched);  // the outer scope's index is still there
+  }
+  EXPECT_EQ(t.doc.FindPageItemById(12), t.ref);
+  // Once the scopes have ended, the searches see changes again.
+  t.doc.AddItem(std::make_unique<CLoomPageItem>(Kind::kPage, "late", 40));
+  EXPECT_NE(t.doc.FindPageItemById(40), nullptr);
+}
+
 TEST(SiteTree, FreePageIdsAreReused) {
   CLoomDoc doc;
   EXPECT_EQ(doc.GetFreePageId(), 0);

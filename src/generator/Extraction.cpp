@@ -6,6 +6,8 @@
 // do not parse the HTML.
 #include "generator/HtmlGenerator.h"
 
+#include "markup/CssFunctions.h"
+
 #include <wx/crt.h>
 
 namespace {
@@ -153,38 +155,13 @@ void CHtmlGenerator::ExtractInlineStyles(CPageWriteState& state, wxString& html)
 
 std::vector<std::pair<wxString, wxString>> CHtmlGenerator::SplitInlineStyle(const wxString& style) {
   std::vector<std::pair<wxString, wxString>> declarations;
-  auto add = [&declarations](const wxString& piece) {
+  for (const wxString& piece : SplitCssTopLevel(style, [](wxUniChar c) { return c == ';'; })) {
     const int colon = piece.Find(':');
-    if (colon == wxNOT_FOUND) return;
+    if (colon == wxNOT_FOUND) continue;
     wxString name = piece.Left(size_t(colon)), value = piece.Mid(size_t(colon) + 1);
     name.Trim(true).Trim(false);
     value.Trim(true).Trim(false);
     if (!name.empty()) declarations.emplace_back(name, value);
-  };
-  wxString piece;
-  wxUniChar quote = 0;
-  int depth = 0;
-  bool escaped = false;
-  for (wxUniChar c : style) {
-    if (escaped) {
-      escaped = false;
-    } else if (c == '\\') {
-      escaped = true;
-    } else if (quote != 0) {
-      if (c == quote) quote = 0;
-    } else if (c == '"' || c == '\'') {
-      quote = c;
-    } else if (c == '(') {
-      ++depth;
-    } else if (c == ')') {
-      if (depth > 0) --depth;
-    } else if (c == ';' && depth == 0) {
-      add(piece);
-      piece.clear();
-      continue;
-    }
-    piece += c;
   }
-  add(piece);
   return declarations;
 }

@@ -10,6 +10,7 @@
 
 #include "generator/HtmlGenerator.h"
 #include "core/Style.h"
+#include "markup/CssFunctions.h"
 #include "markup/CssParser.h"
 #include "util/CssWriters.h"
 #include "util/TextHelpers.h"
@@ -116,30 +117,8 @@ bool IsBlankChar(wxUniChar c) { return c == ' ' || c == '\t' || c == '\r' || c =
 // Splits at blanks outside parentheses and quotes; empty pieces dropped.
 wxArrayString SplitWords(const wxString& text) {
   wxArrayString words;
-  wxString current;
-  int depth = 0;
-  wxUniChar quote = 0;
-  for (wxUniChar c : text) {
-    if (quote != 0) {
-      if (c == quote) quote = 0;
-      current += c;
-    } else if (c == '"' || c == '\'') {
-      quote = c;
-      current += c;
-    } else if (c == '(') {
-      ++depth;
-      current += c;
-    } else if (c == ')') {
-      if (depth > 0) --depth;
-      current += c;
-    } else if (IsBlankChar(c) && depth == 0) {
-      if (!current.empty()) words.Add(current);
-      current.clear();
-    } else {
-      current += c;
-    }
-  }
-  if (!current.empty()) words.Add(current);
+  for (const wxString& word : SplitCssTopLevel(text, IsBlankChar))
+    if (!word.empty()) words.Add(word);
   return words;
 }
 
@@ -170,32 +149,6 @@ double LeadingNumber(const wxString& text) {
   return result.ec == std::errc() ? value : 0;
 }
 
-// Splits at the separator outside parentheses and quotes.
-wxArrayString SplitOutside(const wxString& text, wxUniChar separator) {
-  wxArrayString pieces;
-  wxString current;
-  int depth = 0;
-  wxUniChar quote = 0;
-  for (wxUniChar c : text) {
-    if (quote != 0) {
-      if (c == quote) quote = 0;
-    } else if (c == '"' || c == '\'') {
-      quote = c;
-    } else if (c == '(') {
-      ++depth;
-    } else if (c == ')') {
-      if (depth > 0) --depth;
-    } else if (c == separator && depth == 0) {
-      pieces.Add(current);
-      current.clear();
-      continue;
-    }
-    current += c;
-  }
-  pieces.Add(current);
-  return pieces;
-}
-
 int ClampInt(double v, int lo, int hi) {
   if (!(v >= lo)) return lo;  // also NaN
   if (v > hi) return hi;
@@ -224,7 +177,7 @@ wxColour ReadColour(const wxString& input, int& opacity) {
   text.MakeLower();
   if (text.StartsWith("rgba(") || text.StartsWith("rgb(")) {
     wxString inner = GetTextInParentheses(text);
-    wxArrayString parts = SplitOutside(inner, ',');
+    wxArrayString parts = SplitCssTopLevel(inner, [](wxUniChar c) { return c == ','; });
     int channel[3] = {0, 0, 0};
     for (size_t k = 0; k < 3 && k < parts.size(); ++k) channel[k] = ClampInt(LeadingNumber(parts[k]), 0, 255);
     if (text.StartsWith("rgba(") && parts.size() >= 4)

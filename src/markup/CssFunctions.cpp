@@ -80,6 +80,36 @@ void SplitCssValue(const wxString& input, wxArrayString& list) {
   flush();
 }
 
+wxArrayString SplitCssTopLevel(const wxString& text, const std::function<bool(wxUniChar)>& isSeparator) {
+  wxArrayString pieces;
+  wxString piece;
+  wxUniChar quote = 0;
+  int depth = 0;
+  bool escaped = false;
+  for (wxUniChar c : text) {
+    if (escaped) {
+      escaped = false;
+    } else if (c == '\\') {
+      escaped = true;
+    } else if (quote != 0) {
+      if (c == quote) quote = 0;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+    } else if (c == '(') {
+      ++depth;
+    } else if (c == ')') {
+      if (depth > 0) --depth;
+    } else if (depth == 0 && isSeparator(c)) {
+      pieces.Add(piece);
+      piece.clear();
+      continue;
+    }
+    piece += c;
+  }
+  pieces.Add(piece);
+  return pieces;
+}
+
 wxString BlendModeToCss(int code) {
   static const char* const kModes[] = {"multiply",    "screen",     "overlay",    "darken",     "lighten",
                                        "color-dodge", "color-burn", "hard-light", "soft-light", "difference",

@@ -6,6 +6,8 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <functional>
+
 // False when the text is shorter than the prefix; otherwise whether it begins
 // with the prefix without regard to case.
 bool StartsWithNoCase(const wxString& text, const wxString& prefix);
@@ -23,6 +25,12 @@ bool SplitCssFunction(const wxString& text, wxString& name, wxString& arguments)
 // Appends the white-space separated parts of the value to the list (existing
 // entries remain), never splitting inside parentheses.
 void SplitCssValue(const wxString& text, wxArrayString& list);
+
+// Splits the text at every character `isSeparator` accepts that stands at the
+// top level: outside quotes and parentheses, and not escaped by a backslash
+// (";" between declarations, "," between arguments, blanks between words).
+// Every piece is kept as it is, empty ones too.
+wxArrayString SplitCssTopLevel(const wxString& text, const std::function<bool(wxUniChar)>& isSeparator);
 
 // The "mix-blend-mode" keyword of a blend-mode command id: 11408 "multiply"
 // to 11422 "luminosity"; any other id "normal".

@@ -32,6 +32,25 @@ TEST(CssFunctions, SplitCssValue) {
   }
 }
 
+TEST(CssFunctions, SplitCssTopLevel) {
+  struct Case {
+    const char* text;
+    std::vector<const char*> pieces;
+  } cases[] = {
+      {"a:1;b:url(x;y);c", {"a:1", "b:url(x;y)", "c"}},
+      {"content:\"a;b\";x:'c;d'", {"content:\"a;b\"", "x:'c;d'"}},
+      {"q:\"a\\\";b\";r", {"q:\"a\\\";b\"", "r"}},  // an escaped quote stays inside
+      {"a\\;b;", {"a\\;b", ""}},                      // an escaped separator, an empty last piece
+      {"f(g(;)) ; ) ;x", {"f(g(;)) ", " ) ", "x"}},       // a stray ")" is passed over
+      {"", {""}},
+  };
+  for (const Case& c : cases) {
+    const wxArrayString pieces = SplitCssTopLevel(c.text, [](wxUniChar ch) { return ch == ';'; });
+    ASSERT_EQ(pieces.size(), c.pieces.size()) << c.text;
+    for (size_t i = 0; i < c.pieces.size(); ++i) EXPECT_EQ(pieces[i], c.pieces[i]) << c.text;
+  }
+}
+
 TEST(CssFunctions, SplitCssFunction) {
   struct Case {
     const char* text;

@@ -41,22 +41,6 @@ struct Result {
   std::map<std::string, std::string> values;  // "name@width" -> value as JSON
 };
 
-inline std::string JsonString(const std::string& text) {
-  std::string out = "\"";
-  for (unsigned char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c < 0x20) {
-      char buffer[8];
-      std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-      out += buffer;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out + "\"";
-}
 
 inline std::string ModulesFolder() { return std::string(LOOM_SOURCE_DIR) + "/node_modules"; }
 

@@ -39,6 +39,9 @@ int RunCommand(const std::string& commandLine, std::string* output = nullptr);
 // True when the program is found on PATH.
 bool HaveProgram(const std::string& name);
 
+// The UTF-8 text as a JSON string literal, for the jobs tests hand to node.
+std::string JsonString(const std::string& text);
+
 // True when the environment variable CI is set (to anything but "", "0" or
 // "false"): the machine is meant to have every outside tool the tests use.
 bool InCi();

@@ -14,24 +14,10 @@
 
 namespace {
 
+using loomtest::JsonString;
+
 std::string Quoted(const wxString& path) { return "'" + path.ToStdString() + "'"; }
 
-std::string JsonString(const std::string& text) {
-  std::string out = "\"";
-  for (unsigned char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c < 0x20) {
-      char buffer[8];
-      std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-      out += buffer;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out + "\"";
-}
 
 // Runs a script of tests/data/text with node, the JSON job on its standard
 // input, bounded by `seconds`. Returns the exit status (124 on time-out).

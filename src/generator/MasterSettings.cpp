@@ -111,14 +111,6 @@ void KeepFirstOccurrences(wxArrayString& list) {
   list = unique;
 }
 
-// The usage flags that the page left false, from what the master page uses,
-// asked as for a page of its own.
-void MergeUsageFlags(const CLoomDoc& doc, const CLoomPage& master, CHtmlGenerator& g) {
-  const CPageUsage usage = GatherPageUsage(master);
-  TakeUsageFlags(usage, master, g, true);
-  if (g.m_fontAwesomeVersion == -1 && usage.iconFonts) g.m_fontAwesomeVersion = doc.m_fontAwesomeVersion;
-}
-
 // Whether a class name used on the pages selects the named style: its name,
 // its heading tag (any case), or the part of its name before a ":".
 bool StyleIsUsed(const CStyle& style, const std::set<wxString>& names) {
@@ -198,18 +190,18 @@ void MergeMasterPageSettings(const CLoomPage& page, const CLoomPage& master, CHt
 }
 
 void MergeMasterFrameSettings(CLoomDoc& doc, CLoomPage& page, CLoomPage& master, CHtmlGenerator& g) {
-  MergeUsageFlags(doc, master, g);
+  // The usage flags that the page left false, from what the master page
+  // uses, asked as for a page of its own.
+  const CPageUsage usage = GatherPageUsage(master);
+  TakeUsageFlags(usage, master, g, true);
+  if (g.m_fontAwesomeVersion == -1 && usage.iconFonts) g.m_fontAwesomeVersion = doc.m_fontAwesomeVersion;
   g.m_pageSize = wxSize(master.m_width, master.m_height);
   // The theme the master page uses, when the page uses none; only a theme
   // of the catalogue, none is made up for an unknown name.
-  if (g.m_theme == nullptr &&
-      (master.m_useTheme || AnyObject(master, [](CLoomObject& o) { return o.UsesTheme(); })))
+  if (g.m_theme == nullptr && usage.theme)
     g.m_theme = const_cast<CTheme*>(LoomThemes().FindExisting(master.m_themeName));
   // The jQuery UI theme the master page's widgets need, chosen as for a page.
-  if (g.m_jqueryUiTheme.empty() && AnyObject(master, [](CLoomObject& o) {
-        const auto* info = GeneratorInfoOf(o);
-        return info && info->UsesJQueryUiTheme();
-      }))
+  if (g.m_jqueryUiTheme.empty() && usage.jqueryUiTheme)
     g.m_jqueryUiTheme = master.m_themeName.empty() ? wxString("bootstrap") : master.m_themeName;
 
   // Styles, icon fonts, scripts and fonts of both pages.
